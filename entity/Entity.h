@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/NEVec2.h"
+
+#include <string>
+#include <vector>
+
+class CollisionMask;
+class Graphics;
+class Scene;
+
+// Base of every object that lives in a scene. It carries a world position and velocity
+// (pixels, y grows downwards), tags, collision masks and at most one drawable. The scene
+// drives it through the virtual operations below each frame. The entity owns neither its
+// graphic nor its masks: whoever creates them deletes them, before the entity itself,
+// because they point at its position.
+class Entity
+{
+public:
+    // World position in pixels; the graphic and the masks read it through a pointer.
+    NEVec2 position = {0.0f, 0.0f};
+    // Pixels per second, applied by UpdateMotion.
+    NEVec2 velocity = {0.0f, 0.0f};
+    // Receives the push-out vector of a blocking hit when a derived class asks for it.
+    NEVec2 pushVector = {0.0f, 0.0f};
+    // The scene holding this entity, or null.
+    Scene* scene = nullptr;
+    // Kind name as written by the level loaders ("Corals", "SeaMark", ...).
+    std::string name;
+    // Drawn only while set.
+    bool visible = true;
+    // While clear, this entity's own collision queries report no hit.
+    bool collidable = true;
+    // Draw layer; the scene draws from its highest layer down to 0, so 0 is on top.
+    unsigned layer = 0;
+    // The scene layer list currently holding this entity (null outside a scene).
+    std::vector<Entity*>* layerList = nullptr;
+    // The entity's own tags, in the order added; duplicates are allowed.
+    std::vector<std::string> tags;
+    // Attached collision shapes, in attachment order (not owned).
+    std::vector<CollisionMask*> masks;
+    // The single attached drawable (not owned).
+    Graphics* graphics = nullptr;
+    // Tags this entity tests against in UpdateMotion.
+    std::vector<std::string> collideWithTags;
+
+    // Called by the owner when the entity is destroyed; frees only its own lists.
+    virtual ~Entity();
+    // Called only by the level editor's entity when it is destroyed; the scene never calls it.
+    virtual void Free();
+    // Called by the scene's AddEntityNow first, before scene is set.
+    virtual void Initialize();
+    // Called by the owning scene's loading code: load textures and sounds, make graphic and masks.
+    virtual void Load();
+    // Called by the owning scene's unloading code: delete what Load made.
+    virtual void Unload();
+    // Called by the scene's AddEntityNow after scene is set: attach graphic, add children.
+    virtual void Enter();
+    // Called by the scene's RemoveEntityNow after scene is cleared: remove children.
+    virtual void Exit();
+    // Called by the scene every frame, right after this entity's UpdateGraphics.
+    virtual void Update();
+    // Called by the scene's motion pass every frame: straight-line motion and tag checks.
+    virtual void UpdateMotion();
+    // Called by the scene every frame before Update: steps the attached graphic.
+    virtual void UpdateGraphics();
+    // Called by the scene's draw pass, layer by layer, for entities inside the view.
+    virtual void Draw();
+    // Called only when debugging: draws every mask outline with the scene camera.
+    virtual void DrawMasks();
+    // Called by layout code that stacks widgets; the base has no height.
+    virtual float GetHeight();
+    // Called by the entity's own Enter or Load, or by widgets swapping images: attaches g,
+    // which must not be null.
+    virtual void SetGraphics(Graphics* g);
+
+    // Points the mask at this entity's position and appends it to masks.
+    void AddMask(CollisionMask* mask);
+    // Appends a tag; the scene indexes tags only when the entity is added to it.
+    void AddTag(const std::string& tag);
+    // True when some tag equals the given one exactly.
+    bool HasTag(const std::string& tag) const;
+    // Moves the entity to another draw layer, also inside the scene's layer table.
+    void SetLayer(unsigned newLayer);
+    // True for the first other entity of the scene with the tag that this one collides with;
+    // fills the optional push-out vector and hit entity.
+    bool CheckCollisionWithTag(const std::string& tag, NEVec2* pushOut, Entity** hitEntity);
+    // True when some mask of this entity hits some mask of other (not null); the first
+    // hitting pair gives the optional push-out vector.
+    bool CollidesWith(Entity* other, NEVec2* pushOut);
+    // True when the entity is in a scene, collidable, and some mask contains the world point.
+    bool ContainsPoint(float x, float y);
+};
