@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How a file replacement ended. On failure errno still describes the cause.
+enum class AtomicFileResult
+{
+    Written,
+    CreateFailed,
+    WriteFailed
+};
+
+// Writes all of data to an open file descriptor, continuing after partial writes.
+bool WriteAllBytes(int fd, std::string_view data);
+
+// Replaces the content of path (creating it when missing) so that a reader sees either
+// the old file or the complete new one: the data goes to a temporary file beside path,
+// is flushed to disk and only then renamed over path. On any failure the temporary
+// file is removed and an existing file at path is left untouched.
+AtomicFileResult WriteFileAtomically(const std::string& path, std::string_view data);

@@ -1,0 +1,201 @@
+// GameApp's log and whole-file services.
+#include "core/AtomicFile.h"
+#include "core/GameApp.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+GameApp* gGameApp = nullptr;
+
+namespace
+{
+
+// The buffered log is written out once it holds this many characters.
+constexpr std::size_t kLogFlushThreshold = 512;
+// The log file, always in the working directory.
+constexpr const char* kLogFileName = "log.txt";
+// Permissions of a newly created file before the process umask is applied.
+constexpr mode_t kNewFileMode = 0666;
+
+// Writes text and a line feed to standard output.
+void EchoLine(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+// Reads up to size bytes into a zeroed text; false on a read error.
+bool ReadAll(int fd, std::size_t size, std::string& content)
+{
+    content.assign(size, '\0');
+    std::size_t total = 0;
+    while (total < size)
+    {
+        const ssize_t count = read(fd, content.data() + total, size - total);
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (count < 0)
+        {
+            return false;
+        }
+        if (count == 0)
+        {
+            break;
+        }
+        total += static_cast<std::size_t>(count);
+    }
+    content.resize(total);
+    return true;
+}
+
+// Opens fullPath for a create-new or append write; -1 on failure.
+int OpenForWrite(const std::string& fullPath, int mode)
+{
+    const int flags = mode == GameApp::kWriteCreateNew ? O_CREAT | O_EXCL : O_CREAT | O_APPEND;
+    return open(fullPath.c_str(), O_WRONLY | O_CLOEXEC | flags, kNewFileMode);
+}
+
+// Create-new and append writes go straight into the file.
+bool WriteInPlace(GameApp& app, const std::string& data, const std::string& fullPath, int mode)
+{
+    const bool append = mode == GameApp::kWriteAppend;
+    const int fd = OpenForWrite(fullPath, mode);
+    if (fd < 0)
+    {
+        if (append)
+        {
+            app.LogError("Error opening file: " + fullPath);
+        }
+        return false;
+    }
+    if (append && lseek(fd, 0, SEEK_END) < 0)
+    {
+        app.LogError("Error appending file: " + fullPath);
+        close(fd);
+        return false;
+    }
+    if (!WriteAllBytes(fd, data))
+    {
+        app.LogError("Error writing file: " + fullPath);
+        close(fd);
+        return false;
+    }
+    close(fd);
+    return true;
+}
+
+// Replacing goes through a temporary file so that a failed save never leaves an emptied
+// or half-written file where the old one was.
+bool ReplaceFile(GameApp& app, const std::string& data, const std::string& fullPath)
+{
+    switch (WriteFileAtomically(fullPath, data))
+    {
+    case AtomicFileResult::Written:
+        return true;
+    case AtomicFileResult::CreateFailed:
+        app.LogError("Error creating file: " + fullPath);
+        return false;
+    case AtomicFileResult::WriteFailed:
+        app.LogError("Error writing file: " + fullPath);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void GameApp::Log(std::string message)
+{
+    if (!logEnabled)
+    {
+        return;
+    }
+    logBuffer += message;
+    logBuffer += '\n';
+    if (logBuffer.size() >= kLogFlushThreshold)
+    {
+        FlushLog();
+    }
+    EchoLine(message);
+}
+
+void GameApp::LogError(std::string message)
+{
+    logBuffer += "ERROR: ";
+    logBuffer += message;
+    logBuffer += '\n';
+    if (logBuffer.size() >= kLogFlushThreshold)
+    {
+        FlushLog();
+    }
+    if (logEnabled)
+    {
+        EchoLine("ERROR: " + message + " " + std::to_string(logBuffer.size()));
+    }
+}
+
+void GameApp::FlushLog()
+{
+    if (logFlushing)
+    {
+        return;
+    }
+    logFlushing = true;
+    WriteWholeFile(logBuffer, kLogFileName, kWriteAppend, false);
+    logBuffer.clear();
+    logFlushing = false;
+}
+
+std::string GameApp::ResolvePath(const std::string& path, bool relative) const
+{
+    return relative ? gameDirectory + path : path;
+}
+
+std::string GameApp::ReadWholeFile(std::string path, bool relative)
+{
+    const std::string fullPath = ResolvePath(path, relative);
+    const int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        LogError("Error opening file: " + fullPath);
+        return {};
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0)
+    {
+        LogError("Error getting file size: " + fullPath);
+        close(fd);
+        return {};
+    }
+    std::string content;
+    if (!ReadAll(fd, static_cast<std::size_t>(info.st_size), content))
+    {
+        LogError("Error reading file: " + fullPath);
+        close(fd);
+        return {};
+    }
+    close(fd);
+    if (logEnabled)
+    {
+        Log("Successfully read file: " + fullPath);
+    }
+    return content;
+}
+
+bool GameApp::WriteWholeFile(std::string data, std::string path, int mode, bool relative)
+{
+    const std::string fullPath = ResolvePath(path, relative);
+    const bool replace = mode != kWriteCreateNew && mode != kWriteAppend;
+    const bool written =
+        replace ? ReplaceFile(*this, data, fullPath) : WriteInPlace(*this, data, fullPath, mode);
+    if (written && logEnabled)
+    {
+        Log("Successfully wrote file: " + fullPath);
+    }
+    return written;
+}
