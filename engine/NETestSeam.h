@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/NEExport.h"
+
+// FOR TESTS ONLY. A seam in the engine's platform backend through which tests drive real
+// frames of real scenes with scripted input and a hand-advanced clock. Nothing in the game
+// calls these functions, and no key, button or menu of the game reaches them.
+//
+// Scripted input. The first NETestSetKey, NETestSetMouseButton or NETestSetCursorPosition
+// switches input to the scripted state (all keys up, cursor at 0, 0 until set): from then on
+// every NEInputUpdate copies the scripted table and cursor instead of reading SDL, exactly as
+// it would read the real keyboard. A key set down and back up before the next NEInputUpdate
+// is therefore never seen, like a real key tapped between two frames. Codes are Windows
+// virtual-key codes (low 8 bits used); set generic and sided codes yourself where the game
+// reads them (Left Ctrl is 162; the real keyboard also sets 17 with it).
+//
+//     NETestSetKey(162, true);              // Left Ctrl down
+//     NETestSetKey(112, true);              // F1 down
+//     NEInputUpdate();                      // both read down, F1 triggered
+//     NETestSetMouseButton(1, true);        // left button (virtual key 1)
+//     NETestSetCursorPosition(640, 360);    // window client pixels, before screen scaling
+//     NETestUseRealInput();                 // back to SDL's keyboard and mouse
+//
+// Virtual clock. NETestUseVirtualClock(t) makes the engine's tick counter a clock that only
+// NETestAdvanceClock moves: NEGetTime returns it, and the frame-rate controller measures
+// frames on it. Where the controller would busy-wait for the rest of a frame, it moves the
+// virtual clock forward instead, so an idle frame at a cap of 60 lasts exactly its minimum
+// 1/60 s (to the nanosecond tick) and nothing ever spins; a frame during which a test
+// advances the clock by 0.5 s measures 0.5 s.
+//
+//     NETestUseVirtualClock(100.0);         // NEGetTime() == 100.0 from now on
+//     NESysFrameStart(); NETestAdvanceClock(0.25); NESysFrameEnd();
+//     // NEFrameRateControllerGetFrameTime() == 0.25
+//     NETestUseRealClock();
+//
+// Window. NETestPostWindowClose puts a close request for the game window on SDL's event
+// queue; the next NESysUpdate or NESysFrameEnd handles it as a close from the window system
+// (gNEWindowExists becomes 0, the process goes on).
+
+// Sets a virtual key down or up in the scripted state (switching scripted input on).
+NE_API void NETestSetKey(unsigned int key, bool down);
+// Sets a mouse button down or up in the scripted state: 1 left (virtual key 1), 2 right
+// (virtual key 2), 3 middle (virtual key 4), 4 and 5 the side buttons (virtual keys 5, 6).
+NE_API void NETestSetMouseButton(int button, bool down);
+// Sets the scripted cursor position in window client pixels (switching scripted input on).
+NE_API void NETestSetCursorPosition(int x, int y);
+// Sets every scripted key and button up (the cursor stays where it is).
+NE_API void NETestReleaseAllKeys();
+// Switches scripted input on (all keys up, cursor 0, 0) without setting anything.
+NE_API void NETestUseScriptedInput();
+// Switches back to the real keyboard, mouse and cursor.
+NE_API void NETestUseRealInput();
+// True while scripted input is on.
+NE_API bool NETestIsScriptedInput();
+
+// Switches the tick counter to the virtual clock, starting at the given time in seconds.
+NE_API void NETestUseVirtualClock(double startSeconds);
+// Moves the virtual clock forward by the given seconds (negative values are ignored).
+NE_API void NETestAdvanceClock(double seconds);
+// The virtual clock in seconds.
+NE_API double NETestGetVirtualClock();
+// Switches back to the real monotonic clock.
+NE_API void NETestUseRealClock();
+// True while the virtual clock is on.
+NE_API bool NETestIsVirtualClock();
+
+// Posts a close request for the game window, handled at the next message pump.
+NE_API void NETestPostWindowClose();
+// The X11 window id of the game window (0 when there is none or it is not an X11 window),
+// for tests that talk to the X server directly.
+NE_API unsigned long NETestGetNativeWindow();

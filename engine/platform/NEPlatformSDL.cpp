@@ -1,0 +1,590 @@
+#include "engine/platform/NEPlatform.h"
+
+#include "engine/platform/NEPlatformSeam.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <ctime>
+
+// The SDL2 backend of the engine: one window with an OpenGL context, its events turned into
+// window messages, the keyboard and mouse state mapped onto Windows virtual-key codes, and
+// the monotonic clock.
+
+namespace
+{
+SDL_Window* sWindow = nullptr;
+SDL_GLContext sContext = nullptr;
+NEWindowProc sProc = nullptr;
+// Set when the window was "destroyed" by a close request: it is hidden, no longer shown
+// again, and its events are ignored; the GL context stays usable until shut-down.
+bool sDestroyed = false;
+// The pointer display counter: the system pointer is visible while it is >= 0.
+int sCursorCounter = 0;
+
+// Longest wait for the X server to apply a window change.
+constexpr Uint32 kApplyTimeoutMs = 1000;
+
+// Pumps SDL's events (without taking them from the queue, so the frame's message pump still
+// sees them) until the window's client area is at (x, y) with size (width, height) or the
+// timeout has passed. Without a window manager the X server applies changes at once; with
+// one, the manager may place the window as it likes, so the wait is bounded.
+void WaitForGeometry(int x, int y, int width, int height)
+{
+    Uint32 start = SDL_GetTicks();
+    for (;;)
+    {
+        SDL_PumpEvents();
+        int wx = 0, wy = 0, ww = 0, wh = 0;
+        SDL_GetWindowPosition(sWindow, &wx, &wy);
+        SDL_GetWindowSize(sWindow, &ww, &wh);
+        if (wx == x && wy == y && ww == width && wh == height)
+            return;
+        if (SDL_GetTicks() - start > kApplyTimeoutMs)
+            return;
+        SDL_Delay(1);
+    }
+}
+
+// Dispatches one message to the installed window procedure.
+intptr_t Dispatch(unsigned int message, uintptr_t wParam, intptr_t lParam)
+{
+    if (sProc)
+        return sProc(sWindow, message, wParam, lParam);
+    return NEPlatformDefaultWindowProc(sWindow, message, wParam, lParam);
+}
+
+intptr_t PackPoint(int x, int y)
+{
+    return static_cast<intptr_t>((static_cast<uint32_t>(x) & 0xFFFF) |
+                                 ((static_cast<uint32_t>(y) & 0xFFFF) << 16));
+}
+
+// One entry of the scancode -> virtual-key table, with the generic code it also sets
+// (Shift 16, Ctrl 17, Alt 18), or 0.
+struct KeyMapping
+{
+    SDL_Scancode scancode;
+    unsigned char vk;
+    unsigned char generic;
+};
+
+// Every key the engine knows, by physical position (the US layout names of the keys).
+constexpr KeyMapping kKeyMappings[] = {
+    {SDL_SCANCODE_BACKSPACE, 8, 0},
+    {SDL_SCANCODE_TAB, 9, 0},
+    {SDL_SCANCODE_CLEAR, 12, 0},
+    {SDL_SCANCODE_RETURN, 13, 0},
+    {SDL_SCANCODE_KP_ENTER, 13, 0},
+    {SDL_SCANCODE_LSHIFT, 160, 16},
+    {SDL_SCANCODE_RSHIFT, 161, 16},
+    {SDL_SCANCODE_LCTRL, 162, 17},
+    {SDL_SCANCODE_RCTRL, 163, 17},
+    {SDL_SCANCODE_LALT, 164, 18},
+    {SDL_SCANCODE_RALT, 165, 18},
+    {SDL_SCANCODE_PAUSE, 19, 0},
+    {SDL_SCANCODE_CAPSLOCK, 20, 0},
+    {SDL_SCANCODE_ESCAPE, 27, 0},
+    {SDL_SCANCODE_SPACE, 32, 0},
+    {SDL_SCANCODE_PAGEUP, 33, 0},
+    {SDL_SCANCODE_PAGEDOWN, 34, 0},
+    {SDL_SCANCODE_END, 35, 0},
+    {SDL_SCANCODE_HOME, 36, 0},
+    {SDL_SCANCODE_LEFT, 37, 0},
+    {SDL_SCANCODE_UP, 38, 0},
+    {SDL_SCANCODE_RIGHT, 39, 0},
+    {SDL_SCANCODE_DOWN, 40, 0},
+    {SDL_SCANCODE_SELECT, 41, 0},
+    {SDL_SCANCODE_EXECUTE, 43, 0},
+    {SDL_SCANCODE_PRINTSCREEN, 44, 0},
+    {SDL_SCANCODE_INSERT, 45, 0},
+    {SDL_SCANCODE_DELETE, 46, 0},
+    {SDL_SCANCODE_HELP, 47, 0},
+    {SDL_SCANCODE_0, '0', 0},
+    {SDL_SCANCODE_1, '1', 0},
+    {SDL_SCANCODE_2, '2', 0},
+    {SDL_SCANCODE_3, '3', 0},
+    {SDL_SCANCODE_4, '4', 0},
+    {SDL_SCANCODE_5, '5', 0},
+    {SDL_SCANCODE_6, '6', 0},
+    {SDL_SCANCODE_7, '7', 0},
+    {SDL_SCANCODE_8, '8', 0},
+    {SDL_SCANCODE_9, '9', 0},
+    {SDL_SCANCODE_A, 'A', 0},
+    {SDL_SCANCODE_B, 'B', 0},
+    {SDL_SCANCODE_C, 'C', 0},
+    {SDL_SCANCODE_D, 'D', 0},
+    {SDL_SCANCODE_E, 'E', 0},
+    {SDL_SCANCODE_F, 'F', 0},
+    {SDL_SCANCODE_G, 'G', 0},
+    {SDL_SCANCODE_H, 'H', 0},
+    {SDL_SCANCODE_I, 'I', 0},
+    {SDL_SCANCODE_J, 'J', 0},
+    {SDL_SCANCODE_K, 'K', 0},
+    {SDL_SCANCODE_L, 'L', 0},
+    {SDL_SCANCODE_M, 'M', 0},
+    {SDL_SCANCODE_N, 'N', 0},
+    {SDL_SCANCODE_O, 'O', 0},
+    {SDL_SCANCODE_P, 'P', 0},
+    {SDL_SCANCODE_Q, 'Q', 0},
+    {SDL_SCANCODE_R, 'R', 0},
+    {SDL_SCANCODE_S, 'S', 0},
+    {SDL_SCANCODE_T, 'T', 0},
+    {SDL_SCANCODE_U, 'U', 0},
+    {SDL_SCANCODE_V, 'V', 0},
+    {SDL_SCANCODE_W, 'W', 0},
+    {SDL_SCANCODE_X, 'X', 0},
+    {SDL_SCANCODE_Y, 'Y', 0},
+    {SDL_SCANCODE_Z, 'Z', 0},
+    {SDL_SCANCODE_LGUI, 91, 0},
+    {SDL_SCANCODE_RGUI, 92, 0},
+    {SDL_SCANCODE_APPLICATION, 93, 0},
+    {SDL_SCANCODE_SLEEP, 95, 0},
+    {SDL_SCANCODE_KP_0, 96, 0},
+    {SDL_SCANCODE_KP_1, 97, 0},
+    {SDL_SCANCODE_KP_2, 98, 0},
+    {SDL_SCANCODE_KP_3, 99, 0},
+    {SDL_SCANCODE_KP_4, 100, 0},
+    {SDL_SCANCODE_KP_5, 101, 0},
+    {SDL_SCANCODE_KP_6, 102, 0},
+    {SDL_SCANCODE_KP_7, 103, 0},
+    {SDL_SCANCODE_KP_8, 104, 0},
+    {SDL_SCANCODE_KP_9, 105, 0},
+    {SDL_SCANCODE_KP_MULTIPLY, 106, 0},
+    {SDL_SCANCODE_KP_PLUS, 107, 0},
+    {SDL_SCANCODE_KP_MINUS, 109, 0},
+    {SDL_SCANCODE_KP_PERIOD, 110, 0},
+    {SDL_SCANCODE_KP_DECIMAL, 110, 0},
+    {SDL_SCANCODE_KP_DIVIDE, 111, 0},
+    {SDL_SCANCODE_F1, 112, 0},
+    {SDL_SCANCODE_F2, 113, 0},
+    {SDL_SCANCODE_F3, 114, 0},
+    {SDL_SCANCODE_F4, 115, 0},
+    {SDL_SCANCODE_F5, 116, 0},
+    {SDL_SCANCODE_F6, 117, 0},
+    {SDL_SCANCODE_F7, 118, 0},
+    {SDL_SCANCODE_F8, 119, 0},
+    {SDL_SCANCODE_F9, 120, 0},
+    {SDL_SCANCODE_F10, 121, 0},
+    {SDL_SCANCODE_F11, 122, 0},
+    {SDL_SCANCODE_F12, 123, 0},
+    {SDL_SCANCODE_F13, 124, 0},
+    {SDL_SCANCODE_F14, 125, 0},
+    {SDL_SCANCODE_F15, 126, 0},
+    {SDL_SCANCODE_F16, 127, 0},
+    {SDL_SCANCODE_F17, 128, 0},
+    {SDL_SCANCODE_F18, 129, 0},
+    {SDL_SCANCODE_F19, 130, 0},
+    {SDL_SCANCODE_F20, 131, 0},
+    {SDL_SCANCODE_F21, 132, 0},
+    {SDL_SCANCODE_F22, 133, 0},
+    {SDL_SCANCODE_F23, 134, 0},
+    {SDL_SCANCODE_F24, 135, 0},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 144, 0},
+    {SDL_SCANCODE_SCROLLLOCK, 145, 0},
+    {SDL_SCANCODE_AC_BACK, 166, 0},
+    {SDL_SCANCODE_AC_FORWARD, 167, 0},
+    {SDL_SCANCODE_AC_REFRESH, 168, 0},
+    {SDL_SCANCODE_AC_STOP, 169, 0},
+    {SDL_SCANCODE_AC_SEARCH, 170, 0},
+    {SDL_SCANCODE_AC_BOOKMARKS, 171, 0},
+    {SDL_SCANCODE_AC_HOME, 172, 0},
+    {SDL_SCANCODE_MUTE, 173, 0},
+    {SDL_SCANCODE_VOLUMEDOWN, 174, 0},
+    {SDL_SCANCODE_VOLUMEUP, 175, 0},
+    {SDL_SCANCODE_AUDIONEXT, 176, 0},
+    {SDL_SCANCODE_AUDIOPREV, 177, 0},
+    {SDL_SCANCODE_AUDIOSTOP, 178, 0},
+    {SDL_SCANCODE_AUDIOPLAY, 179, 0},
+    {SDL_SCANCODE_MAIL, 180, 0},
+    {SDL_SCANCODE_MEDIASELECT, 181, 0},
+    {SDL_SCANCODE_SEMICOLON, 186, 0},
+    {SDL_SCANCODE_EQUALS, 187, 0},
+    {SDL_SCANCODE_COMMA, 188, 0},
+    {SDL_SCANCODE_MINUS, 189, 0},
+    {SDL_SCANCODE_PERIOD, 190, 0},
+    {SDL_SCANCODE_SLASH, 191, 0},
+    {SDL_SCANCODE_GRAVE, 192, 0},
+    {SDL_SCANCODE_LEFTBRACKET, 219, 0},
+    {SDL_SCANCODE_BACKSLASH, 220, 0},
+    {SDL_SCANCODE_RIGHTBRACKET, 221, 0},
+    {SDL_SCANCODE_APOSTROPHE, 222, 0},
+    {SDL_SCANCODE_NONUSBACKSLASH, 226, 0},
+    {SDL_SCANCODE_NONUSHASH, 220, 0},
+};
+} // namespace
+
+bool NEPlatformInit()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    // Interrupt and terminate signals end the process as usual instead of becoming close
+    // requests: only the window system closes the window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click that activates the window also counts as a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool NEPlatformIsVideoRunning()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+bool NEPlatformCreateWindow(const char* title, int x, int y, int width, int height,
+                            NEWindowProc proc)
+{
+    if (!NEPlatformInit())
+        return false;
+    // The pixel format the engine draws with: OpenGL 2.0 without a core profile,
+    // double-buffered RGBA 8/8/8/8, 24-bit depth, 8-bit stencil.
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    // Fixed size (not resizable, so no maximise); minimising stays allowed.
+    sWindow = SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!sWindow)
+        return false;
+    sProc = proc;
+    sDestroyed = false;
+    Dispatch(NE_WM_CREATE, 0, 0);
+    return true;
+}
+
+void NEPlatformShowWindow(int showCommand)
+{
+    if (!sWindow || sDestroyed)
+        return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(sWindow, &x, &y);
+    SDL_GetWindowSize(sWindow, &width, &height);
+    switch (showCommand)
+    {
+    case 0: // hide
+        SDL_HideWindow(sWindow);
+        return;
+    case 2: // show minimised
+    case 6: // minimise
+    case 7: // show minimised, not active
+        SDL_ShowWindow(sWindow);
+        SDL_MinimizeWindow(sWindow);
+        return;
+    default:
+        SDL_ShowWindow(sWindow);
+        break;
+    }
+    // Mapping is where a window manager would place the window; put it back explicitly.
+    SDL_SetWindowPosition(sWindow, x, y);
+    WaitForGeometry(x, y, width, height);
+}
+
+void* NEPlatformGetWindow()
+{
+    return sWindow;
+}
+
+void NEPlatformShutdown()
+{
+    if (!NEPlatformIsVideoRunning())
+    {
+        // SDL_Quit already took the window and its context down.
+        sWindow = nullptr;
+        sContext = nullptr;
+        sProc = nullptr;
+        return;
+    }
+    NEPlatformDeleteGLContext();
+    if (sWindow)
+        SDL_DestroyWindow(sWindow);
+    sWindow = nullptr;
+    sProc = nullptr;
+    sDestroyed = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool NEPlatformCreateGLContext()
+{
+    if (!sWindow)
+        return false;
+    if (!sContext)
+        sContext = SDL_GL_CreateContext(sWindow);
+    if (!sContext)
+        return false;
+    if (SDL_GL_MakeCurrent(sWindow, sContext) != 0)
+    {
+        SDL_GL_DeleteContext(sContext);
+        sContext = nullptr;
+        return false;
+    }
+    // Presentation does not wait for the display; the frame-rate controller paces frames.
+    SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void NEPlatformDeleteGLContext()
+{
+    if (!sContext)
+        return;
+    if (NEPlatformIsVideoRunning())
+    {
+        SDL_GL_MakeCurrent(sWindow, nullptr);
+        SDL_GL_DeleteContext(sContext);
+    }
+    sContext = nullptr;
+}
+
+void NEPlatformSwapBuffers()
+{
+    if (sWindow && sContext && NEPlatformIsVideoRunning())
+        SDL_GL_SwapWindow(sWindow);
+}
+
+void NEPlatformGetScreenSize(int* width, int* height)
+{
+    int w = 0, h = 0;
+    if (NEPlatformInit())
+    {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0)
+        {
+            w = bounds.w;
+            h = bounds.h;
+        }
+    }
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+}
+
+int NEPlatformSetWindowTitle(const char* title)
+{
+    if (!sWindow)
+        return 0;
+    SDL_SetWindowTitle(sWindow, title ? title : "");
+    return 1;
+}
+
+int NEPlatformSetWindowIcon(const unsigned char* rgba, int width, int height)
+{
+    if (!sWindow || !rgba || width <= 0 || height <= 0)
+        return 0;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return 0;
+    SDL_SetWindowIcon(sWindow, surface);
+    SDL_FreeSurface(surface);
+    return 1;
+}
+
+int NEPlatformSetWindowed(int x, int y, int width, int height)
+{
+    if (!sWindow || sDestroyed)
+        return 0;
+    SDL_SetWindowBordered(sWindow, SDL_TRUE);
+    SDL_SetWindowSize(sWindow, width, height);
+    SDL_SetWindowPosition(sWindow, x, y);
+    if (SDL_GetWindowFlags(sWindow) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(sWindow);
+    SDL_ShowWindow(sWindow);
+    WaitForGeometry(x, y, width, height);
+    return 1;
+}
+
+int NEPlatformSetBorderlessTopmost(int width, int height)
+{
+    if (!sWindow || sDestroyed)
+        return 0;
+    SDL_SetWindowBordered(sWindow, SDL_FALSE);
+    SDL_SetWindowAlwaysOnTop(sWindow, SDL_TRUE);
+    SDL_SetWindowSize(sWindow, width, height);
+    SDL_SetWindowPosition(sWindow, 0, 0);
+    WaitForGeometry(0, 0, width, height);
+    return 1;
+}
+
+void NEPlatformGetWindowRect(int* x, int* y, int* width, int* height)
+{
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    if (sWindow)
+    {
+        SDL_GetWindowPosition(sWindow, &wx, &wy);
+        SDL_GetWindowSize(sWindow, &ww, &wh);
+    }
+    if (x)
+        *x = wx;
+    if (y)
+        *y = wy;
+    if (width)
+        *width = ww;
+    if (height)
+        *height = wh;
+}
+
+void NEPlatformPumpMessages()
+{
+    if (!sWindow || !NEPlatformIsVideoRunning())
+        return;
+    Uint32 ourId = SDL_GetWindowID(sWindow);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        if (sDestroyed)
+            continue; // a destroyed window receives nothing more
+        if (event.type == SDL_QUIT)
+        {
+            Dispatch(NE_WM_CLOSE, 0, 0);
+            continue;
+        }
+        if (event.type != SDL_WINDOWEVENT || event.window.windowID != ourId)
+            continue;
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_CLOSE:
+            Dispatch(NE_WM_CLOSE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Dispatch(NE_WM_ACTIVATE, 1, 0);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Dispatch(NE_WM_ACTIVATE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            Dispatch(NE_WM_MOVE, 0, PackPoint(event.window.data1, event.window.data2));
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Dispatch(NE_WM_SIZE, 0, PackPoint(event.window.data1, event.window.data2));
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Dispatch(NE_WM_PAINT, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            Dispatch(NE_WM_SHOWWINDOW, 1, 0);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            Dispatch(NE_WM_SHOWWINDOW, 0, 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+intptr_t NEPlatformDefaultWindowProc(void* window, unsigned int message, uintptr_t wParam,
+                                     intptr_t lParam)
+{
+    (void)window;
+    (void)wParam;
+    (void)lParam;
+    if (message == NE_WM_CLOSE && sWindow && !sDestroyed)
+    {
+        // Closing destroys the window: it disappears from the screen and the window
+        // procedure hears of it; the process goes on.
+        SDL_HideWindow(sWindow);
+        sDestroyed = true;
+        if (sProc)
+            sProc(sWindow, NE_WM_DESTROY, 0, 0);
+    }
+    return 0;
+}
+
+void NEPlatformReadKeys(unsigned char keys[256])
+{
+    const NEPlatformSeamState& seam = NEPlatformSeam();
+    if (seam.scriptedInput)
+    {
+        std::memcpy(keys, seam.keys, 256);
+        return;
+    }
+    std::memset(keys, 0, 256);
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    if (state)
+    {
+        for (const KeyMapping& mapping : kKeyMappings)
+        {
+            if (mapping.scancode < count && state[mapping.scancode])
+            {
+                keys[mapping.vk] = 0x80;
+                if (mapping.generic)
+                    keys[mapping.generic] = 0x80;
+            }
+        }
+    }
+    Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    if (buttons & SDL_BUTTON_LMASK)
+        keys[1] = 0x80;
+    if (buttons & SDL_BUTTON_RMASK)
+        keys[2] = 0x80;
+    if (buttons & SDL_BUTTON_MMASK)
+        keys[4] = 0x80;
+    if (buttons & SDL_BUTTON_X1MASK)
+        keys[5] = 0x80;
+    if (buttons & SDL_BUTTON_X2MASK)
+        keys[6] = 0x80;
+}
+
+void NEPlatformReadCursor(int* x, int* y)
+{
+    const NEPlatformSeamState& seam = NEPlatformSeam();
+    int cx = 0, cy = 0;
+    if (seam.scriptedInput)
+    {
+        cx = seam.cursorX;
+        cy = seam.cursorY;
+    }
+    else if (sWindow && NEPlatformIsVideoRunning())
+    {
+        // The pointer's screen position, made relative to the client area's top-left.
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(sWindow, &wx, &wy);
+        cx = gx - wx;
+        cy = gy - wy;
+    }
+    if (x)
+        *x = cx;
+    if (y)
+        *y = cy;
+}
+
+int NEPlatformShowCursor(bool show)
+{
+    sCursorCounter += show ? 1 : -1;
+    if (NEPlatformIsVideoRunning())
+        SDL_ShowCursor(sCursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return sCursorCounter;
+}
+
+int64_t NEPlatformGetCounter()
+{
+    const NEPlatformSeamState& seam = NEPlatformSeam();
+    if (seam.virtualClock)
+        return seam.virtualTicks;
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+int64_t NEPlatformGetCounterFrequency()
+{
+    return 1000000000LL;
+}
+
+void NEPlatformWaitForCounter(int64_t target)
+{
+    NEPlatformSeamState& seam = NEPlatformSeam();
+    if (!seam.virtualClock)
+        return;
+    seam.virtualTicks = target > seam.virtualTicks ? target : seam.virtualTicks + 1;
+}
