@@ -1,7 +1,5 @@
 #include "core/ArcNode.h"
 
-#include "core/GameApp.h"
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -289,29 +287,6 @@ private:
 };
 
 } // namespace
-
-bool ArcNode::LoadFromFile(bool relative, const std::string& path)
-{
-    std::string content = gGameApp->ReadWholeFile(path, relative);
-    Scramble(content.data(), content.size());
-    ParseError error;
-    if (Parse(content, &error))
-    {
-        return true;
-    }
-    gGameApp->LogError(error.message);
-    gGameApp->LogError("Error parsing file: " + path);
-    return false;
-}
-
-bool ArcNode::SaveToFile(const std::string& path, bool overwrite, bool relative) const
-{
-    std::string bytes;
-    Serialize(bytes);
-    Scramble(bytes.data(), bytes.size());
-    const int mode = overwrite ? GameApp::kWriteCreateOrTruncate : GameApp::kWriteCreateNew;
-    return gGameApp->WriteWholeFile(std::move(bytes), path, mode, relative);
-}
 
 bool ArcNode::Parse(std::string_view plain, ParseError* error)
 {
