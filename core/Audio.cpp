@@ -1,0 +1,157 @@
+#include "core/Audio.h"
+
+#include "core/GameApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+AudioState gAudio;
+
+namespace
+{
+constexpr std::uint32_t kFnvOffsetBasis = 2166136261u;
+constexpr std::uint32_t kFnvPrime = 16777619u;
+
+// The base volume of a channel before the previous master volume was applied.
+double UnscaledChannelVolume(int channel)
+{
+    if (gAudio.previousMasterVolume <= 0.0)
+    {
+        return kMixerMaxVolume;
+    }
+    return Mix_Volume(channel, -1) / gAudio.previousMasterVolume;
+}
+} // namespace
+
+std::uint32_t HashSoundPath(const std::string& path)
+{
+    std::uint32_t hash = kFnvOffsetBasis;
+    for (unsigned char byte : path)
+    {
+        hash ^= byte;
+        hash *= kFnvPrime;
+    }
+    return hash;
+}
+
+void AudioOpen()
+{
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    Mix_Init(MIX_INIT_OGG);
+    Mix_OpenAudio(kAudioFrequency, AUDIO_S16LSB, kAudioChannels, kAudioChunkSize);
+}
+
+void AudioFreeAll()
+{
+    for (auto& [hash, chunk] : gAudio.soundTable)
+    {
+        Mix_FreeChunk(chunk);
+    }
+    gAudio.soundTable.clear();
+    gAudio.activeChannels.clear();
+    for (auto& [name, music] : gAudio.musicTable)
+    {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music->stream);
+        delete music;
+    }
+    gAudio.musicTable.clear();
+    gAudio.currentMusic = nullptr;
+}
+
+void AudioClose()
+{
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void TrackActiveChannel(int channel)
+{
+    auto& active = gAudio.activeChannels;
+    if (std::find(active.begin(), active.end(), channel) == active.end())
+    {
+        active.push_back(channel);
+    }
+}
+
+void ForgetActiveChannel(int channel)
+{
+    auto& active = gAudio.activeChannels;
+    active.erase(std::remove(active.begin(), active.end(), channel), active.end());
+}
+
+void SetMasterVolume(double v)
+{
+    const double newMaster = v < 0.0 ? 0.0 : std::min(1.0, v);
+    auto& active = gAudio.activeChannels;
+    for (std::size_t i = 0; i < active.size();)
+    {
+        const int channel = active[i];
+        if (Mix_Playing(channel) || Mix_Paused(channel))
+        {
+            Mix_Volume(channel, static_cast<int>(newMaster * UnscaledChannelVolume(channel)));
+            ++i;
+        }
+        else
+        {
+            active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    gAudio.masterVolume = newMaster;
+    gAudio.previousMasterVolume = newMaster;
+}
+
+void SetMusicVolume(int volume)
+{
+    Mix_VolumeMusic(volume);
+}
+
+void SetSoundMuted(bool muted)
+{
+    gGameApp->muted = muted;
+    SetMasterVolume(muted ? 0.0 : 1.0);
+    SetMusicVolume(muted ? kMusicVolumeMuted : kMusicVolumeNormal);
+}
+
+MusicRecord* RegisterMusic(const std::string& path, const std::string& name)
+{
+    if (path.empty() || name.empty())
+    {
+        return nullptr;
+    }
+    auto found = gAudio.musicTable.find(name);
+    if (found != gAudio.musicTable.end())
+    {
+        return found->second;
+    }
+    Mix_Music* stream = Mix_LoadMUS(path.c_str());
+    if (stream == nullptr)
+    {
+        return nullptr;
+    }
+    auto* music = new MusicRecord{name, stream};
+    gAudio.musicTable[name] = music;
+    return music;
+}
+
+void PlayMusic(MusicRecord* music)
+{
+    if (music == nullptr || music == gAudio.currentMusic)
+    {
+        return;
+    }
+    gAudio.currentMusic = music;
+    Mix_PlayMusic(music->stream, -1);
+}
+
+void RestartMusic(MusicRecord* music, int loops)
+{
+    if (music == nullptr)
+    {
+        return;
+    }
+    gAudio.currentMusic = music;
+    Mix_PlayMusic(music->stream, loops);
+}
