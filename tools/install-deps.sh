@@ -25,7 +25,9 @@ packages=(
     libcairo2-dev
     libogg-dev
     libvorbis-dev
+    sox
     # fonts the game and its content use
+    fonts-adf-gillius
     fonts-cantarell
     fonts-linuxlibertine
     fonts-liberation2

@@ -1,0 +1,620 @@
+#include "engine/NEGraphics.h"
+
+#include "engine/Matrix4.h"
+#include "engine/NEGraphicsInternal.h"
+#include "engine/platform/NEPlatform.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+// From the system module: the screen scales and the halt.
+NE_API extern float gNEScreenScaleX;
+NE_API extern float gNEScreenScaleY;
+NE_API void NEHalt();
+
+float gNEWinMinX = 0.0f;
+float gNEWinMaxX = 0.0f;
+float gNEWinMinY = 0.0f;
+float gNEWinMaxY = 0.0f;
+
+namespace
+{
+
+// The name the error reports give for the graphics module.
+constexpr const char* kSourceFile = "NEGraphics.cpp";
+
+// Orthographic depth range of the projection, and the camera's distance from the plane z = 0.
+constexpr float kNearPlane = 1.0f;
+constexpr float kFarPlane = 1000.0f;
+constexpr float kCameraHeight = 60.0f;
+
+// Most shaders a program can have attached (vertex and fragment, with room for one more).
+constexpr int kMaxAttachedShaders = 3;
+
+const char* const kColorVertexSource = R"(#version 110
+uniform mat4 uPMatrix;
+uniform mat4 uVMatrix;
+uniform mat4 uWorldMatrix;
+attribute vec4 aPosition;
+attribute vec4 aColor;
+varying vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = uPMatrix * uVMatrix * uWorldMatrix * aPosition;
+}
+)";
+
+const char* const kColorFragmentSource = R"(#version 110
+uniform vec4 uBlendColor;
+uniform float uTransparencyValue;
+uniform vec4 uTintColor;
+varying vec4 vColor;
+void main()
+{
+    vec3 mixed = vColor.rgb * (1.0 - uBlendColor.w) + uBlendColor.rgb * uBlendColor.w;
+    gl_FragColor = vec4(mixed * uTintColor.rgb, vColor.w * uTransparencyValue * uTintColor.w);
+}
+)";
+
+const char* const kTextureVertexSource = R"(#version 110
+uniform mat4 uPMatrix;
+uniform mat4 uVMatrix;
+uniform mat4 uWorldMatrix;
+attribute vec4 aPosition;
+attribute vec2 aTextureCoordinate;
+varying vec2 vTextureCoordinate;
+void main()
+{
+    vTextureCoordinate = aTextureCoordinate;
+    gl_Position = uPMatrix * uVMatrix * uWorldMatrix * aPosition;
+}
+)";
+
+// The offset wraps the coordinate once, and only above 1: scrolling textures stay in range
+// while the mesh's own coordinates pass through untouched.
+const char* const kTextureFragmentSource = R"(#version 110
+uniform sampler2D uTexture;
+uniform vec4 uBlendColor;
+uniform vec2 uTextureOffset;
+uniform float uTransparencyValue;
+uniform vec4 uTintColor;
+varying vec2 vTextureCoordinate;
+void main()
+{
+    vec2 t = vTextureCoordinate + uTextureOffset;
+    if (t.x > 1.0)
+        t.x -= 1.0;
+    if (t.y > 1.0)
+        t.y -= 1.0;
+    vec4 s = texture2D(uTexture, t);
+    vec3 mixed = s.rgb * (1.0 - uBlendColor.w) + uBlendColor.rgb * uBlendColor.w;
+    gl_FragColor = vec4(mixed * uTintColor.rgb, s.w * (uTransparencyValue * uTintColor.w));
+}
+)";
+
+struct GraphicsState
+{
+    bool contextReady = false;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    float camPosX = 0.0f;
+    float camPosY = 0.0f;
+    int currentRenderMode = NE_GFX_RENDER_NONE;
+    int currentBlendMode = NE_GFX_BLEND_OFF;
+    GLuint boundTexture = 0;
+    // Entry 0 stands for "no program"; 1 and 2 are the colour and texture programs.
+    NEGfxProgram programs[3] = {};
+};
+
+GraphicsState gState;
+
+// Prints a start-up failure and halts.
+void HaltWithMessage(int line, const char* function, const char* message)
+{
+    std::printf("HALT:\nLine: %d\nFunc: %s\nFile: %s\n%s\n\n", line, function, kSourceFile,
+                message);
+    std::fflush(stdout);
+    NEHalt();
+}
+
+// Compiles one stage and attaches it; a stage that fails to compile is left out.
+void AttachStage(GLuint program, GLenum stage, const char* source)
+{
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE)
+    {
+        glAttachShader(program, shader);
+    }
+    else
+    {
+        glDeleteShader(shader);
+    }
+}
+
+// Sets every uniform value to what a freshly linked program holds: zero.
+void ResetValues(NEGfxUniformValues& values)
+{
+    std::memset(&values, 0, sizeof(values));
+}
+
+NEGfxProgram BuildProgram(const char* vertexSource, const char* fragmentSource)
+{
+    NEGfxProgram program = {};
+    program.name = glCreateProgram();
+    AttachStage(program.name, GL_VERTEX_SHADER, vertexSource);
+    AttachStage(program.name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program.name);
+
+    program.aPosition = glGetAttribLocation(program.name, "aPosition");
+    program.aColor = glGetAttribLocation(program.name, "aColor");
+    program.aTextureCoordinate = glGetAttribLocation(program.name, "aTextureCoordinate");
+    program.uPMatrix = glGetUniformLocation(program.name, "uPMatrix");
+    program.uVMatrix = glGetUniformLocation(program.name, "uVMatrix");
+    program.uWorldMatrix = glGetUniformLocation(program.name, "uWorldMatrix");
+    program.uBlendColor = glGetUniformLocation(program.name, "uBlendColor");
+    program.uTransparencyValue = glGetUniformLocation(program.name, "uTransparencyValue");
+    program.uTintColor = glGetUniformLocation(program.name, "uTintColor");
+    program.uTexture = glGetUniformLocation(program.name, "uTexture");
+    program.uTextureOffset = glGetUniformLocation(program.name, "uTextureOffset");
+    ResetValues(program.values);
+    return program;
+}
+
+void DestroyProgram(NEGfxProgram& program)
+{
+    GLuint shaders[kMaxAttachedShaders] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program.name, kMaxAttachedShaders, &count, shaders);
+    for (GLsizei i = 0; i < count; ++i)
+    {
+        glDeleteShader(shaders[i]);
+    }
+    glDeleteProgram(program.name);
+    NEGfxCheckErrors(__LINE__, "Shader::Destroy");
+    program = {};
+}
+
+// Row-major engine matrix to the column-major layout OpenGL reads.
+void ToColumnMajor(const Matrix4& m, float* out)
+{
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            out[column * 4 + row] = m.m[row][column];
+        }
+    }
+}
+
+void UploadMatrix(GLint location, const Matrix4& m)
+{
+    float columns[16];
+    ToColumnMajor(m, columns);
+    glUniformMatrix4fv(location, 1, GL_FALSE, columns);
+}
+
+Matrix4 Projection(int scaledWidth, int scaledHeight)
+{
+    Matrix4 p;
+    p.m[0][0] = 2.0f / static_cast<float>(scaledWidth);
+    p.m[1][1] = 2.0f / static_cast<float>(scaledHeight);
+    p.m[2][2] = -2.0f / (kFarPlane - kNearPlane);
+    p.m[2][3] = -(kFarPlane + kNearPlane) / (kFarPlane - kNearPlane);
+    p.m[3][3] = 1.0f;
+    return p;
+}
+
+// The camera's look-at view, magnified by the screen scales.
+Matrix4 View()
+{
+    Vector4 eye(gState.camPosX, gState.camPosY, kCameraHeight, 1.0f);
+    Vector4 target(gState.camPosX, gState.camPosY, 0.0f, 1.0f);
+    Vector4 up(0.0f, 1.0f, 0.0f, 0.0f);
+    Matrix4 scale(NEGfxScaleX(), 0.0f, 0.0f, 0.0f, 0.0f, NEGfxScaleY(), 0.0f, 0.0f, 0.0f, 0.0f,
+                  1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    return scale * LookAt(eye, target, up);
+}
+
+void UpdateWindowBounds()
+{
+    float halfWidth = static_cast<float>(gState.windowWidth) * 0.5f;
+    float halfHeight = static_cast<float>(gState.windowHeight) * 0.5f;
+    gNEWinMinX = gState.camPosX - halfWidth;
+    gNEWinMaxX = gState.camPosX + halfWidth;
+    gNEWinMinY = gState.camPosY - halfHeight;
+    gNEWinMaxY = gState.camPosY + halfHeight;
+}
+
+bool SameFloats(const float* a, const float* b, int count)
+{
+    return std::memcmp(a, b, sizeof(float) * static_cast<size_t>(count)) == 0;
+}
+
+// Uploads a vec4 uniform when it differs from the value the program holds.
+void UploadVec4(GLint location, float* held, const float* value)
+{
+    if (location < 0 || SameFloats(held, value, 4))
+    {
+        return;
+    }
+    std::memcpy(held, value, sizeof(float) * 4);
+    glUniform4fv(location, 1, value);
+}
+
+} // namespace
+
+NEGfxProgram* NEGfxBoundProgram()
+{
+    if (gState.currentRenderMode == NE_GFX_RENDER_NONE)
+    {
+        return nullptr;
+    }
+    return &gState.programs[gState.currentRenderMode];
+}
+
+int NEGfxCurrentRenderMode()
+{
+    return gState.currentRenderMode;
+}
+
+int NEGfxCurrentBlendMode()
+{
+    return gState.currentBlendMode;
+}
+
+float NEGfxScaleX()
+{
+    return gNEScreenScaleX;
+}
+
+float NEGfxScaleY()
+{
+    return gNEScreenScaleY;
+}
+
+int NEGfxScaledWidth()
+{
+    return static_cast<int>(static_cast<float>(gState.windowWidth) * gNEScreenScaleX);
+}
+
+int NEGfxScaledHeight()
+{
+    return static_cast<int>(static_cast<float>(gState.windowHeight) * gNEScreenScaleY);
+}
+
+GLuint NEGfxBoundTexture()
+{
+    return gState.boundTexture;
+}
+
+void NEGfxBindTexture(GLuint texture)
+{
+    if (texture == gState.boundTexture)
+    {
+        return;
+    }
+    gState.boundTexture = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void NEGfxUploadWorldMatrix(const float* columnMajor)
+{
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program == nullptr || program->uWorldMatrix < 0)
+    {
+        return;
+    }
+    std::memcpy(program->values.world, columnMajor, sizeof(program->values.world));
+    glUniformMatrix4fv(program->uWorldMatrix, 1, GL_FALSE, columnMajor);
+}
+
+void NEGfxUploadTextureOffset(float u, float v)
+{
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program == nullptr || program->uTextureOffset < 0)
+    {
+        return;
+    }
+    float* held = program->values.textureOffset;
+    if (held[0] == u && held[1] == v)
+    {
+        return;
+    }
+    held[0] = u;
+    held[1] = v;
+    glUniform2f(program->uTextureOffset, u, v);
+}
+
+void NEGfxUploadSampler(int unit)
+{
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program == nullptr || program->uTexture < 0 || program->values.sampler == unit)
+    {
+        return;
+    }
+    program->values.sampler = unit;
+    glUniform1i(program->uTexture, unit);
+}
+
+void NEGfxUploadValues(const NEGfxUniformValues& values)
+{
+    NEGfxUploadWorldMatrix(values.world);
+    NEGfxSetTintColor(values.tint[0], values.tint[1], values.tint[2], values.tint[3]);
+    NEGfxSetBlendColor(values.blend[0], values.blend[1], values.blend[2], values.blend[3]);
+    NEGfxSetTransparency(values.transparency);
+    NEGfxUploadTextureOffset(values.textureOffset[0], values.textureOffset[1]);
+    NEGfxUploadSampler(values.sampler);
+}
+
+void NEGfxCheckErrors(int line, const char* function)
+{
+    bool reported = false;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+    {
+        std::printf("CHECK_GL_ERROR:\nLine: %d\nFunc: %s\nFile: %s\n", line, function, kSourceFile);
+        std::printf("Code: 0x%.8x\n", error);
+        std::printf("Mesg: \n");
+        reported = true;
+    }
+    if (reported)
+    {
+        std::fflush(stdout);
+        NEHalt();
+    }
+}
+
+int NEGfxInit(int width, int height)
+{
+    gState.windowWidth = width;
+    gState.windowHeight = height;
+    std::printf("Graphics: OpenGL\n");
+    if (!NEPlatformCreateGLContext())
+    {
+        return 0;
+    }
+    gState.currentRenderMode = NE_GFX_RENDER_NONE;
+    gState.currentBlendMode = NE_GFX_BLEND_OFF;
+    gState.boundTexture = 0;
+    if (glewInit() != GLEW_OK)
+    {
+        HaltWithMessage(__LINE__, __func__, "Mesg: fail to initialize GLEW!!");
+    }
+    if (!GLEW_VERSION_2_0)
+    {
+        HaltWithMessage(__LINE__, __func__, "Mesg: OpenGL 2.0 is not supported!!");
+    }
+    // glewInit may leave an error behind on some drivers; it is not the game's.
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+
+    // Every texture the engine draws sits on unit 0.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    gState.camPosX = 0.0f;
+    gState.camPosY = 0.0f;
+    UpdateWindowBounds();
+    gState.programs[NE_GFX_RENDER_COLOR] = BuildProgram(kColorVertexSource, kColorFragmentSource);
+    gState.programs[NE_GFX_RENDER_TEXTURE] =
+        BuildProgram(kTextureVertexSource, kTextureFragmentSource);
+
+    // Both programs start untinted and opaque, so that whichever is selected first draws.
+    for (int mode : {NE_GFX_RENDER_TEXTURE, NE_GFX_RENDER_COLOR})
+    {
+        NEGfxSetRenderMode(mode);
+        NEGfxSetPosition(0.0f, 0.0f);
+        NEGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
+        NEGfxSetTransparency(1.0f);
+    }
+    NEGfxSetBackgroundColor(1.0f, 1.0f, 1.0f);
+    gState.contextReady = true;
+    NE_GFX_CHECK_ERRORS();
+    return 1;
+}
+
+void NEGfxReset()
+{
+    NEGfxMeshReset();
+}
+
+void NEGfxExit()
+{
+    if (!gState.contextReady)
+    {
+        return;
+    }
+    glUseProgram(0);
+    for (int mode : {NE_GFX_RENDER_COLOR, NE_GFX_RENDER_TEXTURE})
+    {
+        if (gState.programs[mode].name != 0)
+        {
+            DestroyProgram(gState.programs[mode]);
+        }
+    }
+    gState.currentRenderMode = NE_GFX_RENDER_NONE;
+    gState.boundTexture = 0;
+    NEPlatformDeleteGLContext();
+    gState.contextReady = false;
+}
+
+void NEGfxStart()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, gState.windowWidth, gState.windowHeight);
+}
+
+void NEGfxEnd()
+{
+    NE_GFX_CHECK_ERRORS();
+    NEGfxSetRenderMode(NE_GFX_RENDER_NONE);
+    NE_GFX_CHECK_ERRORS();
+    glFinish();
+    NEPlatformSwapBuffers();
+}
+
+int NEGetWindowWidth()
+{
+    return gState.windowWidth;
+}
+
+int NEGetWindowHeight()
+{
+    return gState.windowHeight;
+}
+
+void NEGfxSetBackgroundColor(float red, float green, float blue)
+{
+    glClearColor(red, green, blue, 1.0f);
+}
+
+void NEGfxSetRenderMode(int mode)
+{
+    if (mode == gState.currentRenderMode || mode < NE_GFX_RENDER_NONE ||
+        mode > NE_GFX_RENDER_TEXTURE)
+    {
+        return;
+    }
+    gState.currentRenderMode = mode;
+    glUseProgram(gState.programs[mode].name);
+    if (mode != NE_GFX_RENDER_NONE)
+    {
+        SetProjectionAndViewMatrices();
+    }
+}
+
+void NEGfxSetBlendMode(int mode)
+{
+    switch (mode)
+    {
+    case NE_GFX_BLEND_OFF:
+        glDisable(GL_BLEND);
+        break;
+    case NE_GFX_BLEND_ALPHA:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case NE_GFX_BLEND_ADDITIVE:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    default:
+        return;
+    }
+    gState.currentBlendMode = mode;
+}
+
+void NEGfxSetPosition(float x, float y)
+{
+    const float columns[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, 0, 1};
+    NEGfxUploadWorldMatrix(columns);
+}
+
+void NEGfxSetTransform(const NEMtx33* m)
+{
+    const float columns[16] = {m->m[0][0], m->m[1][0], 0, 0, m->m[0][1], m->m[1][1], 0, 0,
+                               0,          0,          1, 0, m->m[0][2], m->m[1][2], 0, 1};
+    NEGfxUploadWorldMatrix(columns);
+}
+
+void NEGfxSetTransform3D(const float* m)
+{
+    float columns[16];
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            columns[column * 4 + row] = m[row * 4 + column];
+        }
+    }
+    NEGfxUploadWorldMatrix(columns);
+}
+
+void NEGfxSetTransparency(float t)
+{
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program == nullptr || program->uTransparencyValue < 0 || program->values.transparency == t)
+    {
+        return;
+    }
+    program->values.transparency = t;
+    glUniform1f(program->uTransparencyValue, t);
+}
+
+void NEGfxSetBlendColor(float red, float green, float blue, float amount)
+{
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program != nullptr)
+    {
+        const float value[4] = {red, green, blue, amount};
+        UploadVec4(program->uBlendColor, program->values.blend, value);
+    }
+    NE_GFX_CHECK_ERRORS();
+}
+
+void NEGfxSetTintColor(float red, float green, float blue, float opacity)
+{
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program != nullptr)
+    {
+        const float value[4] = {red, green, blue, opacity};
+        UploadVec4(program->uTintColor, program->values.tint, value);
+    }
+}
+
+void NEGfxSetCamPosition(float x, float y)
+{
+    gState.camPosX = x;
+    gState.camPosY = y;
+    UpdateWindowBounds();
+}
+
+void NEGfxGetCamPosition(float* x, float* y)
+{
+    *x = gState.camPosX;
+    *y = gState.camPosY;
+}
+
+float NEGfxGetWinMinX()
+{
+    return gNEWinMinX;
+}
+
+float NEGfxGetWinMaxX()
+{
+    return gNEWinMaxX;
+}
+
+float NEGfxGetWinMinY()
+{
+    return gNEWinMinY;
+}
+
+float NEGfxGetWinMaxY()
+{
+    return gNEWinMaxY;
+}
+
+void SetProjectionAndViewMatrices()
+{
+    int scaledWidth = NEGfxScaledWidth();
+    int scaledHeight = NEGfxScaledHeight();
+    NEGfxProgram* program = NEGfxBoundProgram();
+    if (program != nullptr && program->uPMatrix >= 0)
+    {
+        UploadMatrix(program->uPMatrix, Projection(scaledWidth, scaledHeight));
+    }
+    glViewport(0, 0, scaledWidth, scaledHeight);
+    NE_GFX_CHECK_ERRORS();
+    if (program != nullptr && program->uVMatrix >= 0)
+    {
+        UploadMatrix(program->uVMatrix, View());
+    }
+    NE_GFX_CHECK_ERRORS();
+}

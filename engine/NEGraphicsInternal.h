@@ -1,0 +1,69 @@
+#pragma once
+
+// Graphics state shared by the engine's drawing modules (graphics core, meshes, textures and
+// fonts). Not exported: the game reaches this state only through the NEGfx functions.
+
+#include <GL/glew.h>
+
+// The uniform values last uploaded to one program. Uniforms live in the program, so each
+// program keeps its own values; uploads that would not change a value are skipped.
+struct NEGfxUniformValues
+{
+    float world[16];
+    float tint[4];
+    float blend[4];
+    float transparency;
+    float textureOffset[2];
+    int sampler;
+};
+
+// One built-in program with the locations of its inputs (-1 where the program has none).
+struct NEGfxProgram
+{
+    GLuint name;
+    GLint aPosition;
+    GLint aColor;
+    GLint aTextureCoordinate;
+    GLint uPMatrix;
+    GLint uVMatrix;
+    GLint uWorldMatrix;
+    GLint uBlendColor;
+    GLint uTransparencyValue;
+    GLint uTintColor;
+    GLint uTexture;
+    GLint uTextureOffset;
+    NEGfxUniformValues values;
+};
+
+// The program of the current render mode, or null when none is bound.
+NEGfxProgram* NEGfxBoundProgram();
+// The current render mode (0 none, 1 colour, 2 texture).
+int NEGfxCurrentRenderMode();
+// The current blend mode (0 off, 1 by source opacity, 2 additive).
+int NEGfxCurrentBlendMode();
+
+// Uploads a column-major world matrix to the bound program.
+void NEGfxUploadWorldMatrix(const float* columnMajor);
+// Uploads the texture offset to the bound program.
+void NEGfxUploadTextureOffset(float u, float v);
+// Points the bound program's sampler at a texture unit.
+void NEGfxUploadSampler(int unit);
+// Uploads a complete set of uniform values to the bound program.
+void NEGfxUploadValues(const NEGfxUniformValues& values);
+
+// The horizontal screen scale (1 when windowed).
+float NEGfxScaleX();
+// The vertical screen scale (1 when windowed).
+float NEGfxScaleY();
+// The reference window size scaled to the screen, as used for the viewport.
+int NEGfxScaledWidth();
+// See NEGfxScaledWidth.
+int NEGfxScaledHeight();
+
+// Empties the mesh builder.
+void NEGfxMeshReset();
+
+// The texture currently bound to unit 0 (0 for none).
+GLuint NEGfxBoundTexture();
+// Binds a texture to unit 0 (0 unbinds), remembering it as the bound texture.
+void NEGfxBindTexture(GLuint texture);
