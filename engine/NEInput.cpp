@@ -1,0 +1,123 @@
+#include "engine/NEInput.h"
+
+#include "engine/NESystem.h"
+#include "engine/platform/NEPlatform.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+unsigned char sCurrentKeys[256] = {};
+unsigned char sPreviousKeys[256] = {};
+int32_t sCursorRawX = 0;
+int32_t sCursorRawY = 0;
+int32_t sCursorDeltaX = 0;
+int32_t sCursorDeltaY = 0;
+
+constexpr unsigned char kDownBit = 0x80;
+
+// Raw client pixels to reference-window pixels: float division truncated toward zero.
+int ToReference(int32_t raw, float scale)
+{
+    return static_cast<int>(static_cast<float>(raw) / scale);
+}
+} // namespace
+
+int NEInputInit()
+{
+    return 1;
+}
+
+void NEInputReset()
+{
+    std::memset(sCurrentKeys, 0, sizeof(sCurrentKeys));
+    std::memset(sPreviousKeys, 0, sizeof(sPreviousKeys));
+    sCursorRawX = sCursorRawY = 0;
+    sCursorDeltaX = sCursorDeltaY = 0;
+}
+
+void NEInputUpdate()
+{
+    std::memcpy(sPreviousKeys, sCurrentKeys, sizeof(sCurrentKeys));
+    NEPlatformReadKeys(sCurrentKeys);
+    int x = 0, y = 0;
+    NEPlatformReadCursor(&x, &y);
+    sCursorDeltaX = x - sCursorRawX;
+    sCursorDeltaY = y - sCursorRawY;
+    sCursorRawX = x;
+    sCursorRawY = y;
+}
+
+void NEInputExit()
+{
+}
+
+int NEInputCheckCurr(unsigned int key)
+{
+    return (sCurrentKeys[key & 0xFF] & kDownBit) ? 1 : 0;
+}
+
+int NEInputCheckPrev(unsigned int key)
+{
+    return (sPreviousKeys[key & 0xFF] & kDownBit) ? 1 : 0;
+}
+
+bool NEInputCheckTriggered(unsigned int key)
+{
+    const unsigned int code = key & 0xFF;
+    return ((~sPreviousKeys[code] & sCurrentKeys[code]) & kDownBit) != 0;
+}
+
+bool NEInputCheckReleased(unsigned int key)
+{
+    const unsigned int code = key & 0xFF;
+    return ((~sCurrentKeys[code] & sPreviousKeys[code]) & kDownBit) != 0;
+}
+
+void NEInputGetCursorPosition(int* x, int* y)
+{
+    if (x)
+        *x = ToReference(sCursorRawX, gNEScreenScaleX);
+    if (y)
+        *y = ToReference(sCursorRawY, gNEScreenScaleY);
+}
+
+void NEInputGetCursorPositionDelta(int* dx, int* dy)
+{
+    if (dx)
+        *dx = ToReference(sCursorDeltaX, gNEScreenScaleX);
+    if (dy)
+        *dy = ToReference(sCursorDeltaY, gNEScreenScaleY);
+}
+
+void NEInputGetCursorRawPosition(int* x, int* y)
+{
+    if (x)
+        *x = sCursorRawX;
+    if (y)
+        *y = sCursorRawY;
+}
+
+void NEInputGetCursorRawDelta(int* dx, int* dy)
+{
+    if (dx)
+        *dx = sCursorDeltaX;
+    if (dy)
+        *dy = sCursorDeltaY;
+}
+
+const unsigned char* NEInputGetCurrentKeys()
+{
+    return sCurrentKeys;
+}
+
+const unsigned char* NEInputGetPreviousKeys()
+{
+    return sPreviousKeys;
+}
+
+int NEInputShowCursor(bool show)
+{
+    return NEPlatformShowCursor(show);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/NEExport.h"
+
+// Polled keyboard and mouse input with edge detection. Once per frame NEInputUpdate copies
+// the whole keyboard-and-mouse-button state into a 256-entry table indexed by Windows
+// virtual-key codes (bit 0x80 = down), keeping the previous frame's table beside it, and
+// reads the cursor in window client pixels with its change since the last update.
+
+// Always 1; does nothing else.
+NE_API int NEInputInit();
+// Zeroes both key tables, the raw cursor position and its delta.
+NE_API void NEInputReset();
+// previous = current; current = the platform's key state; cursor and delta from the
+// platform's cursor position in client pixels.
+NE_API void NEInputUpdate();
+// Does nothing.
+NE_API void NEInputExit();
+
+// 1 if the key (low 8 bits of the code) is down this frame, else 0.
+NE_API int NEInputCheckCurr(unsigned int key);
+// 1 if the key (low 8 bits) was down in the previous frame, else 0.
+NE_API int NEInputCheckPrev(unsigned int key);
+// True if the key is down now and was up in the previous frame.
+NE_API bool NEInputCheckTriggered(unsigned int key);
+// True if the key is up now and was down in the previous frame.
+NE_API bool NEInputCheckReleased(unsigned int key);
+
+// The cursor in reference-window pixels: raw / gNEScreenScaleX and raw / gNEScreenScaleY,
+// truncated toward zero. Null pointers are skipped.
+NE_API void NEInputGetCursorPosition(int* x, int* y);
+// The cursor's change since the previous update in reference-window pixels, scaled and
+// truncated like the position.
+NE_API void NEInputGetCursorPositionDelta(int* dx, int* dy);
+// The raw cursor position in window client pixels, before the screen-scale division.
+NE_API void NEInputGetCursorRawPosition(int* x, int* y);
+// The raw change since the previous update in window client pixels.
+NE_API void NEInputGetCursorRawDelta(int* dx, int* dy);
+// The 256-byte tables themselves, for code that applies the bit rules directly.
+NE_API const unsigned char* NEInputGetCurrentKeys();
+NE_API const unsigned char* NEInputGetPreviousKeys();
+
+// Adds one show (true) or one hide (false) request to the pointer's display counter; the
+// system pointer is visible while the counter is >= 0. Returns the new counter.
+NE_API int NEInputShowCursor(bool show);

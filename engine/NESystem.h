@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/NEExport.h"
+#include "engine/platform/NEPlatform.h"
+
+// The engine's system module: the single game window, its message pump, the frame bracket
+// that drives the frame-rate controller and the graphics frame, the switch between windowed
+// and fullscreen presentation, and the fatal halt.
+
+// The engine version printed in the start-up banner.
+inline constexpr double NE_ENGINE_VERSION = 3.05;
+
+// The instance handle passed to NESysInit (kept, unused on this platform).
+NE_API extern void* gNEInstance;
+// The game window as an opaque handle (the backend's window), null before NESysInit.
+NE_API extern void* gNEWindowHandle;
+// 0 before NESysInit; 1 once the window is shown; 0 again once the window is destroyed.
+NE_API extern int gNEWindowExists;
+// 1 while the window is the active (focused) window, 0 after it lost activation.
+NE_API extern int gNESysAppActive;
+// The state last passed to NEToogleFullScreen (false until then).
+NE_API extern bool gNEFullScreen;
+// 1.0 while windowed; screen size / reference window size while fullscreen.
+NE_API extern float gNEScreenScaleX;
+NE_API extern float gNEScreenScaleY;
+
+// Opens the window "Nimbo Engine" with a client area of width x height centred on the
+// primary screen, starts the graphics (NEGfxInit) and the frame-rate controller with the
+// given maximum. The create-console argument is accepted; the banner goes to standard
+// output. A null window procedure installs NESysDefaultWindowProc. 1 on success, 0 when the
+// window or the graphics cannot start.
+NE_API int NESysInit(void* instance, int showCommand, int width, int height, int createConsole,
+                     unsigned int maxFrameRate, NEWindowProc windowProc);
+// Resets the frame-rate controller and the input state.
+NE_API void NESysReset();
+// Processes every pending window message.
+NE_API void NESysUpdate();
+// Shuts the graphics down (programs and OpenGL context), then destroys the window.
+NE_API void NESysExit();
+// Starts the frame timer, then the graphics frame (clear, viewport).
+NE_API void NESysFrameStart();
+// Ends the graphics frame (present), waits out the minimum frame time, counts the frame and
+// processes every pending window message. Always 0.
+NE_API int NESysFrameEnd();
+// The game window handle.
+NE_API void* NESysGetWindowHandle();
+// Sets the window caption; 1 on success.
+NE_API int NESysSetWindowTitle(const char* title);
+// Sets the window icon from 8-bit RGBA rows, top row first; 1 on success.
+NE_API int NESysSetWindowIcon(const unsigned char* rgba, int width, int height);
+// gNEWindowExists.
+NE_API int NESysDoesWindowExist();
+// On: borderless, topmost, screen-covering window with the scales screen / reference size.
+// Off: title bar again, client area of the reference size centred on the screen, scales 1.0.
+// Returns the platform's result of the final window update (1 on success).
+NE_API int NEToogleFullScreen(bool on);
+
+// The engine's default window procedure: destroy clears gNEWindowExists, activate sets
+// gNESysAppActive from the low word of wParam, create, move and paint do nothing, and every
+// other message gets the platform's default handling (a close request destroys the window).
+NE_API intptr_t NESysDefaultWindowProc(void* window, unsigned int message, uintptr_t wParam,
+                                       intptr_t lParam);
+
+// Ends the process with exit code 1 after a fatal report. Waits for one key press first, but
+// only when standard input is a terminal, so an unattended run never hangs.
+[[noreturn]] NE_API void NEHalt();
