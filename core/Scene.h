@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Entity;
+
+// Base of every screen of the game. It holds the scene's entities in insertion order and in
+// per-layer lists, applies additions and removals queued during a frame at the start of its
+// next update, runs the update and motion passes, draws layer by layer with view culling,
+// draws the pointer sprite on top, and turns its camera into the engine camera.
+// The entities belong to the derived scene, which deletes them in its own unloading code.
+class Scene
+{
+public:
+    // Highest layer drawn unless a scene lowers it.
+    static constexpr int kDefaultTopLayer = 100;
+
+    // Cursor in reference-window pixels, refreshed by Update.
+    int cursorX = 0;
+    int cursorY = 0;
+    // Timer of the hunger clock: fraction of the current second and whole seconds counted.
+    float hungerTick = 0.0f;
+    float hungerSeconds = 0.0f;
+    // Draw the pointer sprite after the entities.
+    bool showCursor = true;
+    // Every entity in the scene, in the order added.
+    std::vector<Entity*> entities;
+    // Entities queued by AddEntity and RemoveEntity.
+    std::vector<Entity*> pendingAdds;
+    std::vector<Entity*> pendingRemoves;
+    // World position of the view's top-left corner.
+    float cameraX = 0.0f;
+    float cameraY = 0.0f;
+    // Entities filed under each of their tags when added; keys are never erased.
+    std::map<std::string, std::vector<Entity*>> tagIndex;
+    // Entities by draw layer; lists are created on first use and never erased.
+    std::map<unsigned, std::vector<Entity*>> layers;
+    // Layers are drawn from this one down to 0.
+    int topLayer = kDefaultTopLayer;
+
+    // Starts with the cursor at its current position.
+    Scene();
+    // Called at exit, when the owner is destroyed.
+    virtual ~Scene();
+    // Called by the owner to set the scene up (menus at start-up, the editor on first use).
+    virtual void Initialize();
+    // Called by the owner before Unload at exit: releases what Initialize made.
+    virtual void Free();
+    // Called by the owner to create and load the scene's entities.
+    virtual void Load();
+    // Called by the owner to delete what Load made.
+    virtual void Unload();
+    // Called by the main loop when the scene becomes current; hides the system pointer.
+    virtual void Enter();
+    // Called by the main loop when another scene becomes current.
+    virtual void Exit();
+    // Called by the main loop every frame while current: queues, cursor, entity updates.
+    virtual void Update();
+    // Called by the main loop after Update: every entity's motion step.
+    virtual void UpdateMotion();
+    // Called by the main loop after UpdateMotion: entities by layer, then the pointer.
+    virtual void Draw();
+    // Called by scenes and entities to place the camera's top-left corner at (x, y).
+    virtual void SetCamera(float x, float y);
+
+    // Queues an entity to join at the start of the next Update.
+    void AddEntity(Entity* entity);
+    // Queues an entity to leave at the start of the next Update.
+    void RemoveEntity(Entity* entity);
+    // Adds every queued entity, including ones queued while applying, then empties the queue.
+    void ApplyPendingAdds();
+    // Removes every queued entity, including ones queued while applying, then empties the queue.
+    void ApplyPendingRemoves();
+    // Registers an entity at once (null is ignored).
+    void AddEntityNow(Entity* entity);
+    // Unregisters one occurrence of an entity at once; does not delete it.
+    void RemoveEntityNow(Entity* entity);
+    // Removes entities from the back of the list until none is left.
+    void RemoveAllEntities();
+    // Moves the camera by a delta; the delta is zoomed for the engine camera.
+    void MoveCamera(float dx, float dy);
+    // Moves the camera toward (x, y) by at most step on each axis.
+    void FollowCamera(float x, float y, float step);
+    // The hunger clock of the play scenes, run from their Update.
+    void TickHunger();
+
+private:
+    // Puts the pointer sprite's top-left corner at the cursor in world pixels.
+    void PlaceCursorSprite();
+    // True when the entity is drawn at all: visible and not far outside the view.
+    bool IsInView(const Entity* entity) const;
+};

@@ -1,0 +1,6 @@
+#include "editor/LevelEditor.h"
+
+void LevelEditor::Initialize()
+{
+    initialized = true;
+}

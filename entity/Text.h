@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/NEFont.h"
+#include "entity/Graphics.h"
+
+#include <memory>
+#include <string>
+
+// A line of text in a system font, drawn with its top-left corner at the offset (plus the
+// owner position). Copies share the font; it is destroyed when the last copy lets go of it.
+class Text : public Graphics
+{
+public:
+    // Style the font was made with.
+    bool bold = false;
+    bool italic = false;
+    // The line shown; assigned directly by the user of the component.
+    std::string text;
+    // Colour of the glyphs.
+    Color color;
+    // Font height in pixels.
+    int size = 0;
+    // Face name, such as "Gill Sans MT" or "Courier New".
+    std::string font;
+    // The font made by SetFont.
+    NEGfxFont fontHandle = 0;
+    // True once SetFont has made a font.
+    bool fontCreated = false;
+
+    // Called every frame the owner is drawn: prints text in color.
+    void Draw() override;
+    // Called by the level exporter: exports as "Text".
+    int GetType() override;
+
+    // Replaces the font (destroying the old one unless a copy still uses it), makes the text
+    // always drawn and white.
+    void SetFont(int newSize, bool newBold, bool newItalic, const std::string& newFont);
+
+private:
+    // Keeps fontHandle alive while any copy of this text uses it.
+    std::shared_ptr<NEGfxFont> fontOwner;
+};
