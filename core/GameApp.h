@@ -1,6 +1,20 @@
 #pragma once
 
+#include "combat/CombatCompletionScene.h"
+#include "combat/CombatScene.h"
+#include "editor/LevelEditor.h"
+#include "engine/NEVec2.h"
+#include "entity/Color.h"
+#include "menus/GameOverScene.h"
+#include "menus/MainMenu.h"
+#include "menus/PauseScene.h"
+#include "menus/StartupScene.h"
+#include "world/overworld/Overworld.h"
+
 #include <string>
+
+class Scene;
+class Sprite;
 
 // The application object: one instance for the whole run, reached through gGameApp.
 // It owns the permanent scenes and the run-time state every scene shares.
@@ -13,17 +27,69 @@ public:
     static constexpr int kWriteCreateOrTruncate = 1;
     static constexpr int kWriteAppend = 2;
 
+    // The permanent scenes. The editor is initialised on the first Left Ctrl+F1; the
+    // overworld is loaded when a game starts from the main menu.
+    LevelEditor levelEditor;
+    CombatScene combatScene;
+    Overworld overworld;
+    StartupScene startupScene;
+    MainMenu mainMenu;
+    GameOverScene gameOverScene;
+    CombatCompletionScene combatCompletionScene;
+    PauseScene pauseScene;
+
+    // Every motion and timer step uses frameTime x timeScale.
+    double timeScale = 1.0;
+    // The main loop ends after the frame in which this becomes true.
+    bool exitRequested = false;
+    // Camera zoom of the world; islands show at 0.5.
+    float zoomX = 1.0f;
+    float zoomY = 1.0f;
+    // Seconds the previous frame took, refreshed at the top of every frame.
+    double frameTime = 0.0;
+    // Fullscreen presentation (the game starts in it).
+    bool fullscreen = false;
+    // Left Ctrl+F2: the player's side takes no damage.
+    bool debugInvulnerable = false;
+    // Left Ctrl+F3: player-side attacks deal five times their attack power.
+    bool debugHeavyHits = false;
+
     // Log lines not yet written to "log.txt", each ending with "\n".
     std::string logBuffer;
     // True only while FlushLog writes the buffer; stops a nested flush.
     bool logFlushing = false;
 
+    // The scene running now, and the one the next frame switches to (neither owned).
+    Scene* currentScene = nullptr;
+    Scene* requestedScene = nullptr;
+
     // The working directory at start-up followed by "/"; relative file paths resolve
     // against it on request.
     std::string gameDirectory;
 
+    // Colour the frame is cleared to (its opacity is ignored: the clear is opaque).
+    Color clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
+
     // Gates informational log lines, file success messages and console echo.
     bool logEnabled = false;
+
+    // Sound effects play only while this is false.
+    bool muted = false;
+
+    // Starts the engine, data, audio and the scenes; false when the window or the graphics
+    // cannot be started.
+    bool GameInit(void* instance, int showCommand);
+    // Runs one frame: input, scene switch, the current scene, debug keys, present.
+    void GameFrame();
+    // Frees the scenes, flushes the log, releases textures, audio and the window; returns 0.
+    int GameExit();
+
+    // Unmutes sound effects and sets the sound and music volumes back to their defaults.
+    void ResetVolume();
+    // A copy of gameDirectory.
+    std::string GetGameDirectory() const;
+    // The frame time scaled by timeScale, as the float every motion step uses.
+    float ScaledFrameTime() const;
 
     // Buffers an informational line (dropped entirely while logEnabled is false).
     void Log(std::string message);
@@ -40,8 +106,26 @@ public:
 private:
     // The path to open: gameDirectory + path when relative, else path unchanged.
     std::string ResolvePath(const std::string& path, bool relative) const;
+    // Starts the audio library and its mixer.
+    void StartAudio();
+    // Loads and initialises the menu and combat scenes and requests the splash.
+    void StartScenes();
+    // Reads the Left Ctrl debug keys: at most one acts per frame.
+    void HandleDebugKeys();
 };
 
 // The application object, set at start-up. Defined beside the log and file services so
 // that tools linking only the data modules need nothing else.
 extern GameApp* gGameApp;
+
+// The mouse-pointer image, placed by the scenes and drawn on top of everything.
+extern Sprite cursorSprite;
+
+// State of RandomUnit, seeded from the clock at start-up.
+extern int randomSeed;
+// The game's time-seeded pseudo-random number, in [0, 1]; advances randomSeed.
+double RandomUnit();
+// current moved toward target by step, landing on target when within step of it.
+double Approach(double current, double target, double step);
+// (x, y) scaled to unit length; (0, 0) stays (0, 0).
+NEVec2 NormalizeOrZero(float x, float y);

@@ -1,0 +1,236 @@
+#include "core/GameApp.h"
+
+#include "core/Audio.h"
+#include "engine/NEFrameRate.h"
+#include "engine/NEGraphics.h"
+#include "engine/NEImage.h"
+#include "engine/NEInput.h"
+#include "engine/NESystem.h"
+#include "entity/Graphics.h"
+#include "entity/Sprite.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+
+Sprite cursorSprite;
+int randomSeed = 0;
+
+namespace
+{
+// The reference window the game draws into, stretched to the screen.
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr unsigned kFrameRateCap = 60;
+constexpr const char* kWindowTitle = "Brinmoor Voyages";
+constexpr const char* kIconPath = "assets/graphics/icon.png";
+constexpr const char* kCursorPath = "assets/graphics/sprites/gui/GUI_Cursor.png";
+constexpr float kCursorSize = 32.0f;
+// Characters of the working directory read at start-up.
+constexpr size_t kDirectoryBufferSize = 256;
+// Music volume on the mixer's 0-128 scale after a volume reset.
+constexpr int kDefaultMusicVolume = 64;
+
+// Virtual-key codes of the debug keys.
+constexpr unsigned kKeyLeftControl = 0xA2;
+constexpr unsigned kKeyF1 = 0x70;
+constexpr unsigned kKeyF2 = 0x71;
+constexpr unsigned kKeyF3 = 0x72;
+
+// Parameters of RandomUnit's linear congruential step.
+constexpr int kRandomMultiplier = 33797;
+constexpr int kRandomModulus = 2147483647;
+
+// Sets the window icon from the game's own icon image; the window keeps the platform's
+// default when the image cannot be read.
+void SetGameIcon()
+{
+    NEImage icon;
+    if (NEImageLoad(kIconPath, &icon, nullptr))
+    {
+        NESysSetWindowIcon(icon.pixels.data(), icon.width, icon.height);
+    }
+}
+
+// The working directory followed by the path separator, or empty when it cannot be read.
+std::string ReadWorkingDirectory()
+{
+    char buffer[kDirectoryBufferSize] = {};
+    if (getcwd(buffer, sizeof(buffer)) == nullptr)
+    {
+        return std::string();
+    }
+    return std::string(buffer) + "/";
+}
+} // namespace
+
+bool GameApp::GameInit(void* instance, int showCommand)
+{
+    if (!NESysInit(instance, showCommand, kWindowWidth, kWindowHeight, 0, kFrameRateCap, nullptr))
+    {
+        return false;
+    }
+    SetGameIcon();
+    logEnabled = false;
+    NESysSetWindowTitle(kWindowTitle);
+    NESysReset();
+    gGameApp = this;
+    gameDirectory = ReadWorkingDirectory();
+    if (logEnabled)
+    {
+        Log("\nEngine initialized.\n");
+        Log("Game Dir: " + gameDirectory);
+    }
+    NEGfxSetBackgroundColor(clearColor.r, clearColor.g, clearColor.b);
+    randomSeed = static_cast<int>(NEGetTime(nullptr));
+    AudioOpen();
+    StartScenes();
+    ResetVolume();
+    zoomX = 1.0f;
+    zoomY = 1.0f;
+    cursorSprite.SetTexture(kCursorPath);
+    cursorSprite.width = kCursorSize;
+    cursorSprite.height = kCursorSize;
+    fullscreen = !fullscreen;
+    NEToogleFullScreen(fullscreen);
+    return true;
+}
+
+void GameApp::StartScenes()
+{
+    combatCompletionScene.Load();
+    combatScene.Load();
+    mainMenu.Load();
+    mainMenu.Initialize();
+    pauseScene.Load();
+    pauseScene.Initialize();
+    startupScene.Initialize();
+    startupScene.nextScene = &mainMenu;
+    gameOverScene.Initialize();
+    requestedScene = &startupScene;
+}
+
+void GameApp::GameFrame()
+{
+    NESysFrameStart();
+    NEInputShowCursor(false);
+    frameTime = NEFrameRateControllerGetFrameTime();
+    NEInputUpdate();
+    if (requestedScene != currentScene)
+    {
+        if (currentScene != nullptr)
+        {
+            currentScene->Exit();
+        }
+        if (requestedScene != nullptr)
+        {
+            requestedScene->Enter();
+        }
+        currentScene = requestedScene;
+    }
+    if (currentScene != nullptr)
+    {
+        currentScene->Update();
+        currentScene->UpdateMotion();
+        currentScene->Draw();
+    }
+    HandleDebugKeys();
+    if (!NESysDoesWindowExist())
+    {
+        exitRequested = true;
+    }
+    NESysFrameEnd();
+}
+
+void GameApp::HandleDebugKeys()
+{
+    if (!NEInputCheckCurr(kKeyLeftControl))
+    {
+        return;
+    }
+    if (NEInputCheckTriggered(kKeyF1))
+    {
+        if (!levelEditor.initialized)
+        {
+            levelEditor.Initialize();
+        }
+        requestedScene = &levelEditor;
+    }
+    else if (NEInputCheckTriggered(kKeyF2))
+    {
+        debugInvulnerable = !debugInvulnerable;
+    }
+    else if (NEInputCheckTriggered(kKeyF3))
+    {
+        debugHeavyHits = !debugHeavyHits;
+    }
+}
+
+int GameApp::GameExit()
+{
+    Log("Game has exited.\n");
+    Scene* const released[] = {&combatCompletionScene, &combatScene,   &mainMenu,
+                               &startupScene,          &gameOverScene, &overworld};
+    for (Scene* scene : released)
+    {
+        scene->Free();
+        scene->Unload();
+    }
+    FlushLog();
+    FreeAllTextures();
+    FreeUnitQuadMesh();
+    AudioFreeAll();
+    AudioClose();
+    NESysExit();
+    return 0;
+}
+
+void GameApp::ResetVolume()
+{
+    muted = false;
+    SetMasterVolume(1.0);
+    SetMusicVolume(kDefaultMusicVolume);
+}
+
+std::string GameApp::GetGameDirectory() const
+{
+    return gameDirectory;
+}
+
+float GameApp::ScaledFrameTime() const
+{
+    return static_cast<float>(frameTime * timeScale);
+}
+
+double RandomUnit()
+{
+    // The product wraps in 32-bit two's complement; the remainder keeps the dividend's sign.
+    const unsigned product =
+        static_cast<unsigned>(randomSeed) * static_cast<unsigned>(kRandomMultiplier) + 1u;
+    randomSeed = static_cast<int>(product) % kRandomModulus;
+    return std::fabs(randomSeed / static_cast<double>(kRandomModulus));
+}
+
+double Approach(double current, double target, double step)
+{
+    if (target - step > current)
+    {
+        return current + step;
+    }
+    if (current > target + step)
+    {
+        return current - step;
+    }
+    return target;
+}
+
+NEVec2 NormalizeOrZero(float x, float y)
+{
+    if (x == 0.0f && y == 0.0f)
+    {
+        return {x, y};
+    }
+    const float length =
+        static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+    return {x / length, y / length};
+}

@@ -1,0 +1,241 @@
+#include "core/Scene.h"
+
+#include "core/GameApp.h"
+#include "engine/NEGraphics.h"
+#include "engine/NEInput.h"
+#include "entity/Entity.h"
+#include "entity/Graphics.h"
+#include "entity/Sprite.h"
+
+#include <algorithm>
+
+namespace
+{
+// The view in world pixels at zoom 1: the reference window.
+constexpr float kViewWidth = 1280.0f;
+constexpr float kViewHeight = 720.0f;
+
+// Removes the first occurrence of entity from list; the others keep their order.
+void EraseFirst(std::vector<Entity*>& list, Entity* entity)
+{
+    auto found = std::find(list.begin(), list.end(), entity);
+    if (found != list.end())
+    {
+        list.erase(found);
+    }
+}
+} // namespace
+
+Scene::Scene()
+{
+    NEInputGetCursorPosition(&cursorX, &cursorY);
+}
+
+Scene::~Scene() = default;
+
+void Scene::Initialize() {}
+
+void Scene::Free() {}
+
+void Scene::Load() {}
+
+void Scene::Unload() {}
+
+void Scene::Enter()
+{
+    NEInputShowCursor(false);
+}
+
+void Scene::Exit() {}
+
+void Scene::Update()
+{
+    PlaceCursorSprite();
+    ApplyPendingAdds();
+    ApplyPendingRemoves();
+
+    // The raw cursor divided by the screen scales, truncated: reference-window pixels.
+    NEInputGetCursorPosition(&cursorX, &cursorY);
+
+    // Entities added during the loop are updated in the same loop.
+    for (size_t i = 0; i < entities.size(); ++i)
+    {
+        Entity* entity = entities[i];
+        entity->UpdateGraphics();
+        entity->Update();
+    }
+}
+
+void Scene::UpdateMotion()
+{
+    for (size_t i = 0; i < entities.size(); ++i)
+    {
+        entities[i]->UpdateMotion();
+    }
+}
+
+void Scene::Draw()
+{
+    for (int layerNumber = topLayer; layerNumber >= 0; --layerNumber)
+    {
+        auto found = layers.find(static_cast<unsigned>(layerNumber));
+        if (found == layers.end())
+        {
+            continue;
+        }
+        // An entity's Draw may move entities between layers: walk by index.
+        std::vector<Entity*>& list = found->second;
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            if (IsInView(list[i]))
+            {
+                list[i]->Draw();
+            }
+        }
+    }
+    if (showCursor)
+    {
+        cursorSprite.Draw();
+    }
+}
+
+bool Scene::IsInView(const Entity* entity) const
+{
+    if (!entity->visible)
+    {
+        return false;
+    }
+    const Graphics* graphics = entity->graphics;
+    if (graphics == nullptr || graphics->ignoreCulling)
+    {
+        return true;
+    }
+    // The view extended by one whole view on every side, tested with the full size of the
+    // graphic: only entities far off screen are dropped.
+    NEVec2 centre = graphics->offset;
+    if (graphics->ownerPosition != nullptr)
+    {
+        centre.x += graphics->ownerPosition->x;
+        centre.y += graphics->ownerPosition->y;
+    }
+    const float w = graphics->width;
+    const float h = graphics->height;
+    return !(cameraX - kViewWidth >= centre.x + w || centre.x - w >= cameraX + 2.0f * kViewWidth ||
+             cameraY - kViewHeight >= centre.y + h || centre.y - h >= cameraY + 2.0f * kViewHeight);
+}
+
+void Scene::SetCamera(float x, float y)
+{
+    NEGfxSetCamPosition(gGameApp->zoomX * x, -(gGameApp->zoomY * y));
+    cameraX = x;
+    cameraY = y;
+    PlaceCursorSprite();
+}
+
+void Scene::AddEntity(Entity* entity)
+{
+    pendingAdds.push_back(entity);
+}
+
+void Scene::RemoveEntity(Entity* entity)
+{
+    pendingRemoves.push_back(entity);
+}
+
+void Scene::ApplyPendingAdds()
+{
+    // The length is re-read every step: an entity's Enter may queue its children.
+    for (size_t i = 0; i < pendingAdds.size(); ++i)
+    {
+        AddEntityNow(pendingAdds[i]);
+    }
+    pendingAdds.clear();
+}
+
+void Scene::ApplyPendingRemoves()
+{
+    for (size_t i = 0; i < pendingRemoves.size(); ++i)
+    {
+        RemoveEntityNow(pendingRemoves[i]);
+    }
+    pendingRemoves.clear();
+}
+
+void Scene::AddEntityNow(Entity* entity)
+{
+    if (entity == nullptr)
+    {
+        return;
+    }
+    entity->Initialize();
+    entity->scene = this;
+    entity->Enter();
+    entities.push_back(entity);
+    std::vector<Entity*>& layerList = layers[entity->layer];
+    layerList.push_back(entity);
+    entity->layerList = &layerList;
+    for (const std::string& tag : entity->tags)
+    {
+        tagIndex[tag].push_back(entity);
+    }
+}
+
+void Scene::RemoveEntityNow(Entity* entity)
+{
+    if (entity == nullptr)
+    {
+        return;
+    }
+    EraseFirst(entities, entity);
+    auto layerList = layers.find(entity->layer);
+    if (layerList != layers.end())
+    {
+        EraseFirst(layerList->second, entity);
+    }
+    for (const std::string& tag : entity->tags)
+    {
+        auto tagged = tagIndex.find(tag);
+        if (tagged != tagIndex.end())
+        {
+            EraseFirst(tagged->second, entity);
+        }
+    }
+    entity->scene = nullptr;
+    entity->layerList = nullptr;
+    entity->Exit();
+}
+
+void Scene::RemoveAllEntities()
+{
+    while (!entities.empty())
+    {
+        RemoveEntityNow(entities.back());
+    }
+}
+
+void Scene::MoveCamera(float dx, float dy)
+{
+    // The delta is zoomed, the old camera is not.
+    NEGfxSetCamPosition(cameraX + gGameApp->zoomX * dx, -(cameraY + gGameApp->zoomY * dy));
+    cameraX += dx;
+    cameraY += dy;
+    PlaceCursorSprite();
+}
+
+void Scene::FollowCamera(float x, float y, float step)
+{
+    const float newX = static_cast<float>(Approach(cameraX, x, step));
+    const float newY = static_cast<float>(Approach(cameraY, y, step));
+    SetCamera(newX, newY);
+}
+
+void Scene::TickHunger()
+{
+    // The hunger clock works on the play state, so it lives with the game state code.
+}
+
+void Scene::PlaceCursorSprite()
+{
+    cursorSprite.offset.x = cursorSprite.width * 0.5f + static_cast<float>(cursorX) + cameraX;
+    cursorSprite.offset.y = cursorSprite.height * 0.5f + static_cast<float>(cursorY) + cameraY;
+}

@@ -1,0 +1,160 @@
+#include "entity/Graphics.h"
+
+#include "core/GameApp.h"
+#include "engine/NEGraphics.h"
+#include "engine/NEMesh.h"
+#include "engine/NETexture.h"
+
+#include <map>
+
+namespace
+{
+// Every vertex of the quads is opaque white; the tint colours them.
+constexpr unsigned int kOpaqueWhite = 0xFFFFFFFFu;
+// Texture mode of NEGfxSetTextureMode that picks the nearest texel.
+constexpr int kTextureModeNearest = 0;
+
+// Textures by exact path, kept until the application exits.
+std::map<std::string, NEGfxTexture*> textureCache;
+// The quad every plain sprite draws, built on first use.
+NEGfxVertexList* unitQuadMesh = nullptr;
+
+// Two triangles covering -0.5..0.5, texture coordinates from (0, 0) at the top-left to
+// (maxU, maxV) at the bottom-right.
+NEGfxVertexList* BuildQuadMesh(float maxU, float maxV)
+{
+    NEGfxMeshStart();
+    NEGfxTriAdd(-0.5f, -0.5f, kOpaqueWhite, 0.0f, maxV, 0.5f, -0.5f, kOpaqueWhite, maxU, maxV,
+                -0.5f, 0.5f, kOpaqueWhite, 0.0f, 0.0f);
+    NEGfxTriAdd(0.5f, -0.5f, kOpaqueWhite, maxU, maxV, 0.5f, 0.5f, kOpaqueWhite, maxU, 0.0f, -0.5f,
+                0.5f, kOpaqueWhite, 0.0f, 0.0f);
+    return NEGfxMeshEnd();
+}
+} // namespace
+
+Graphics::~Graphics() = default;
+
+void Graphics::Draw() {}
+
+void Graphics::Update() {}
+
+int Graphics::GetType()
+{
+    return kGraphicsTypeOther;
+}
+
+void Graphics::Free() {}
+
+void Graphics::UpdateWorldPosition()
+{
+    worldPosition = offset;
+    if (ownerPosition != nullptr)
+    {
+        worldPosition.x += ownerPosition->x;
+        worldPosition.y += ownerPosition->y;
+    }
+}
+
+NEVec2 Graphics::Zoom() const
+{
+    if (ignoreZoom)
+    {
+        return {1.0f, 1.0f};
+    }
+    return {gGameApp->zoomX, gGameApp->zoomY};
+}
+
+NEVec2 Graphics::WorldToDrawing(float x, float y) const
+{
+    const NEVec2 zoom = Zoom();
+    return {(x - kHalfWindowWidth) * zoom.x, (kHalfWindowHeight - y) * zoom.y};
+}
+
+void Graphics::BuildTransform(QuadTransform& quad) const
+{
+    NEMtx33Scale(&quad.scale, width, height);
+    NEMtx33Rot(&quad.rotation, angle);
+    NEMtx33Trans(&quad.translation, worldPosition.x - kHalfWindowWidth,
+                 kHalfWindowHeight - worldPosition.y);
+    NEMtx33Concat(&quad.matrix, &quad.rotation, &quad.scale);
+    NEMtx33Concat(&quad.matrix, &quad.translation, &quad.matrix);
+    // The zoom scales the whole placement: size and distance from the view centre.
+    const NEVec2 zoom = Zoom();
+    for (float& element : quad.matrix.m[0])
+    {
+        element *= zoom.x;
+    }
+    for (float& element : quad.matrix.m[1])
+    {
+        element *= zoom.y;
+    }
+}
+
+void Graphics::DrawQuad(QuadTransform& quad, NEGfxTexture* texture, const NEVec2& textureOffset)
+{
+    if (mesh == nullptr)
+    {
+        return;
+    }
+    UpdateWorldPosition();
+    BuildTransform(quad);
+    NEGfxSetBlendMode(blendMode);
+    NEGfxSetRenderMode(renderMode);
+    NEGfxSetTransform(&quad.matrix);
+    NEGfxSetTintColor(tint.r, tint.g, tint.b, tint.a);
+    NEGfxTextureSet(texture, textureOffset.x, textureOffset.y);
+    if (texture != nullptr)
+    {
+        // Pixel art: never smooth the texels.
+        NEGfxSetTextureMode(kTextureModeNearest);
+    }
+    NEGfxSetTransparency(1.0f);
+    NEGfxMeshDraw(mesh, NE_GFX_TRIANGLES);
+}
+
+NEGfxTexture* LoadTexture(const std::string& path)
+{
+    auto cached = textureCache.find(path);
+    if (cached != textureCache.end())
+    {
+        return cached->second;
+    }
+    NEGfxTexture* texture = NEGfxTextureLoad(path.c_str());
+    if (texture != nullptr)
+    {
+        textureCache[path] = texture;
+    }
+    return texture;
+}
+
+void FreeAllTextures()
+{
+    for (auto& [path, texture] : textureCache)
+    {
+        NEGfxTextureUnload(texture);
+    }
+    textureCache.clear();
+}
+
+NEGfxVertexList* GetUnitQuadMesh()
+{
+    if (unitQuadMesh == nullptr)
+    {
+        unitQuadMesh = BuildQuadMesh(1.0f, 1.0f);
+    }
+    return unitQuadMesh;
+}
+
+void FreeUnitQuadMesh()
+{
+    if (unitQuadMesh != nullptr)
+    {
+        NEGfxMeshFree(unitQuadMesh);
+        unitQuadMesh = nullptr;
+    }
+}
+
+std::shared_ptr<NEGfxVertexList> BuildSharedQuadMesh(float maxU, float maxV)
+{
+    return std::shared_ptr<NEGfxVertexList>(BuildQuadMesh(maxU, maxV), NEGfxMeshFree);
+}

@@ -1,0 +1,58 @@
+#include "entity/Text.h"
+
+#include "engine/NEGraphics.h"
+#include "engine/NETexture.h"
+
+namespace
+{
+// Releases a shared font when its last holder lets go of it.
+void DestroySharedFont(NEGfxFont* font)
+{
+    NEGfxDestroyFont(*font);
+    delete font;
+}
+} // namespace
+
+void Text::Draw()
+{
+    NEGfxSetBlendMode(blendMode);
+    NEGfxSetRenderMode(renderMode);
+    NEGfxSetTransparency(1.0f);
+    NEGfxSetTintColor(color.r, color.g, color.b, color.a);
+    NEGfxTextureSet(nullptr, 0.0f, 0.0f);
+
+    const NEVec2 zoom = Zoom();
+    NEVec2 owner = {0.0f, 0.0f};
+    if (ownerPosition != nullptr)
+    {
+        owner = *ownerPosition;
+    }
+    // The offset is the top-left of the line; the engine places the baseline.
+    const int x = static_cast<int>((offset.x + owner.x - kHalfWindowWidth) * zoom.x);
+    const int y = static_cast<int>((kHalfWindowHeight - (offset.y + owner.y)) * zoom.y) - size;
+    NEGfxPrint(fontHandle, text.c_str(), x, y, color.r, color.g, color.b);
+}
+
+int Text::GetType()
+{
+    return kGraphicsTypeText;
+}
+
+void Text::SetFont(int newSize, bool newBold, bool newItalic, const std::string& newFont)
+{
+    size = newSize;
+    font = newFont;
+    bold = newBold;
+    italic = newItalic;
+    if (fontCreated)
+    {
+        // Destroys the old font now unless another copy still draws with it.
+        fontOwner.reset();
+        fontCreated = false;
+    }
+    fontHandle = NEGfxCreateFont(font.c_str(), size, bold, italic);
+    fontOwner = std::shared_ptr<NEGfxFont>(new NEGfxFont(fontHandle), DestroySharedFont);
+    fontCreated = true;
+    ignoreCulling = true;
+    color = Color{};
+}
