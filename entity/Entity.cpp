@@ -1,0 +1,167 @@
+#include "entity/Entity.h"
+
+#include "core/GameApp.h"
+#include "core/Scene.h"
+#include "entity/CollisionMask.h"
+#include "entity/Graphics.h"
+
+#include <algorithm>
+
+Entity::~Entity() = default;
+
+void Entity::Free() {}
+
+void Entity::Initialize() {}
+
+void Entity::Load() {}
+
+void Entity::Unload() {}
+
+void Entity::Enter() {}
+
+void Entity::Exit() {}
+
+void Entity::Update() {}
+
+void Entity::UpdateMotion()
+{
+    const float dt = gGameApp->ScaledFrameTime();
+    position.x += velocity.x * dt;
+    position.y += velocity.y * dt;
+    if (!collidable)
+    {
+        return;
+    }
+    // A hit replaces the velocity with the push-out vector; this frame's step stays.
+    for (const std::string& tag : collideWithTags)
+    {
+        CheckCollisionWithTag(tag, &velocity, nullptr);
+    }
+}
+
+void Entity::UpdateGraphics()
+{
+    if (graphics != nullptr)
+    {
+        graphics->Update();
+    }
+}
+
+void Entity::Draw()
+{
+    if (visible && graphics != nullptr)
+    {
+        graphics->Draw();
+    }
+}
+
+void Entity::DrawMasks()
+{
+    for (CollisionMask* mask : masks)
+    {
+        mask->Draw(scene->cameraX, scene->cameraY);
+    }
+}
+
+float Entity::GetHeight()
+{
+    return 0.0f;
+}
+
+void Entity::SetGraphics(Graphics* g)
+{
+    graphics = g;
+    graphics->ownerPosition = &position;
+}
+
+void Entity::AddMask(CollisionMask* mask)
+{
+    mask->ownerPosition = &position;
+    masks.push_back(mask);
+}
+
+void Entity::AddTag(const std::string& tag)
+{
+    tags.push_back(tag);
+}
+
+bool Entity::HasTag(const std::string& tag) const
+{
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+void Entity::SetLayer(unsigned newLayer)
+{
+    if (scene != nullptr)
+    {
+        if (layerList != nullptr)
+        {
+            auto found = std::find(layerList->begin(), layerList->end(), this);
+            if (found != layerList->end())
+            {
+                layerList->erase(found);
+            }
+        }
+        layerList = &scene->layers[newLayer];
+        layerList->push_back(this);
+    }
+    layer = newLayer;
+}
+
+bool Entity::CheckCollisionWithTag(const std::string& tag, NEVec2* pushOut, Entity** hitEntity)
+{
+    if (scene == nullptr || !collidable)
+    {
+        return false;
+    }
+    for (Entity* other : scene->entities)
+    {
+        if (other != this && other->HasTag(tag) && CollidesWith(other, pushOut))
+        {
+            if (hitEntity != nullptr)
+            {
+                *hitEntity = other;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Entity::CollidesWith(Entity* other, NEVec2* pushOut)
+{
+    for (CollisionMask* own : masks)
+    {
+        for (CollisionMask* theirs : other->masks)
+        {
+            if (!own->Collide(theirs))
+            {
+                continue;
+            }
+            if (pushOut != nullptr)
+            {
+                const float push = own->depth * gGameApp->ScaledFrameTime();
+                pushOut->x = own->normal.x * push;
+                pushOut->y = own->normal.y * push;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Entity::ContainsPoint(float x, float y)
+{
+    if (scene == nullptr || !collidable)
+    {
+        return false;
+    }
+    for (CollisionMask* mask : masks)
+    {
+        if (mask->ContainsPoint(x, y))
+        {
+            return true;
+        }
+    }
+    return false;
+}
