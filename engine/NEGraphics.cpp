@@ -2,16 +2,12 @@
 
 #include "engine/Matrix4.h"
 #include "engine/NEGraphicsInternal.h"
+#include "engine/NESystem.h"
 #include "engine/platform/NEPlatform.h"
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-
-// From the system module: the screen scales and the halt.
-NE_API extern float gNEScreenScaleX;
-NE_API extern float gNEScreenScaleY;
-NE_API void NEHalt();
 
 float gNEWinMinX = 0.0f;
 float gNEWinMaxX = 0.0f;
