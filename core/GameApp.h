@@ -5,6 +5,7 @@
 #include "editor/LevelEditor.h"
 #include "engine/NEVec2.h"
 #include "entity/Color.h"
+#include "entity/Sprite.h"
 #include "menus/GameOverScene.h"
 #include "menus/MainMenu.h"
 #include "menus/PauseScene.h"
@@ -14,7 +15,6 @@
 #include <string>
 
 class Scene;
-class Sprite;
 
 // The application object: one instance for the whole run, reached through gGameApp.
 // It owns the permanent scenes and the run-time state every scene shares.

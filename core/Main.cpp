@@ -1,31 +1,27 @@
-// Temporary entry point of brinmoor: opens the engine window (1280x720, 60 frames per
-// second) and runs empty frames until the window is closed. The game's own entry point
-// replaces this file.
-#include "engine/NEInput.h"
-#include "engine/NESystem.h"
+// The brinmoor program: starts the game, runs its frames until exit is requested (the main
+// menu's Quit, or the window was closed), then shuts it down.
+#include "core/GameApp.h"
 
 namespace
 {
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
-constexpr unsigned kFrameRateCap = 60;
 // Show the window normally.
 constexpr int kShowNormal = 5;
+// Exit code when the window or the graphics cannot be started.
+constexpr int kStartFailed = 1;
+
+// The one application object of the run; it outlives every frame.
+GameApp gameApp;
 } // namespace
 
 int main()
 {
-    if (!NESysInit(nullptr, kShowNormal, kWindowWidth, kWindowHeight, 0, kFrameRateCap, nullptr))
+    if (!gameApp.GameInit(nullptr, kShowNormal))
     {
-        return 1;
+        return kStartFailed;
     }
-    NESysReset();
-    while (NESysDoesWindowExist())
+    while (!gameApp.exitRequested)
     {
-        NESysFrameStart();
-        NEInputUpdate();
-        NESysFrameEnd();
+        gameApp.GameFrame();
     }
-    NESysExit();
-    return 0;
+    return gameApp.GameExit();
 }

@@ -1,0 +1,178 @@
+#include "app/ProbeScene.h"
+#include "engine/NESystem.h"
+#include "engine/NETestSeam.h"
+#include "support/GameRunTest.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace
+{
+class GameFrameTest : public GameRunTest
+{
+protected:
+    std::vector<std::string> journal;
+    ProbeScene first{"first", &journal};
+    ProbeScene second{"second", &journal};
+
+    // Makes first the current scene and forgets what that took.
+    void StartOnFirst()
+    {
+        app->requestedScene = &first;
+        Frames(1);
+        journal.clear();
+    }
+};
+
+TEST_F(GameFrameTest, RequestingTheCurrentSceneCallsNeitherExitNorEnter)
+{
+    StartOnFirst();
+    app->requestedScene = &first;
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("first.Update", "first.UpdateMotion", "first.Draw"));
+}
+
+TEST_F(GameFrameTest, SceneRequestedDuringUpdateTakesOverAtTheNextFrame)
+{
+    StartOnFirst();
+    first.requestOnUpdate = &second;
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("first.Update", "first.UpdateMotion", "first.Draw"));
+    EXPECT_EQ(app->currentScene, &first);
+
+    journal.clear();
+    first.requestOnUpdate = nullptr;
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("first.Exit", "second.Enter", "second.Update",
+                                     "second.UpdateMotion", "second.Draw"));
+    EXPECT_EQ(app->currentScene, &second);
+}
+
+TEST_F(GameFrameTest, FrameTimeIsTheMeasuredLengthOfThePreviousFrame)
+{
+    StartOnFirst();
+    NESysFrameStart();
+    NETestAdvanceClock(0.25);
+    NESysFrameEnd();
+    Frames(1);
+    EXPECT_DOUBLE_EQ(app->frameTime, 0.25);
+}
+
+TEST_F(GameFrameTest, LeftControlF1InitialisesTheEditorOnceAndOpensIt)
+{
+    StartOnFirst();
+    SetKeys({kKeyLeftControl, kKeyF1}, true);
+    Frames(1);
+    EXPECT_TRUE(app->levelEditor.initialized);
+    EXPECT_EQ(app->requestedScene, &app->levelEditor);
+    Frames(1);
+    EXPECT_EQ(app->currentScene, &app->levelEditor);
+
+    // Everything the first Initialize queued or added; a second one would add it again.
+    const size_t builtEntities =
+        app->levelEditor.entities.size() + app->levelEditor.pendingAdds.size();
+    SetKeys({kKeyF1}, false);
+    Frames(1);
+    journal.clear();
+    SetKeys({kKeyF1}, true);
+    Frames(2);
+    EXPECT_EQ(app->currentScene, &app->levelEditor);
+    EXPECT_EQ(app->levelEditor.entities.size() + app->levelEditor.pendingAdds.size(),
+              builtEntities);
+    EXPECT_TRUE(journal.empty()) << "the editor stays current without Exit or Enter";
+}
+
+TEST_F(GameFrameTest, F1AndF2TogetherActOnF1Only)
+{
+    StartOnFirst();
+    SetKeys({kKeyLeftControl, kKeyF1, kKeyF2}, true);
+    Frames(1);
+    EXPECT_EQ(app->requestedScene, &app->levelEditor);
+    EXPECT_FALSE(app->debugInvulnerable);
+}
+
+TEST_F(GameFrameTest, HeldDebugKeysToggleOncePerPress)
+{
+    StartOnFirst();
+    struct Case
+    {
+        unsigned key;
+        bool GameApp::*flag;
+    };
+    for (const Case& c :
+         {Case{kKeyF2, &GameApp::debugInvulnerable}, Case{kKeyF3, &GameApp::debugHeavyHits}})
+    {
+        SCOPED_TRACE(c.key);
+        SetKeys({kKeyLeftControl, c.key}, true);
+        Frames(5);
+        EXPECT_TRUE(app.get()->*c.flag);
+        SetKeys({c.key}, false);
+        Frames(1);
+        SetKeys({c.key}, true);
+        Frames(3);
+        EXPECT_FALSE(app.get()->*c.flag);
+        SetKeys({kKeyLeftControl, c.key}, false);
+        Frames(1);
+    }
+    EXPECT_EQ(app->requestedScene, &first);
+}
+
+TEST_F(GameFrameTest, OtherControlKeysLeaveTheDebugKeysAlone)
+{
+    StartOnFirst();
+    for (unsigned control : {kKeyRightControl, kKeyControl, 0u})
+    {
+        SCOPED_TRACE(control);
+        for (unsigned key : {kKeyF1, kKeyF2, kKeyF3})
+        {
+            if (control != 0)
+            {
+                SetKeys({control}, true);
+            }
+            SetKeys({key}, true);
+            Frames(1);
+            NETestReleaseAllKeys();
+            Frames(1);
+        }
+    }
+    EXPECT_FALSE(app->levelEditor.initialized);
+    EXPECT_EQ(app->requestedScene, &first);
+    EXPECT_FALSE(app->debugInvulnerable);
+    EXPECT_FALSE(app->debugHeavyHits);
+}
+
+TEST_F(GameFrameTest, ExactlyOneFrameRunsAfterTheWindowCloses)
+{
+    StartOnFirst();
+    NETestPostWindowClose();
+    Frames(1); // the close is handled by this frame's message pump
+    EXPECT_FALSE(NESysDoesWindowExist());
+    EXPECT_FALSE(app->exitRequested);
+
+    journal.clear();
+    int framesAfterClose = 0;
+    while (!app->exitRequested && framesAfterClose < 5)
+    {
+        Frames(1);
+        ++framesAfterClose;
+    }
+    EXPECT_EQ(framesAfterClose, 1);
+    EXPECT_THAT(journal, ElementsAre("first.Update", "first.UpdateMotion", "first.Draw"));
+}
+
+TEST_F(GameFrameTest, StartUpLeavesTheGameFullscreenAtZoomOneOnTheSplash)
+{
+    EXPECT_EQ(gGameApp, app.get());
+    EXPECT_TRUE(app->fullscreen);
+    EXPECT_TRUE(gNEFullScreen);
+    EXPECT_EQ(app->requestedScene, &app->startupScene);
+    EXPECT_EQ(app->startupScene.nextScene, &app->mainMenu);
+    EXPECT_FLOAT_EQ(app->zoomX, 1.0f);
+    EXPECT_FLOAT_EQ(app->zoomY, 1.0f);
+    EXPECT_FALSE(app->muted);
+    EXPECT_EQ(app->gameDirectory.back(), '/');
+    EXPECT_FLOAT_EQ(cursorSprite.width, 32.0f);
+    EXPECT_EQ(cursorSprite.file, "assets/graphics/sprites/gui/GUI_Cursor.png");
+}
+} // namespace

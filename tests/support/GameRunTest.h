@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/GameApp.h"
+#include "engine/NETestSeam.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+// The real game started for a test through GameInit, with scripted input and the virtual
+// clock, so that frames run through GameFrame exactly as in the game; GameExit at the end.
+class GameRunTest : public ::testing::Test
+{
+protected:
+    // Show command that shows the window normally.
+    static constexpr int kShowNormal = 5;
+    // Virtual-key codes the tests press.
+    static constexpr unsigned kKeyControl = 17;
+    static constexpr unsigned kKeyLeftControl = 162;
+    static constexpr unsigned kKeyRightControl = 163;
+    static constexpr unsigned kKeyF1 = 112;
+    static constexpr unsigned kKeyF2 = 113;
+    static constexpr unsigned kKeyF3 = 114;
+
+    void SetUp() override
+    {
+        NETestUseVirtualClock(100.0);
+        NETestUseScriptedInput();
+        app = std::make_unique<GameApp>();
+        started = app->GameInit(nullptr, kShowNormal);
+        ASSERT_TRUE(started);
+    }
+
+    void TearDown() override
+    {
+        if (started)
+        {
+            app->GameExit();
+        }
+        gGameApp = nullptr;
+    }
+
+    // Sets keys down (or up) for the following frames.
+    static void SetKeys(std::initializer_list<unsigned> keys, bool down)
+    {
+        for (unsigned key : keys)
+        {
+            NETestSetKey(key, down);
+        }
+    }
+
+    // Runs frames through the game's own frame routine.
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            app->GameFrame();
+        }
+    }
+
+    std::unique_ptr<GameApp> app;
+    bool started = false;
+};
