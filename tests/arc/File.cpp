@@ -1,0 +1,103 @@
+// Loading and saving .arc files through the game's file services.
+#include "core/ArcNode.h"
+#include "tests/arc/ArcTestBytes.h"
+#include "tests/support/GameAppTest.h"
+
+namespace
+{
+
+using namespace arcbytes;
+
+class ArcFileTest : public GameAppTest
+{
+protected:
+    void TearDown() override
+    {
+        root.DeleteChildren();
+        root.Clear();
+        GameAppTest::TearDown();
+    }
+
+    // Builds Level{music=sea, name=Overworld}[Ship{x=10,y=-4}, " odd \n"{v=a = b}].
+    void BuildLevel()
+    {
+        ArcNode* level = new ArcNode;
+        level->name = "Level";
+        level->SetParameter("name", "Overworld");
+        level->SetParameter("music", "sea");
+        ArcNode* ship = new ArcNode;
+        ship->name = "Ship";
+        ship->SetParameter("y", "-4");
+        ship->SetParameter("x", "10");
+        ArcNode* odd = new ArcNode;
+        odd->name = " odd \n";
+        odd->SetParameter("v", std::string("a = b\0", 6));
+        level->AddChild(ship);
+        level->AddChild(odd);
+        root.AddChild(level);
+    }
+
+    ArcNode root;
+};
+
+TEST_F(ArcFileTest, SaveThenLoadGivesTheSameTree)
+{
+    BuildLevel();
+    ASSERT_TRUE(root.SaveToFile("level.arc", true, true));
+    ArcNode loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(true, "level.arc"));
+    std::string saved;
+    std::string reloaded;
+    root.Serialize(saved);
+    loaded.Serialize(reloaded);
+    EXPECT_EQ(reloaded, saved);
+    ASSERT_EQ(loaded.children.size(), 1u);
+    const ArcNode& level = *loaded.children[0];
+    EXPECT_EQ(level.parent, &loaded);
+    EXPECT_EQ(level.parameters.begin()->first, "music");
+    ASSERT_EQ(level.children.size(), 2u);
+    EXPECT_EQ(level.children[1]->name, " odd \n");
+    EXPECT_EQ(level.children[1]->GetParameter("v", ""), std::string("a = b\0", 6));
+    loaded.DeleteChildren();
+    EXPECT_EQ(app->logBuffer, "");
+}
+
+TEST_F(ArcFileTest, FileOnDiskIsScrambled)
+{
+    BuildLevel();
+    ASSERT_TRUE(root.SaveToFile(folder.File("level.arc"), true, false));
+    std::string plain;
+    root.Serialize(plain);
+    EXPECT_EQ(ReadTestFile(folder.File("level.arc")), Scrambled(plain));
+}
+
+TEST_F(ArcFileTest, SaveWithoutOverwriteLeavesAnExistingFileAlone)
+{
+    WriteTestFile(folder.File("level.arc"), "previous");
+    BuildLevel();
+    EXPECT_FALSE(root.SaveToFile("level.arc", false, true));
+    EXPECT_EQ(ReadTestFile(folder.File("level.arc")), "previous");
+    EXPECT_TRUE(root.SaveToFile("level.arc", true, true));
+    EXPECT_NE(ReadTestFile(folder.File("level.arc")), "previous");
+}
+
+TEST_F(ArcFileTest, MissingFileLoadsAsNoElements)
+{
+    EXPECT_TRUE(root.LoadFromFile(true, "missing.arc"));
+    EXPECT_TRUE(root.children.empty());
+    EXPECT_EQ(app->logBuffer, "ERROR: Error opening file: " + folder.File("missing.arc") + "\n");
+}
+
+TEST_F(ArcFileTest, SyntaxErrorIsLoggedWithThePath)
+{
+    WriteTestFile(folder.File("bad.arc"),
+                  Scrambled(kOpen + "A" + kHeaderEnd + kHeaderEnd + kClose));
+    EXPECT_FALSE(root.LoadFromFile(true, "bad.arc"));
+    EXPECT_EQ(app->logBuffer,
+              "ERROR: Corrupt Data! We have closed an element without having opened one!\n"
+              "ERROR: Error parsing file: bad.arc\n");
+    ASSERT_EQ(root.children.size(), 1u);
+    EXPECT_EQ(root.children[0]->name, "A");
+}
+
+} // namespace

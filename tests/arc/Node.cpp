@@ -1,0 +1,210 @@
+// ArcNode's writer, tree operations, debug dump, scrambling and number conversions.
+#include "core/ArcNode.h"
+#include "tests/arc/ArcTestBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace arcbytes;
+
+// A tree built by hand as a level saver would: A{b=2, B=1, a=1}[C[D], E].
+class ArcTreeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a->name = "A";
+        a->SetParameter("b", "2");
+        a->SetParameter("a", "1");
+        a->SetParameter("B", "1");
+        c->name = "C";
+        d->name = "D";
+        e->name = "E";
+        c->AddChild(d);
+        a->AddChild(c);
+        a->AddChild(e);
+        root.AddChild(a);
+    }
+    void TearDown() override { root.DeleteChildren(); }
+
+    ArcNode root;
+    ArcNode* a = new ArcNode;
+    ArcNode* c = new ArcNode;
+    ArcNode* d = new ArcNode;
+    ArcNode* e = new ArcNode;
+};
+
+TEST_F(ArcTreeTest, SerializeWritesParametersInAscendingByteOrder)
+{
+    std::string bytes;
+    root.Serialize(bytes);
+    EXPECT_EQ(bytes, kOpen + "A" + Param("B", "1") + Param("a", "1") + Param("b", "2") +
+                         kHeaderEnd + kOpen + "C" + kHeaderEnd + kOpen + "D" + kHeaderEnd + kClose +
+                         kClose + kOpen + "E" + kHeaderEnd + kClose + kClose);
+}
+
+TEST_F(ArcTreeTest, SerializeOfANamedNodeWritesTheNodeItself)
+{
+    std::string bytes;
+    e->Serialize(bytes);
+    EXPECT_EQ(bytes, kOpen + "E" + kHeaderEnd + kClose);
+}
+
+// A nested element with an empty name and no parameters is still a level of the tree.
+TEST_F(ArcTreeTest, NamelessChildKeepsItsLevelThroughParsing)
+{
+    e->name.clear();
+    ArcNode* inner = new ArcNode;
+    inner->name = "F";
+    e->AddChild(inner);
+    std::string bytes;
+    root.Serialize(bytes);
+    ArcNode loaded;
+    ASSERT_TRUE(loaded.Parse(bytes, nullptr));
+    ASSERT_EQ(loaded.children.size(), 1u);
+    ASSERT_EQ(loaded.children[0]->children.size(), 2u);
+    const ArcNode* nameless = loaded.children[0]->children[1];
+    EXPECT_EQ(nameless->name, "");
+    ASSERT_EQ(nameless->children.size(), 1u);
+    EXPECT_EQ(nameless->children[0]->name, "F");
+    EXPECT_EQ(nameless->parent, loaded.children[0]);
+    loaded.DeleteChildren();
+}
+
+TEST_F(ArcTreeTest, PrintDumpsTheTree)
+{
+    testing::internal::CaptureStdout();
+    a->Print();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "<A B='1' a='1' b='2' >\n"
+                                                      "\t<C >\n"
+                                                      "\t<D />\n"
+                                                      "<C/>\n"
+                                                      "\t<E />\n"
+                                                      "<A/>\n");
+}
+
+TEST_F(ArcTreeTest, ParametersAndChildren)
+{
+    EXPECT_EQ(a->GetParameter("a", "x"), "1");
+    EXPECT_EQ(a->GetParameter("missing", "x"), "x");
+    a->SetParameter("a", "replaced");
+    EXPECT_EQ(a->GetParameter("a", ""), "replaced");
+    a->AddChild(c);
+    EXPECT_EQ(a->children.size(), 2u);
+}
+
+TEST_F(ArcTreeTest, DeleteChildrenAndClearEmptyTheRoot)
+{
+    d->parent = c;
+    root.DeleteChildren();
+    EXPECT_TRUE(root.children.empty());
+    ArcNode node;
+    node.name = "N";
+    node.parent = &root;
+    node.SetParameter("k", "v");
+    node.AddChild(&root);
+    node.Clear();
+    EXPECT_EQ(node.name, "N");
+    EXPECT_TRUE(node.parameters.empty());
+    EXPECT_TRUE(node.children.empty());
+    EXPECT_EQ(node.parent, nullptr);
+}
+
+// The key of each byte is its position modulo 251; the file format depends on it.
+TEST(ArcScrambleTest, KeyIsThePositionModulo251AndScramblingIsItsOwnInverse)
+{
+    std::string plain(600, 'A');
+    std::string disk = plain;
+    ArcNode::Scramble(disk.data(), disk.size());
+    for (std::size_t i : {0u, 1u, 250u, 251u, 252u, 599u})
+    {
+        EXPECT_EQ(static_cast<unsigned char>(disk[i]), ('A' ^ (i % 251))) << "position " << i;
+    }
+    ArcNode::Scramble(disk.data(), disk.size());
+    EXPECT_EQ(disk, plain);
+}
+
+TEST(ArcScrambleTest, KeywordBytes)
+{
+    int count = 0;
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        count += ArcNode::IsKeywordByte(static_cast<unsigned char>(byte)) ? 1 : 0;
+    }
+    EXPECT_EQ(count, 10);
+    EXPECT_TRUE(ArcNode::IsKeywordByte('}'));
+    EXPECT_TRUE(ArcNode::IsKeywordByte(0xf0));
+    EXPECT_FALSE(ArcNode::IsKeywordByte(0xf1));
+}
+
+struct IntCase
+{
+    const char* text;
+    int value;
+    const char* error;
+};
+
+class ArcToIntTest : public testing::TestWithParam<IntCase>
+{
+};
+
+TEST_P(ArcToIntTest, ConvertsLikeTheStandardIntegerConversion)
+{
+    const ArcNumber<int> number = ArcNode::ArcToInt(GetParam().text);
+    EXPECT_EQ(number.value, GetParam().value);
+    if (GetParam().error == nullptr)
+    {
+        EXPECT_TRUE(number.Ok()) << number.error;
+    }
+    else
+    {
+        EXPECT_STREQ(number.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ArcToIntTest,
+    testing::Values(
+        IntCase{"42", 42, nullptr}, IntCase{"  -17px", -17, nullptr}, IntCase{"+8", 8, nullptr},
+        IntCase{"3.9", 3, nullptr}, IntCase{"2147483647", 2147483647, nullptr},
+        IntCase{"-2147483648", -2147483647 - 1, nullptr}, IntCase{"", 0, "invalid stoi argument"},
+        IntCase{"true", 0, "invalid stoi argument"}, IntCase{"- 1", 0, "invalid stoi argument"},
+        IntCase{"2147483648", 0, "stoi argument out of range"},
+        IntCase{"-99999999999999999999", 0, "stoi argument out of range"}));
+
+struct FloatCase
+{
+    const char* text;
+    float value;
+    const char* error;
+};
+
+class ArcToFloatTest : public testing::TestWithParam<FloatCase>
+{
+};
+
+TEST_P(ArcToFloatTest, ConvertsLikeTheStandardFloatConversion)
+{
+    const ArcNumber<float> number = ArcNode::ArcToFloat(GetParam().text);
+    EXPECT_FLOAT_EQ(number.value, GetParam().value);
+    if (GetParam().error == nullptr)
+    {
+        EXPECT_TRUE(number.Ok()) << number.error;
+    }
+    else
+    {
+        EXPECT_STREQ(number.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ArcToFloatTest,
+                         testing::Values(FloatCase{"0.5", 0.5f, nullptr},
+                                         FloatCase{" -2.5e2 m", -250.0f, nullptr},
+                                         FloatCase{"7", 7.0f, nullptr},
+                                         FloatCase{"", 0.0f, "invalid stof argument"},
+                                         FloatCase{"fast", 0.0f, "invalid stof argument"},
+                                         FloatCase{"1e39", 0.0f, "stof argument out of range"}));
+
+} // namespace

@@ -1,0 +1,131 @@
+// The .arc scanner: accepted forms, the leniencies files rely on, and every error.
+#include "core/ArcNode.h"
+#include "tests/arc/ArcTestBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace arcbytes;
+
+// A compact picture of a tree: name{param=value,...}[children...].
+std::string Describe(const ArcNode& node)
+{
+    std::string text = node.name;
+    if (!node.parameters.empty())
+    {
+        text += "{";
+        for (const auto& [name, value] : node.parameters)
+        {
+            text += name + "=" + value + ",";
+        }
+        text.back() = '}';
+    }
+    if (!node.children.empty())
+    {
+        text += "[";
+        for (const ArcNode* child : node.children)
+        {
+            text += Describe(*child) + ",";
+        }
+        text.back() = ']';
+    }
+    return text;
+}
+
+struct ParseCase
+{
+    const char* name;
+    std::string plain;
+    bool ok;
+    std::string tree;    // Describe of the root afterwards
+    std::string message; // error message when not ok
+    std::size_t offset;  // error offset when not ok
+};
+
+class ArcParseTest : public testing::TestWithParam<ParseCase>
+{
+protected:
+    void TearDown() override { root.DeleteChildren(); }
+    ArcNode root;
+};
+
+TEST_P(ArcParseTest, BuildsTheTreeOrStopsWithTheMessage)
+{
+    ArcNode::ParseError error;
+    EXPECT_EQ(root.Parse(GetParam().plain, &error), GetParam().ok);
+    EXPECT_EQ(Describe(root), GetParam().tree);
+    EXPECT_EQ(error.message, GetParam().message);
+    if (!GetParam().ok)
+    {
+        EXPECT_EQ(error.offset, GetParam().offset);
+    }
+}
+
+const char* const kNestedOpen =
+    "Corrupt Data! We've opened a new element without closing the previous one!";
+const char* const kHeaderEndWithoutOpen =
+    "Corrupt Data! We have closed an element without having opened one!";
+const char* const kParameterOutside =
+    "Corrupt Data! We've defined a parameter without having opened an element!";
+const char* const kValueWithoutName =
+    "Corrupt Data! We have defined a parameter value for an unedefined parameter!";
+const char* const kValueOutside =
+    "Corrupt Data! We have defined a parameter value without having opened an element!";
+const char* const kUnrecognized = "Corrupt Data! Unrecognized keyword!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, ArcParseTest,
+    testing::Values(
+        ParseCase{"MinimalElement", kOpen + "A" + kHeaderEnd + kClose, true, "[A]", "", 0},
+        ParseCase{"EmptyContent", "", true, "", "", 0},
+        ParseCase{"ParameterGivenTwiceKeepsTheSecond",
+                  kOpen + "A" + Param("k", "1") + Param("k", "2") + kHeaderEnd + kClose + kClose,
+                  true, "[A{k=2}]", "", 0},
+        ParseCase{"SpacesLineBreaksAndZeroBytesAreStored",
+                  kOpen + " a b\n" + Param("x y\r\n", std::string(" \0v\n", 4)) + kHeaderEnd +
+                      kClose + kClose,
+                  true, "[ a b\n{x y\r\n= " + std::string(1, '\0') + "v\n}]", "", 0},
+        ParseCase{"EmptyNameAndValue", kOpen + kName + "k" + kValue + kEnd + kHeaderEnd + kClose,
+                  true, "[{k=}]", "", 0},
+        ParseCase{"NestingAndOrder",
+                  kOpen + "A" + kHeaderEnd + kOpen + "B" + kHeaderEnd + kClose + kOpen + "C" +
+                      kHeaderEnd + kClose + kClose + kOpen + "D" + kHeaderEnd + kClose,
+                  true, "[A[B,C],D]", "", 0},
+        ParseCase{"CloseWithoutOpenIsAccepted", kClose + kOpen + "A" + kHeaderEnd + kClose, true,
+                  "[A]", "", 0},
+        ParseCase{"FinalCloseIsNeverNeeded",
+                  kOpen + "A" + kHeaderEnd + kOpen + "B" + Param("k", "v") + kHeaderEnd, true,
+                  "[A[B{k=v}]]", "", 0},
+        ParseCase{"ParameterEndingTheFileIsNotStored", kOpen + "A" + Param("k", "v"), true, "[A]",
+                  "", 0},
+        ParseCase{"ParameterBeforeTheFinalKeywordIsStored",
+                  kOpen + "A" + Param("k", "v") + kHeaderEnd, true, "[A{k=v}]", "", 0}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, ArcParseTest,
+    testing::Values(
+        ParseCase{"OpenInsideAHeader", kOpen + "A" + kOpen + "B", false, "[A]", kNestedOpen, 6},
+        ParseCase{"HeaderEndWithoutOpen", kHeaderEnd + kClose, false, "", kHeaderEndWithoutOpen, 0},
+        ParseCase{"HeaderEndAfterTheHeaderEnded", kOpen + "A" + kHeaderEnd + kHeaderEnd + kClose,
+                  false, "[A]", kHeaderEndWithoutOpen, 11},
+        ParseCase{"ParameterOutsideAHeader", kOpen + "A" + kHeaderEnd + Param("k", "v"), false,
+                  "[A]", kParameterOutside, 11},
+        ParseCase{"ValueForAnEmptyParameterName", kOpen + "A" + kName + kValue + "v" + kEnd, false,
+                  "[A]", kValueWithoutName, 11},
+        ParseCase{"ValueOutsideAHeader", kValue + "v" + kEnd, false, "", kValueOutside, 0},
+        ParseCase{"FiveKeywordBytesThatAreNoKeyword", "\x7d\x7d\x7d\x7d\x7d" + kClose, false, "",
+                  kUnrecognized, 0},
+        ParseCase{"ShortKeywordBeforeText", kOpen + "A" + kHeaderEnd + "\x7d\x89" + "x" + kClose,
+                  false, "[A]", kUnrecognized, 11},
+        ParseCase{"TextBetweenTokens", kOpen + "A" + kHeaderEnd + kClose + "junk", false, "[A]",
+                  kUnrecognized, 16},
+        ParseCase{"ElementsBeforeTheErrorStay",
+                  kOpen + "A" + kHeaderEnd + kClose + kOpen + "B" + kHeaderEnd + kHeaderEnd +
+                      kClose,
+                  false, "[A,B]", kHeaderEndWithoutOpen, 27}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,118 @@
+// The buffered log: what reaches the buffer, the console and "log.txt", and when.
+#include "tests/support/GameAppTest.h"
+
+#include <filesystem>
+
+namespace
+{
+
+class LogTest : public GameAppTest
+{
+};
+
+TEST_F(LogTest, DisabledLogDropsInformationAndKeepsErrorsSilently)
+{
+    testing::internal::CaptureStdout();
+    app->Log("Engine initialized.");
+    app->LogError("Error opening file: x");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(app->logBuffer, "ERROR: Error opening file: x\n");
+}
+
+TEST_F(LogTest, EnabledLogEchoesLinesAndTheBufferLength)
+{
+    app->logEnabled = true;
+    testing::internal::CaptureStdout();
+    app->Log("Game Dir: /games/");
+    app->LogError("x");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Game Dir: /games/\nERROR: x 27\n");
+    EXPECT_EQ(app->logBuffer, "Game Dir: /games/\nERROR: x\n");
+}
+
+// Each error line adds "ERROR: " (7) + message + "\n" (1) characters.
+struct FlushCase
+{
+    const char* name;
+    std::size_t firstMessageLength;
+    bool flushedByFirst;
+};
+
+class LogFlushBoundaryTest : public GameAppTest, public testing::WithParamInterface<FlushCase>
+{
+};
+
+TEST_P(LogFlushBoundaryTest, FlushesOnceTheBufferReaches512Characters)
+{
+    const std::string first(GetParam().firstMessageLength, 'a');
+    app->LogError(first);
+    if (GetParam().flushedByFirst)
+    {
+        EXPECT_EQ(app->logBuffer, "");
+        EXPECT_EQ(LogFile(), "ERROR: " + first + "\n");
+        return;
+    }
+    EXPECT_EQ(app->logBuffer.size(), first.size() + 8);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("log.txt")));
+
+    // Twenty more characters take the buffer past the limit: both lines are written.
+    const std::string second(12, 'b');
+    app->LogError(second);
+    EXPECT_EQ(app->logBuffer, "");
+    EXPECT_EQ(LogFile(), "ERROR: " + first + "\nERROR: " + second + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, LogFlushBoundaryTest,
+                         testing::Values(FlushCase{"Buffer500", 492, false},
+                                         FlushCase{"Buffer511", 503, false},
+                                         FlushCase{"Buffer512", 504, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(LogTest, EchoedLengthIsZeroRightAfterAFlush)
+{
+    app->logEnabled = true;
+    testing::internal::CaptureStdout();
+    app->LogError(std::string(504, 'a'));
+    const std::string echoed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(echoed.ends_with(" 0\n")) << echoed;
+}
+
+TEST_F(LogTest, FlushAppendsAcrossRuns)
+{
+    for (int run = 0; run < 2; ++run)
+    {
+        GameApp previousRun;
+        previousRun.LogError("Error opening file: missing.png");
+        previousRun.FlushLog();
+    }
+    EXPECT_EQ(LogFile(), "ERROR: Error opening file: missing.png\n"
+                         "ERROR: Error opening file: missing.png\n");
+}
+
+TEST_F(LogTest, FlushIsIgnoredWhileAFlushRuns)
+{
+    app->LogError("x");
+    app->logFlushing = true;
+    app->FlushLog();
+    EXPECT_EQ(app->logBuffer, "ERROR: x\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("log.txt")));
+}
+
+TEST_F(LogTest, FailedFlushDropsTheBufferedLines)
+{
+    // A folder named log.txt cannot be opened for appending.
+    std::filesystem::create_directory(folder.File("log.txt"));
+    app->LogError("lost");
+    app->FlushLog();
+    EXPECT_EQ(app->logBuffer, "");
+    EXPECT_FALSE(app->logFlushing);
+}
+
+TEST_F(LogTest, LogFileStaysInTheWorkingDirectory)
+{
+    app->gameDirectory = folder.File("elsewhere") + "/";
+    app->LogError("x");
+    app->FlushLog();
+    EXPECT_EQ(LogFile(), "ERROR: x\n");
+}
+
+} // namespace
