@@ -1,0 +1,8 @@
+#include "combat/AICharacter.h"
+
+int bossTurn = 0;
+
+bool AICharacter::IsAI() const
+{
+    return true;
+}
