@@ -1,0 +1,295 @@
+#include "core/GameApp.h"
+#include "core/Scene.h"
+#include "engine/NEGraphics.h"
+#include "entity/Graphics.h"
+#include "support/ProbeEntity.h"
+
+#include <gmock/gmock.h>
+#include <memory>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace
+{
+// A scene with a shared journal, run without a window: nothing here draws.
+class SceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gGameApp = app.get();
+        scene.showCursor = false;
+    }
+    void TearDown() override { gGameApp = nullptr; }
+
+    ProbeEntity& Make(const std::string& name)
+    {
+        owned.push_back(std::make_unique<ProbeEntity>(name, &journal));
+        return *owned.back();
+    }
+
+    std::unique_ptr<GameApp> app = std::make_unique<GameApp>();
+    Scene scene;
+    std::vector<std::string> journal;
+    std::vector<std::unique_ptr<ProbeEntity>> owned;
+};
+
+TEST_F(SceneTest, QueuedAddThenRemoveBeforeTheNextUpdateEndsRemoved)
+{
+    ProbeEntity& e = Make("e");
+    scene.AddEntity(&e);
+    scene.RemoveEntity(&e);
+    EXPECT_THAT(journal, IsEmpty()) << "nothing happens before the next Update";
+
+    scene.Update();
+    EXPECT_THAT(journal, ElementsAre("e.Initialize", "e.Enter", "e.Exit"));
+    EXPECT_EQ(e.sceneAtInitialize, nullptr);
+    EXPECT_EQ(e.sceneAtEnter, &scene);
+    EXPECT_EQ(e.sceneAtExit, nullptr);
+    EXPECT_EQ(e.scene, nullptr);
+    EXPECT_THAT(scene.entities, IsEmpty());
+    EXPECT_THAT(scene.layers[0], IsEmpty());
+    EXPECT_THAT(scene.pendingAdds, IsEmpty());
+    EXPECT_THAT(scene.pendingRemoves, IsEmpty());
+}
+
+TEST_F(SceneTest, EntityQueuedDuringAnUpdateIsFirstUpdatedByTheNextOne)
+{
+    ProbeEntity& parent = Make("parent");
+    ProbeEntity& late = Make("late");
+    parent.onUpdate = [&](ProbeEntity* self)
+    {
+        self->scene->AddEntity(&late);
+        parent.onUpdate = nullptr;
+    };
+    scene.AddEntityNow(&parent);
+    journal.clear();
+
+    scene.Update();
+    EXPECT_THAT(journal, ElementsAre("parent.UpdateGraphics", "parent.Update"));
+    journal.clear();
+    scene.Update();
+    EXPECT_THAT(journal, ElementsAre("late.Initialize", "late.Enter", "parent.UpdateGraphics",
+                                     "parent.Update", "late.UpdateGraphics", "late.Update"));
+}
+
+TEST_F(SceneTest, ChildrenQueuedWhileApplyingJoinInTheSamePass)
+{
+    ProbeEntity& parent = Make("parent");
+    ProbeEntity& child = Make("child");
+    ProbeEntity& grandchild = Make("grandchild");
+    parent.onEnter = [&](ProbeEntity* self) { self->scene->AddEntity(&child); };
+    child.onEnter = [&](ProbeEntity* self) { self->scene->AddEntity(&grandchild); };
+    scene.AddEntity(&parent);
+    scene.ApplyPendingAdds();
+    EXPECT_THAT(scene.entities, ElementsAre(&parent, &child, &grandchild));
+    EXPECT_THAT(scene.pendingAdds, IsEmpty());
+}
+
+TEST_F(SceneTest, EntityAddedNowDuringTheUpdateLoopIsUpdatedInThatLoop)
+{
+    ProbeEntity& first = Make("first");
+    ProbeEntity& second = Make("second");
+    first.onUpdate = [&](ProbeEntity* self)
+    {
+        self->scene->AddEntityNow(&second);
+        first.onUpdate = nullptr;
+    };
+    scene.AddEntityNow(&first);
+    journal.clear();
+    scene.Update();
+    EXPECT_THAT(journal, ElementsAre("first.UpdateGraphics", "first.Update", "second.Initialize",
+                                     "second.Enter", "second.UpdateGraphics", "second.Update"));
+}
+
+TEST_F(SceneTest, NullEntitiesAreSkipped)
+{
+    scene.AddEntity(nullptr);
+    scene.AddEntityNow(nullptr);
+    scene.Update();
+    EXPECT_THAT(scene.entities, IsEmpty());
+    EXPECT_THAT(scene.pendingAdds, IsEmpty());
+}
+
+TEST_F(SceneTest, EntityAddedTwiceCountsTwiceAndLeavesOneOccurrenceAtATime)
+{
+    ProbeEntity& e = Make("e");
+    e.AddTag("Twice");
+    scene.AddEntityNow(&e);
+    scene.AddEntityNow(&e);
+    scene.RemoveEntityNow(&e);
+    EXPECT_THAT(scene.entities, ElementsAre(&e));
+    EXPECT_THAT(scene.layers[0], ElementsAre(&e));
+    EXPECT_THAT(scene.tagIndex["Twice"], ElementsAre(&e));
+}
+
+TEST_F(SceneTest, RemoveAllEntitiesEmptiesEveryListButKeepsTheKeys)
+{
+    ProbeEntity& a = Make("a");
+    ProbeEntity& b = Make("b");
+    ProbeEntity& c = Make("c");
+    a.AddTag("Button");
+    b.AddTag("Button");
+    b.AddTag("Player");
+    b.SetLayer(3);
+    c.SetLayer(7);
+    for (ProbeEntity* e : {&a, &b, &c})
+    {
+        scene.AddEntityNow(e);
+    }
+    EXPECT_THAT(scene.layers[3], ElementsAre(&b));
+    EXPECT_THAT(scene.tagIndex["Button"], ElementsAre(&a, &b));
+    journal.clear();
+
+    scene.RemoveAllEntities();
+    EXPECT_THAT(journal, ElementsAre("c.Exit", "b.Exit", "a.Exit"));
+    EXPECT_THAT(scene.entities, IsEmpty());
+    ASSERT_EQ(scene.layers.size(), 3u);
+    for (const auto& [layer, list] : scene.layers)
+    {
+        EXPECT_THAT(list, IsEmpty()) << "layer " << layer;
+    }
+    ASSERT_EQ(scene.tagIndex.size(), 2u);
+    for (const auto& [tag, list] : scene.tagIndex)
+    {
+        EXPECT_THAT(list, IsEmpty()) << tag;
+    }
+}
+
+TEST_F(SceneTest, DrawVisitsLayersFromTopDownAndSkipsLayersAboveTheTop)
+{
+    ProbeEntity& top = Make("top");
+    ProbeEntity& low = Make("low");
+    ProbeEntity& first = Make("first");
+    ProbeEntity& second = Make("second");
+    ProbeEntity& hidden = Make("hidden");
+    ProbeEntity& invisible = Make("invisible");
+    top.SetLayer(100);
+    low.SetLayer(5);
+    hidden.SetLayer(150);
+    invisible.visible = false;
+    for (ProbeEntity* e : {&first, &low, &hidden, &second, &top, &invisible})
+    {
+        scene.AddEntityNow(e);
+    }
+    journal.clear();
+    scene.Draw();
+    EXPECT_THAT(journal, ElementsAre("top.Draw", "low.Draw", "first.Draw", "second.Draw"));
+
+    journal.clear();
+    scene.topLayer = 4;
+    scene.Draw();
+    EXPECT_THAT(journal, ElementsAre("first.Draw", "second.Draw"));
+}
+
+TEST_F(SceneTest, CullingDropsOnlyGraphicsFarOutsideTheView)
+{
+    // A 100 x 100 graphic at a distance from the camera; the view is extended by a whole
+    // view on every side and tested with the full size of the graphic.
+    struct Case
+    {
+        float dx, dy;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {-1300, 0, true}, {-1381, 0, false}, {-1379, 0, true}, {-1380, 0, false},
+        {2659, 0, true},  {2660, 0, false},  {0, -819, true},  {0, -820, false},
+        {0, 1539, true},  {0, 1540, false},  {640, 360, true},
+    };
+    scene.cameraX = 500.0f;
+    scene.cameraY = -200.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        Graphics graphic;
+        graphic.width = 100.0f;
+        graphic.height = 100.0f;
+        ProbeEntity& e = Make("e");
+        e.SetGraphics(&graphic);
+        e.position = {scene.cameraX + c.dx, scene.cameraY + c.dy};
+        scene.AddEntityNow(&e);
+        journal.clear();
+        scene.Draw();
+        EXPECT_EQ(journal.size(), c.drawn ? 1u : 0u);
+
+        graphic.ignoreCulling = true;
+        journal.clear();
+        scene.Draw();
+        EXPECT_EQ(journal.size(), 1u) << "ignoreCulling always draws";
+        scene.RemoveEntityNow(&e);
+    }
+}
+
+TEST_F(SceneTest, CullingUsesTheGraphicOffsetAndDrawsEntitiesWithoutGraphic)
+{
+    Graphics graphic;
+    graphic.width = 100.0f;
+    graphic.height = 100.0f;
+    graphic.offset = {-5000.0f, 0.0f};
+    ProbeEntity& offsetAway = Make("offsetAway");
+    offsetAway.SetGraphics(&graphic);
+    ProbeEntity& bare = Make("bare");
+    bare.position = {-99999.0f, 99999.0f};
+    scene.AddEntityNow(&offsetAway);
+    scene.AddEntityNow(&bare);
+    journal.clear();
+    scene.Draw();
+    EXPECT_THAT(journal, ElementsAre("bare.Draw"));
+}
+
+TEST_F(SceneTest, CameraOperationsMoveTheEngineCameraWithTheZoom)
+{
+    scene.cursorX = 10;
+    scene.cursorY = 20;
+    cursorSprite.width = 32.0f;
+    cursorSprite.height = 32.0f;
+    float camX = 0.0f;
+    float camY = 0.0f;
+
+    scene.SetCamera(100.0f, 50.0f);
+    NEGfxGetCamPosition(&camX, &camY);
+    EXPECT_FLOAT_EQ(camX, 100.0f);
+    EXPECT_FLOAT_EQ(camY, -50.0f);
+    EXPECT_FLOAT_EQ(cursorSprite.offset.x, 16.0f + 10.0f + 100.0f);
+    EXPECT_FLOAT_EQ(cursorSprite.offset.y, 16.0f + 20.0f + 50.0f);
+
+    app->zoomX = 0.5f;
+    app->zoomY = 0.5f;
+    scene.SetCamera(100.0f, 50.0f);
+    NEGfxGetCamPosition(&camX, &camY);
+    EXPECT_FLOAT_EQ(camX, 50.0f);
+    EXPECT_FLOAT_EQ(camY, -25.0f);
+
+    // Only the delta is zoomed.
+    scene.MoveCamera(20.0f, -10.0f);
+    NEGfxGetCamPosition(&camX, &camY);
+    EXPECT_FLOAT_EQ(camX, 100.0f + 10.0f);
+    EXPECT_FLOAT_EQ(camY, -(50.0f - 5.0f));
+    EXPECT_FLOAT_EQ(scene.cameraX, 120.0f);
+    EXPECT_FLOAT_EQ(scene.cameraY, 40.0f);
+    EXPECT_FLOAT_EQ(cursorSprite.offset.x, 16.0f + 10.0f + 120.0f);
+
+    app->zoomX = 1.0f;
+    app->zoomY = 1.0f;
+    scene.FollowCamera(200.0f, 41.0f, 30.0f);
+    EXPECT_FLOAT_EQ(scene.cameraX, 150.0f);
+    EXPECT_FLOAT_EQ(scene.cameraY, 41.0f);
+}
+
+TEST_F(SceneTest, FollowCameraGoesThroughTheSceneOwnSetCamera)
+{
+    struct RecordingScene : Scene
+    {
+        int calls = 0;
+        void SetCamera(float x, float y) override
+        {
+            ++calls;
+            Scene::SetCamera(x, y);
+        }
+    } recording;
+    recording.FollowCamera(10.0f, 10.0f, 1.0f);
+    EXPECT_EQ(recording.calls, 1);
+    EXPECT_FLOAT_EQ(recording.cameraX, 1.0f);
+}
+} // namespace
