@@ -52,13 +52,13 @@ void NEFrameRateControllerEnd()
     // Busy-wait: no sleep, so pacing does not depend on the scheduler. The tick the wait
     // needs is passed to the platform, whose virtual test clock jumps there instead.
     const int64_t target =
-        sFrameStartTicks +
-        static_cast<int64_t>(std::ceil(sMinFrameTime / (sTicksToSeconds > 0.0 ? sTicksToSeconds
-                                                                              : 1e-9)));
+        sFrameStartTicks + static_cast<int64_t>(std::ceil(
+                               sMinFrameTime / (sTicksToSeconds > 0.0 ? sTicksToSeconds : 1e-9)));
     for (;;)
     {
         sFrameEndTicks = NEPlatformGetCounter();
-        sFrameTimeSeconds = static_cast<double>(sFrameEndTicks - sFrameStartTicks) * sTicksToSeconds;
+        sFrameTimeSeconds =
+            static_cast<double>(sFrameEndTicks - sFrameStartTicks) * sTicksToSeconds;
         if (!(sFrameTimeSeconds < sMinFrameTime))
             break;
         NEPlatformWaitForCounter(target);
@@ -93,8 +93,8 @@ double NEGetTime(double* time)
     const int64_t counter = NEPlatformGetCounter();
     const int64_t whole = counter / frequency;
     const int64_t remainder = counter - whole * frequency;
-    const double t =
-        static_cast<double>(remainder) / static_cast<double>(frequency) + static_cast<double>(whole);
+    const double t = static_cast<double>(remainder) / static_cast<double>(frequency) +
+                     static_cast<double>(whole);
     if (time)
         *time = t;
     return t;

@@ -49,9 +49,7 @@ void NEInputUpdate()
     sCursorRawY = y;
 }
 
-void NEInputExit()
-{
-}
+void NEInputExit() {}
 
 int NEInputCheckCurr(unsigned int key)
 {

@@ -152,8 +152,7 @@ int NEToogleFullScreen(bool on)
         if (sWindowWidth > 0 && sWindowHeight > 0)
         {
             gNEScreenScaleX = static_cast<float>(screenWidth) / static_cast<float>(sWindowWidth);
-            gNEScreenScaleY =
-                static_cast<float>(screenHeight) / static_cast<float>(sWindowHeight);
+            gNEScreenScaleY = static_cast<float>(screenHeight) / static_cast<float>(sWindowHeight);
         }
         return NEPlatformSetBorderlessTopmost(screenWidth, screenHeight);
     }

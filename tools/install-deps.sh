@@ -40,6 +40,8 @@ packages=(
     xauth
     x11-utils
     xdotool
+    libx11-dev
+    libxtst-dev
     imagemagick
 )
 

@@ -285,6 +285,10 @@ void NEPlatformShowWindow(int showCommand)
     // Mapping is where a window manager would place the window; put it back explicitly.
     SDL_SetWindowPosition(sWindow, x, y);
     WaitForGeometry(x, y, width, height);
+    // A shown window becomes the active one, with the keyboard focus (also without a window
+    // manager, which would otherwise give it out).
+    SDL_RaiseWindow(sWindow);
+    SDL_SetWindowInputFocus(sWindow);
 }
 
 void* NEPlatformGetWindow()

@@ -1,0 +1,375 @@
+#include "PlatformTestSupport.h"
+
+#include "engine/NEInput.h"
+
+#include <string>
+#include <vector>
+
+// The input module: edge detection across frames, key-code wrapping, cursor scaling and the
+// pointer's display counter, fed through the test seam; then the key and button mapping of
+// the SDL backend with real key presses sent through the X server.
+
+namespace
+{
+// Scripted input and unit screen scales around every test that has no window.
+class ScriptedInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NETestUseScriptedInput();
+        NETestReleaseAllKeys();
+        NETestSetCursorPosition(0, 0);
+        NEInputReset();
+        gNEScreenScaleX = 1.0f;
+        gNEScreenScaleY = 1.0f;
+    }
+    void TearDown() override
+    {
+        NETestUseRealInput();
+        gNEScreenScaleX = 1.0f;
+        gNEScreenScaleY = 1.0f;
+    }
+};
+} // namespace
+
+TEST_F(ScriptedInputTest, HeldKeyIsTriggeredOnceAndReleasedOnce)
+{
+    constexpr unsigned kKeyW = 87;
+    struct Frame
+    {
+        bool down;
+        int current, previous;
+        bool triggered, released;
+    };
+    const Frame frames[] = {
+        {false, 0, 0, false, false}, {true, 1, 0, true, false},  {true, 1, 1, false, false},
+        {true, 1, 1, false, false},  {false, 0, 1, false, true}, {false, 0, 0, false, false},
+        {true, 1, 0, true, false},   {false, 0, 1, false, true},
+    };
+    int index = 0;
+    for (const Frame& frame : frames)
+    {
+        SCOPED_TRACE(index++);
+        NETestSetKey(kKeyW, frame.down);
+        NEInputUpdate();
+        EXPECT_EQ(NEInputCheckCurr(kKeyW), frame.current);
+        EXPECT_EQ(NEInputCheckPrev(kKeyW), frame.previous);
+        EXPECT_EQ(NEInputCheckTriggered(kKeyW), frame.triggered);
+        EXPECT_EQ(NEInputCheckReleased(kKeyW), frame.released);
+    }
+}
+
+TEST_F(ScriptedInputTest, KeyTappedBetweenTwoUpdatesIsNeverSeen)
+{
+    constexpr unsigned kKeyF = 70;
+    NEInputUpdate();
+    NETestSetKey(kKeyF, true);
+    NETestSetKey(kKeyF, false);
+    NEInputUpdate();
+    EXPECT_EQ(NEInputCheckCurr(kKeyF), 0);
+    EXPECT_FALSE(NEInputCheckTriggered(kKeyF));
+    NEInputUpdate();
+    EXPECT_FALSE(NEInputCheckReleased(kKeyF));
+}
+
+TEST_F(ScriptedInputTest, ResetMakesAHeldKeyTriggerAgain)
+{
+    constexpr unsigned kKeySpace = 32;
+    NETestSetKey(kKeySpace, true);
+    NEInputUpdate();
+    NEInputUpdate();
+    ASSERT_FALSE(NEInputCheckTriggered(kKeySpace));
+    NEInputReset();
+    for (unsigned key = 0; key < 256; ++key)
+    {
+        ASSERT_EQ(NEInputCheckCurr(key), 0) << key;
+        ASSERT_EQ(NEInputCheckPrev(key), 0) << key;
+    }
+    NEInputUpdate();
+    EXPECT_TRUE(NEInputCheckTriggered(kKeySpace));
+}
+
+TEST_F(ScriptedInputTest, CodesAboveTwoHundredFiftyFiveWrap)
+{
+    struct Case
+    {
+        unsigned code;
+        unsigned key;
+    };
+    const Case cases[] = {{256 + 27, 27}, {512 + 65, 65}, {0x1A2, 162}, {0xFFFFFF00u + 13, 13}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        NETestReleaseAllKeys();
+        NEInputUpdate();
+        NETestSetKey(c.key, true);
+        NEInputUpdate();
+        EXPECT_EQ(NEInputCheckCurr(c.code), 1);
+        EXPECT_EQ(NEInputCheckPrev(c.code), 0);
+        EXPECT_TRUE(NEInputCheckTriggered(c.code));
+        NETestSetKey(c.code, false); // the seam wraps the same way
+        NEInputUpdate();
+        EXPECT_TRUE(NEInputCheckReleased(c.code));
+        EXPECT_EQ(NEInputCheckCurr(c.key), 0);
+    }
+}
+
+TEST_F(ScriptedInputTest, OnlyBitSevenCounts)
+{
+    // The table reads 0x80 for down; a toggle bit alone is not "down".
+    NETestSetKey(20, true);
+    NEInputUpdate();
+    EXPECT_EQ(NEInputGetCurrentKeys()[20], 0x80);
+    EXPECT_EQ(NEInputGetPreviousKeys()[20], 0x00);
+}
+
+TEST_F(ScriptedInputTest, MouseButtonsAreVirtualKeys)
+{
+    struct Case
+    {
+        int button;
+        unsigned key;
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        NETestSetMouseButton(c.button, true);
+        NEInputUpdate();
+        EXPECT_TRUE(NEInputCheckTriggered(c.key));
+        NETestSetMouseButton(c.button, false);
+        NEInputUpdate();
+        EXPECT_TRUE(NEInputCheckReleased(c.key));
+    }
+}
+
+TEST_F(ScriptedInputTest, CursorIsDividedByTheScreenScalesAndTruncated)
+{
+    struct Case
+    {
+        const char* name;
+        float scaleX, scaleY;
+        int fromX, fromY, toX, toY;
+        int expectX, expectY, expectDeltaX, expectDeltaY;
+    };
+    const Case cases[] = {
+        {"windowed", 1.0f, 1.0f, 10, 20, 645, 370, 645, 370, 635, 350},
+        {"1920x1080 corner", 1.5f, 1.5f, 1922, 1076, 1919, 1079, 1279, 719, -2, 2},
+        {"outside, negative", 1.5f, 1.5f, 0, 0, -1, -2, 0, -1, 0, -1},
+        {"1280x1024", 1.0f, 1024.0f / 720.0f, 0, 0, 1279, 1023, 1279, 719, 1279, 719},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        gNEScreenScaleX = c.scaleX;
+        gNEScreenScaleY = c.scaleY;
+        NETestSetCursorPosition(c.fromX, c.fromY);
+        NEInputUpdate();
+        NETestSetCursorPosition(c.toX, c.toY);
+        NEInputUpdate();
+        int x = -99, y = -99, dx = -99, dy = -99, rawX = 0, rawY = 0;
+        NEInputGetCursorPosition(&x, &y);
+        NEInputGetCursorPositionDelta(&dx, &dy);
+        NEInputGetCursorRawPosition(&rawX, &rawY);
+        EXPECT_EQ(x, c.expectX);
+        EXPECT_EQ(y, c.expectY);
+        EXPECT_EQ(dx, c.expectDeltaX);
+        EXPECT_EQ(dy, c.expectDeltaY);
+        EXPECT_EQ(rawX, c.toX);
+        EXPECT_EQ(rawY, c.toY);
+    }
+}
+
+TEST_F(ScriptedInputTest, FirstUpdateAfterResetMeasuresTheDeltaFromZero)
+{
+    NETestSetCursorPosition(300, 200);
+    NEInputUpdate();
+    int dx = 0, dy = 0;
+    NEInputGetCursorPositionDelta(&dx, &dy);
+    EXPECT_EQ(dx, 300);
+    EXPECT_EQ(dy, 200);
+    NEInputReset();
+    int x = -1, y = -1;
+    NEInputGetCursorPosition(&x, &y);
+    NEInputGetCursorPositionDelta(&dx, &dy);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+}
+
+TEST(InputCursor, ShowCursorCountsRequests)
+{
+    EXPECT_EQ(NEInputInit(), 1);
+    int start = NEInputShowCursor(true) - 1;
+    // Each call adds one show or one hide request and returns the new counter.
+    const struct
+    {
+        bool show;
+        int change;
+    } steps[] = {{false, -1}, {false, -2}, {false, -3}, {true, -2}, {true, -1}, {true, 0}};
+    for (const auto& step : steps)
+        EXPECT_EQ(NEInputShowCursor(step.show), start + 1 + step.change);
+    NEInputShowCursor(false); // back where it began
+    NEInputExit();
+}
+
+// ---- The SDL backend with real devices ---------------------------------------------------
+
+namespace
+{
+class RealInputTest : public GameWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        NETestUseRealInput();
+        // The pointer over the window, so that the X server sends it the keys.
+        XMovePointer(kCentredX + 100, kCentredY + 100);
+        ASSERT_TRUE(PumpUntil([] { return gNESysAppActive == 1; }));
+        NEInputReset();
+    }
+
+    // Pumps and samples until the key reads down (or up); true when it did.
+    static bool WaitForKey(unsigned key, bool down)
+    {
+        return PumpUntil(
+            [&]
+            {
+                NEInputUpdate();
+                return NEInputCheckCurr(key) == (down ? 1 : 0);
+            });
+    }
+
+    // Pumps and samples until the cursor reads (x, y) in reference pixels; true when it did.
+    static bool WaitForCursor(int x, int y)
+    {
+        return PumpUntil(
+            [&]
+            {
+                NEInputUpdate();
+                int cx = 0, cy = 0;
+                NEInputGetCursorPosition(&cx, &cy);
+                return cx == x && cy == y;
+            });
+    }
+
+    static constexpr int kCentredX = 320;
+    static constexpr int kCentredY = 180;
+};
+} // namespace
+
+TEST_F(RealInputTest, KeysMapToWindowsVirtualKeyCodes)
+{
+    struct Case
+    {
+        const char* keysym;
+        std::vector<unsigned> down; // every code that reads down while the key is held
+        std::vector<unsigned> up;   // codes that must not read down
+    };
+    const std::vector<Case> cases = {
+        {"a", {65}, {97}},
+        {"c", {67}, {}},
+        {"w", {87}, {}},
+        {"z", {90}, {}},
+        {"0", {48}, {96}},
+        {"7", {55}, {103}},
+        {"BackSpace", {8}, {}},
+        {"Tab", {9}, {}},
+        {"Return", {13}, {}},
+        {"Escape", {27}, {}},
+        {"space", {32}, {}},
+        {"Left", {37}, {}},
+        {"Up", {38}, {}},
+        {"Right", {39}, {}},
+        {"Down", {40}, {}},
+        {"Delete", {46}, {}},
+        {"F1", {112}, {}},
+        {"F5", {116}, {}},
+        {"F12", {123}, {}},
+        {"Shift_L", {16, 160}, {161}},
+        {"Shift_R", {16, 161}, {160}},
+        {"Control_L", {17, 162}, {163}},
+        {"Control_R", {17, 163}, {162}},
+        {"Alt_L", {18, 164}, {}},
+        {"comma", {188}, {}},
+        {"minus", {189}, {109}},
+        {"period", {190}, {110}},
+        {"semicolon", {186}, {}},
+        {"equal", {187}, {}},
+        {"slash", {191}, {}},
+        {"grave", {192}, {}},
+        {"bracketleft", {219}, {}},
+        {"backslash", {220}, {}},
+        {"bracketright", {221}, {}},
+        {"apostrophe", {222}, {}},
+        {"KP_Add", {107}, {187}},
+        {"KP_Subtract", {109}, {189}},
+        {"KP_Multiply", {106}, {}},
+        {"KP_Divide", {111}, {}},
+        {"KP_Insert", {96}, {48}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.keysym);
+        XSetKey(c.keysym, true);
+        ASSERT_TRUE(WaitForKey(c.down.front(), true));
+        for (unsigned key : c.down)
+            EXPECT_EQ(NEInputCheckCurr(key), 1) << key;
+        for (unsigned key : c.up)
+            EXPECT_EQ(NEInputCheckCurr(key), 0) << key;
+        XSetKey(c.keysym, false);
+        ASSERT_TRUE(WaitForKey(c.down.front(), false));
+        for (unsigned key : c.down)
+            EXPECT_EQ(NEInputCheckCurr(key), 0) << key;
+    }
+}
+
+TEST_F(RealInputTest, MouseButtonsAndCursorInClientPixels)
+{
+    // The backend sees the pointer as of the last message pump, like the key state.
+    XMovePointer(kCentredX + 100, kCentredY + 50);
+    EXPECT_TRUE(WaitForCursor(100, 50));
+    int x = 0, y = 0;
+    NEInputGetCursorPosition(&x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
+
+    // Outside the window the position is still relative to the client area.
+    XMovePointer(10, 20);
+    EXPECT_TRUE(WaitForCursor(10 - kCentredX, 20 - kCentredY));
+    XMovePointer(13, 16);
+    EXPECT_TRUE(WaitForCursor(13 - kCentredX, 16 - kCentredY));
+    int dx = 0, dy = 0;
+    NEInputGetCursorPositionDelta(&dx, &dy);
+    EXPECT_EQ(dx, 3);
+    EXPECT_EQ(dy, -4);
+
+    XMovePointer(kCentredX + 640, kCentredY + 360);
+    const struct
+    {
+        int button;
+        unsigned key;
+    } buttons[] = {{1, 1}, {3, 2}, {2, 4}};
+    for (const auto& b : buttons)
+    {
+        SCOPED_TRACE(b.button);
+        XSetButton(b.button, true);
+        ASSERT_TRUE(WaitForKey(b.key, true));
+        XSetButton(b.button, false);
+        ASSERT_TRUE(WaitForKey(b.key, false));
+    }
+}
+
+TEST_F(RealInputTest, FullscreenCursorReadsInReferencePixels)
+{
+    ASSERT_EQ(NEToogleFullScreen(true), 1);
+    XMovePointer(1919, 1079);
+    EXPECT_TRUE(WaitForCursor(1279, 719));
+    int rawX = 0, rawY = 0;
+    NEInputGetCursorRawPosition(&rawX, &rawY);
+    EXPECT_EQ(rawX, 1919);
+    EXPECT_EQ(rawY, 1079);
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks with nm -D that the engine library exports the system, timing, input and test-seam
+# functions and the gNE globals by name, and that it exports nothing of the SDL backend's
+# internals. Usage: check_exports.sh path/to/libnimbo.so
+set -euo pipefail
+library="$1"
+symbols="$(nm -D -C --defined-only "$library")"
+
+functions=(
+    NESysInit NESysReset NESysUpdate NESysExit NESysFrameStart NESysFrameEnd
+    NESysGetWindowHandle NESysSetWindowTitle NESysSetWindowIcon NESysDoesWindowExist
+    NEToogleFullScreen NESysDefaultWindowProc NEHalt
+    NEFrameRateControllerInit NEFrameRateControllerReset NEFrameRateControllerStart
+    NEFrameRateControllerEnd NEFrameRateControllerGetFrameTime
+    NEFrameRateControllerGetFrameCount NEGetTime NERandFloat
+    NEInputInit NEInputReset NEInputUpdate NEInputExit NEInputCheckCurr NEInputCheckPrev
+    NEInputCheckTriggered NEInputCheckReleased NEInputGetCursorPosition
+    NEInputGetCursorPositionDelta NEInputShowCursor
+    NEPlatformCreateGLContext NEPlatformDeleteGLContext NEPlatformSwapBuffers
+    NEPlatformGetScreenSize
+    NETestSetKey NETestSetMouseButton NETestSetCursorPosition NETestUseVirtualClock
+    NETestAdvanceClock NETestPostWindowClose
+)
+globals=(
+    gNEInstance gNEWindowHandle gNEWindowExists gNESysAppActive gNEFullScreen
+    gNEScreenScaleX gNEScreenScaleY
+)
+
+missing=0
+for name in "${functions[@]}"; do
+    if ! grep -Eq " T ${name}\(" <<<"$symbols"; then
+        echo "missing exported function: $name"
+        missing=$((missing + 1))
+    fi
+done
+for name in "${globals[@]}"; do
+    if ! grep -Eq " [BD] ${name}$" <<<"$symbols"; then
+        echo "missing exported global: $name"
+        missing=$((missing + 1))
+    fi
+done
+# The backend's own helpers stay inside the library.
+for name in WaitForGeometry Dispatch PackPoint; do
+    if grep -Eq " ${name}\(" <<<"$symbols"; then
+        echo "internal helper exported: $name"
+        missing=$((missing + 1))
+    fi
+done
+
+checked=$((${#functions[@]} + ${#globals[@]}))
+echo "$((checked - missing)) of $checked exported names present"
+((missing == 0))
