@@ -244,3 +244,44 @@ TEST(SystemWindowProcedure, CallerProcedureReplacesTheDefault)
     EXPECT_THAT(gReceived, testing::Not(testing::Contains(NE_WM_DESTROY)));
     NESysExit();
 }
+
+TEST_F(GameWindowTest, ScriptedFramesOnTheVirtualClock)
+{
+    // Real frames as the game runs them, driven by the test seam: 1/60 s per idle frame on
+    // the virtual clock, a key held from frame 10 to frame 19, one slow frame.
+    NETestUseVirtualClock(50.0);
+    NETestUseScriptedInput();
+    NESysReset();
+    constexpr unsigned kKeyEscape = 27;
+    int triggeredAt = -1, releasedAt = -1, triggeredCount = 0;
+    std::vector<double> frameTimes;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        NESysFrameStart();
+        frameTimes.push_back(NEFrameRateControllerGetFrameTime());
+        NETestSetKey(kKeyEscape, frame >= 10 && frame < 20);
+        NEInputUpdate();
+        if (NEInputCheckTriggered(kKeyEscape))
+        {
+            triggeredAt = frame;
+            ++triggeredCount;
+        }
+        if (NEInputCheckReleased(kKeyEscape))
+            releasedAt = frame;
+        if (frame == 25)
+            NETestAdvanceClock(0.5); // a slow frame: a level load, say
+        NESysFrameEnd();
+    }
+    EXPECT_EQ(triggeredAt, 10);
+    EXPECT_EQ(triggeredCount, 1);
+    EXPECT_EQ(releasedAt, 20);
+    EXPECT_EQ(NEFrameRateControllerGetFrameCount(), 30u);
+    // Each frame reads the length of the one before it.
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(frameTimes[frame], frame == 26 ? 0.5 : 1.0 / 60.0, 1e-9);
+    }
+    EXPECT_NEAR(NETestGetVirtualClock(), 50.0 + 29.0 / 60.0 + 0.5, 1e-6);
+    EXPECT_EQ(gNEWindowExists, 1);
+}

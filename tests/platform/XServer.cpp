@@ -100,29 +100,6 @@ long XGetIconLength(unsigned long window)
     return static_cast<long>(count);
 }
 
-bool XHasStateAbove(unsigned long window)
-{
-    Display* display = Connection();
-    XSync(display, False);
-    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-    Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
-    Atom type;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &remaining, &data) == Success &&
-        data)
-    {
-        const Atom* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            found = found || atoms[i] == above;
-        XFree(data);
-    }
-    return found;
-}
-
 void XSendCloseRequest(unsigned long window)
 {
     Display* display = Connection();

@@ -28,8 +28,6 @@ bool XGetSizeLimits(unsigned long window, int* minWidth, int* minHeight, int* ma
                     int* maxHeight);
 // The number of 32-bit values of the window's _NET_WM_ICON property (0 when it has none).
 long XGetIconLength(unsigned long window);
-// True when _NET_WM_STATE of the window lists _NET_WM_STATE_ABOVE (kept on top).
-bool XHasStateAbove(unsigned long window);
 // Sends the window system's close request: a WM_PROTOCOLS client message with
 // WM_DELETE_WINDOW, as a window manager does when the user clicks the close button.
 void XSendCloseRequest(unsigned long window);
