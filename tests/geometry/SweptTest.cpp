@@ -27,6 +27,7 @@ TEST(NEAnimatedPointToStaticLineSegment, CrossingsAndMisses)
         {{0, -1}, {0, 1}, 0.5f, {0, 0}},          // straight through the middle
         {{0.5f, 2}, {0.5f, -2}, 0.5f, {0.5f, 0}}, // from the normal's side
         {{1, 1}, {1, -1}, 0.5f, {1, 0}},          // through an end point
+        {{-1, -1}, {-1, 1}, 0.5f, {-1, 0}},       // through the other end point
         {{0, 0}, {0, 2}, 0.0f, {0, 0}},           // starting on the line
         {{0, 1}, {0, 2}, -1.0f, kUntouched},      // both ends above
         {{0, -3}, {0, -1}, -1.0f, kUntouched},    // both ends below

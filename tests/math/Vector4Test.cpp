@@ -76,16 +76,23 @@ TEST(Vector4, EqualityTolerance)
         float delta;
         bool equal;
     } cases[] = {{0.0f, true}, {9e-6f, true}, {1e-5f, false}, {-9e-6f, true}, {-2e-5f, false}};
-    const float base = 0.5f;
-    for (const auto& c : cases)
+    // At 0 a difference of 1e-5 is exact, so the strict comparison shows.
+    const float bases[] = {0.0f, 0.5f};
+    float Vector4::*const components[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+    for (float base : bases)
     {
-        for (int component = 0; component < 4; ++component)
+        for (const auto& c : cases)
         {
-            Vector4 a(base, base, base, base);
-            Vector4 b = a;
-            (&b.x)[component] += c.delta;
-            EXPECT_EQ(a == b, c.equal) << "delta " << c.delta << " on component " << component;
-            EXPECT_EQ(a != b, !c.equal) << "delta " << c.delta << " on component " << component;
+            for (int component = 0; component < 4; ++component)
+            {
+                Vector4 a(base, base, base, base);
+                Vector4 b = a;
+                b.*components[component] += c.delta;
+                EXPECT_EQ(a == b, c.equal)
+                    << "delta " << c.delta << " on component " << component << " from " << base;
+                EXPECT_EQ(a != b, !c.equal)
+                    << "delta " << c.delta << " on component " << component << " from " << base;
+            }
         }
     }
 }
