@@ -91,7 +91,11 @@ void Vector4::Normalize()
     {
         return;
     }
-    *this /= length;
+    // A true division per component, unlike operator/ with its reciprocal.
+    x /= length;
+    y /= length;
+    z /= length;
+    w /= length;
 }
 
 void Vector4::Zero()
