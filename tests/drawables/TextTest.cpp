@@ -1,0 +1,111 @@
+#include "entity/Text.h"
+#include "drawables/DrawablesTest.h"
+#include "entity/Entity.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+class TextTest : public DrawablesTest
+{
+};
+
+TEST_F(TextTest, OffsetIsTheTopLeftOfTheLineWithAndWithoutZoom)
+{
+    // "MMMM" has neither ascenders above the capitals nor descenders: its glyphs sit in the
+    // size-pixel band above the baseline, which the text places size pixels below the offset.
+    struct Case
+    {
+        bool ignoreZoom;
+        float zoom;
+        int left, baseline;
+    };
+    const Case cases[] = {
+        {true, 0.5f, 0, 40},
+        {false, 1.0f, 0, 40},
+        {false, 0.5f, 320, 220},
+    };
+    Text text;
+    text.SetFont(40, false, false, "Gill Sans MT");
+    text.text = "MMMM";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.ignoreZoom << " " << c.zoom);
+        text.ignoreZoom = c.ignoreZoom;
+        app->zoomX = c.zoom;
+        app->zoomY = c.zoom;
+        BeginFrame();
+        text.Draw();
+        const LitArea area = EndFrame();
+        ASSERT_FALSE(area.Empty());
+        EXPECT_GE(area.left, c.left);
+        EXPECT_LE(area.left, c.left + 8);
+        EXPECT_NEAR(area.bottom, c.baseline - 1, 2);
+        EXPECT_GE(area.top, c.baseline - 40);
+    }
+}
+
+TEST_F(TextTest, AttachedTextAddsTheOwnerPosition)
+{
+    Text text;
+    text.SetFont(30, true, false, "Gill Sans MT");
+    text.text = "MM";
+    text.offset = {100.0f, 50.0f};
+    Entity owner;
+    owner.position = {200.0f, 300.0f};
+    owner.SetGraphics(&text);
+    BeginFrame();
+    owner.Draw();
+    const LitArea area = EndFrame();
+    ASSERT_FALSE(area.Empty());
+    EXPECT_GE(area.left, 300);
+    EXPECT_LE(area.left, 308);
+    EXPECT_NEAR(area.bottom, 350 + 30 - 1, 2);
+}
+
+TEST_F(TextTest, SetFontMakesTheTextAlwaysDrawnAndWhite)
+{
+    Text text;
+    text.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    EXPECT_FALSE(text.ignoreCulling);
+    text.SetFont(20, false, true, "Courier New");
+    EXPECT_TRUE(text.fontCreated);
+    EXPECT_TRUE(text.ignoreCulling);
+    EXPECT_FLOAT_EQ(text.color.g, 1.0f);
+    EXPECT_EQ(text.size, 20);
+    EXPECT_TRUE(text.italic);
+    EXPECT_EQ(text.font, "Courier New");
+}
+
+TEST_F(TextTest, ReplacingTheFontDestroysThePreviousOne)
+{
+    Text text;
+    text.SetFont(20, false, false, "Gill Sans MT");
+    const NEGfxFont first = text.fontHandle;
+    ASSERT_STRNE(NEGfxFontFamily(first), "");
+    text.SetFont(24, true, false, "Gill Sans MT");
+    const NEGfxFont second = text.fontHandle;
+    EXPECT_STREQ(NEGfxFontFamily(first), "") << "the first font is gone";
+    ASSERT_STRNE(NEGfxFontFamily(second), "");
+    text.SetFont(28, false, false, "Courier New");
+    EXPECT_STREQ(NEGfxFontFamily(second), "") << "the second font is gone";
+    EXPECT_STRNE(NEGfxFontFamily(text.fontHandle), "");
+}
+
+TEST_F(TextTest, CopiesKeepTheFontUntilTheLastOneLetsGo)
+{
+    auto original = std::make_unique<Text>();
+    original->SetFont(20, false, false, "Gill Sans MT");
+    const NEGfxFont font = original->fontHandle;
+    auto copy = std::make_unique<Text>(*original);
+
+    original->SetFont(30, false, false, "Gill Sans MT");
+    EXPECT_STRNE(NEGfxFontFamily(font), "") << "the copy still uses the first font";
+    original.reset();
+    EXPECT_STRNE(NEGfxFontFamily(font), "");
+    EXPECT_EQ(copy->fontHandle, font);
+    copy.reset();
+    EXPECT_STREQ(NEGfxFontFamily(font), "") << "released with the last copy";
+}
+} // namespace
