@@ -565,8 +565,10 @@ void NEPlatformReadCursor(int* x, int* y)
 int NEPlatformShowCursor(bool show)
 {
     sCursorCounter += show ? 1 : -1;
-    if (NEPlatformIsVideoRunning())
-        SDL_ShowCursor(sCursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    const int visible = sCursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE;
+    // The game hides the pointer once per frame: tell SDL only when visibility changes.
+    if (NEPlatformIsVideoRunning() && SDL_ShowCursor(SDL_QUERY) != visible)
+        SDL_ShowCursor(visible);
     return sCursorCounter;
 }
 
