@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/audio/synth/OggWriter.h"
+#include "content/audio/synth/StereoBuffer.h"
+
+#include <string_view>
+#include <vector>
+
+// One sound the content build makes: its file name (without ".ogg"), its maker and
+// whether the game plays it once or loops it.
+struct SoundEntry
+{
+    std::string_view name;
+    synth::StereoBuffer (*make)();
+    synth::Ending ending;
+};
+
+// Every sound effect and music track of the game.
+const std::vector<SoundEntry>& SoundCatalog();
+
+// The entry with the given name, or null.
+const SoundEntry* FindSound(std::string_view name);

@@ -1,0 +1,106 @@
+#include "content/audio/music/Mixdown.h"
+#include "content/audio/music/Tracks.h"
+
+#include "content/audio/synth/Drums.h"
+
+namespace music
+{
+
+using namespace synth;
+
+namespace
+{
+
+constexpr Tempo kTempo{140.0};
+constexpr double kBar = 4.0;
+
+constexpr const char* kIntroChords = "Em:4 F:4 Em:4 B:4";
+constexpr const char* kThemeChords = "Em:4 F:4 Em:4 F:4 Em:4 C:4 Am:4 B:4";
+constexpr const char* kBridgeChords = "Am:4 Em:4 F:4 B:4 C:4 Am:4 F:4 B:4";
+
+// Brass: a call to arms with the phrygian F pulling down to E.
+constexpr const char* kThemeTune = ">E5:1.5 B4:0.5 E5:1 G5:1 | >F5:1.5 E5:0.5 D5:1 C5:1 |"
+                                   " B4:1 E5:1 G5:1 B5:1 | >A5:2 G5:1 F5:1 |"
+                                   " >E5:1.5 G5:0.5 B5:1 A5:1 | G5:1 E5:1 C5:1 E5:1 |"
+                                   " A4:1 C5:1 E5:1 A5:1 | >F#5:2 D#5:2";
+// Strings sing above, the harmonic-minor B major chord keeping the tension up.
+constexpr const char* kBridgeTune = ">C6:2 B5:1 A5:1 | B5:2 G5:1 E5:1 | A5:2 G5:1 F5:1 |"
+                                    " F#5:2 D#5:2 | G5:2 E5:1 G5:1 | C6:2 B5:1 A5:1 |"
+                                    " A5:1 G5:1 F5:1 A5:1 | B5:3 r:1";
+
+// The driving low figure, as semitones above each chord's root, one per eighth note.
+constexpr int kOstinato[] = {0, 0, 1, 0, 0, 3, 1, 0};
+
+// The ostinato played on the root of every chord, two octaves down.
+std::vector<Note> Ostinato(const std::vector<Chord>& chords)
+{
+    std::vector<Note> notes;
+    for (const Chord& chord : chords)
+    {
+        const int steps = static_cast<int>(chord.length / 0.5);
+        for (int step = 0; step < steps; ++step)
+        {
+            const float velocity = step % 2 == 0 ? 0.9f : 0.65f;
+            notes.push_back({chord.beat + 0.5 * step, 0.5,
+                             chord.tones[0] - 12 + kOstinato[step % 8], velocity});
+        }
+    }
+    return notes;
+}
+
+} // namespace
+
+StereoBuffer ComposeBattle()
+{
+    // Intro (4 bars), theme, bridge, theme (8 bars each), intro again: 32 bars.
+    const double theme1 = 4 * kBar;
+    const double bridge = 12 * kBar;
+    const double theme2 = 20 * kBar;
+    const double outro = 28 * kBar;
+    const double totalBeats = 32 * kBar;
+    const int bars = 32;
+
+    std::vector<Chord> chords;
+    AppendChords(chords, kIntroChords, 0.0);
+    AppendChords(chords, kThemeChords, theme1);
+    AppendChords(chords, kBridgeChords, bridge);
+    AppendChords(chords, kThemeChords, theme2);
+    AppendChords(chords, kIntroChords, outro);
+
+    StereoBuffer mix;
+    const std::vector<Note> ostinato = Ostinato(chords);
+    AddPart(mix, kTempo, ostinato, RenderBass, 0.4f, 0.0f, 41);
+    AddPart(mix, kTempo, Transpose(ostinato, 12), PluckVoice({0.7f, 0.6, 0.3f}), 0.12f, -0.4f, 42);
+    AddPart(mix, kTempo, BlockChords(chords, 0), RenderStrings, 0.07f, 0.3f, 43);
+
+    // War drums: toms under everything, kick and snare from the theme on, hats throughout.
+    AddPart(mix, kTempo, Rhythm("X.x.X.x.xxX.x.X.", 0.25, bars, kBar, 38), RenderTom, 0.32f, -0.2f,
+            44);
+    AddPart(mix, kTempo, Rhythm("x.x.x.x.x.x.x.xo", 0.25, bars, kBar, 0), RenderHat, 0.1f, 0.45f,
+            45);
+    const int drumBars = 24;
+    AddPart(mix, kTempo, Shift(Rhythm("X..x..x.X.......", 0.25, drumBars, kBar, 0), theme1),
+            RenderKick, 0.5f, 0.0f, 46);
+    AddPart(mix, kTempo, Shift(Rhythm("....X.....o.X..o", 0.25, drumBars, kBar, 0), theme1),
+            RenderSnare, 0.25f, 0.1f, 47);
+    for (double crash : {theme1, bridge, theme2})
+    {
+        AddPart(mix, kTempo, {{crash, 4.0, 0, 0.9f}}, RenderCymbal, 0.18f, 0.3f, 48);
+    }
+
+    std::vector<Note> brass;
+    AppendMelody(brass, kThemeTune, theme1);
+    AppendMelody(brass, kThemeTune, theme2);
+    AddPart(mix, kTempo, brass, RenderBrass, 0.22f, -0.1f, 49);
+    AddPart(mix, kTempo, Transpose(ParseMelody(kThemeTune, theme2), -12), RenderStrings, 0.1f,
+            0.25f, 50);
+    AddPart(mix, kTempo, ParseMelody(kBridgeTune, bridge), RenderStrings, 0.26f, 0.15f, 51);
+    // Brass stabs answer the strings in the bridge.
+    AddPart(mix, kTempo,
+            Shift(ChordRhythm(ParseChords(kBridgeChords), "X.......X...x...", 0.25, 0), bridge),
+            RenderBrass, 0.07f, -0.3f, 52);
+
+    return FinishLoop(mix, kTempo.Frame(totalBeats), {0.55f, 0.5f, 0.18f, 1.0f});
+}
+
+} // namespace music

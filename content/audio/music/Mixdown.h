@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/audio/synth/Arranger.h"
+#include "content/audio/synth/Instruments.h"
+#include "content/audio/synth/Reverb.h"
+#include "content/audio/synth/StereoBuffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace music
+{
+
+// A plucked-string voice with a fixed tone (harp, guitar, mandolin...).
+synth::Voice PluckVoice(const synth::PluckTone& tone);
+
+// Appends the chords of a progression written from a beat on (see ParseChords).
+void AppendChords(std::vector<synth::Chord>& chords, const char* progression, double atBeat);
+
+// Appends the notes of a melody written from a beat on (see ParseMelody).
+void AppendMelody(std::vector<synth::Note>& notes, const char* melody, double atBeat);
+
+// Plays a part into the mix: the notes with the voice, at a level and stereo place, with
+// the usual small human variations drawn from the seed.
+void AddPart(synth::StereoBuffer& mix, const synth::Tempo& tempo,
+             const std::vector<synth::Note>& notes, const synth::Voice& voice, float gain,
+             float pan, std::uint32_t seed);
+
+// Finishes a looping track: room reverb, everything ringing past the loop end folded onto
+// its start, a gentle limiter and normalisation with headroom.
+synth::StereoBuffer FinishLoop(synth::StereoBuffer mix, std::size_t loopFrames,
+                               const synth::ReverbSettings& room);
+
+// Finishes a track that plays once: room reverb with a natural tail, a fade at the very
+// end, limiter and normalisation.
+synth::StereoBuffer FinishOnce(synth::StereoBuffer mix, const synth::ReverbSettings& room,
+                               double tailSeconds);
+
+} // namespace music

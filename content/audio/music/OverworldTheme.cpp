@@ -1,0 +1,85 @@
+#include "content/audio/music/Mixdown.h"
+#include "content/audio/music/Tracks.h"
+
+#include "content/audio/synth/Drums.h"
+
+namespace music
+{
+
+using namespace synth;
+
+namespace
+{
+
+constexpr Tempo kTempo{112.0};
+constexpr double kBar = 4.0;
+
+constexpr const char* kIntroChords = "G:4 C:4 F:4 G:4";
+constexpr const char* kVerseChords = "G:4 F:4 G:4 Dm:4 G:4 F:4 C:4 G:4";
+constexpr const char* kChorusChords = "C:4 G:4 F:4 G:4 C:4 G:4 F:2 Dm:2 G:4";
+
+// The verse calls...
+constexpr const char* kVerseTune = "G4:0.5 A4:0.5 B4:1 D5:1 B4:1 | C5:1 A4:1 F4:1 A4:1 |"
+                                   " B4:0.5 C5:0.5 D5:1 G5:1 D5:1 | D5:1 C5:0.5 B4:0.5 A4:2 |"
+                                   " G4:0.5 A4:0.5 B4:1 D5:1 E5:1 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
+                                   " G4:1 C5:1 E5:0.5 D5:0.5 C5:1 | >B4:1 A4:1 G4:2";
+// ...and the whole crew answers in the chorus, heaving on the long notes.
+constexpr const char* kChorusTune = ">E5:1.5 D5:0.5 C5:1 E5:1 | >D5:1.5 B4:0.5 G4:1 B4:1 |"
+                                    " >C5:1 F5:1 A5:1 F5:1 | >G5:3 r:1 | E5:1 G5:1 E5:1 C5:1 |"
+                                    " D5:1 B4:1 D5:1 G5:1 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
+                                    " >G4:3 r:1";
+
+const PluckTone kMandolin{0.85f, 1.2, 0.2f};
+
+} // namespace
+
+StereoBuffer ComposeOverworld()
+{
+    // Intro (4 bars), verse, chorus, verse, chorus (8 bars each); the intro's closing G
+    // chord follows the last chorus when the track loops.
+    const double verse1 = 4 * kBar;
+    const double chorus1 = 12 * kBar;
+    const double verse2 = 20 * kBar;
+    const double chorus2 = 28 * kBar;
+    const double totalBeats = 36 * kBar;
+    const int bars = 36;
+
+    std::vector<Chord> chords;
+    AppendChords(chords, kIntroChords, 0.0);
+    AppendChords(chords, kVerseChords, verse1);
+    AppendChords(chords, kChorusChords, chorus1);
+    AppendChords(chords, kVerseChords, verse2);
+    AppendChords(chords, kChorusChords, chorus2);
+
+    StereoBuffer mix;
+    // Oom-pah: bass on the strong beats, squeezebox chords on the off-beats, mandolin strum.
+    AddPart(mix, kTempo, Arpeggio(chords, "0.2.", 1.0, -1), RenderBass, 0.42f, 0.0f, 21);
+    AddPart(mix, kTempo, ChordRhythm(chords, ".x.x", 1.0, 1), RenderSqueezebox, 0.09f, -0.3f, 22);
+    AddPart(mix, kTempo, ChordRhythm(chords, "X.xxX.xx", 0.5, 1), PluckVoice(kMandolin), 0.07f,
+            0.4f, 23);
+    AddPart(mix, kTempo, BlockChords(chords, 1), RenderPad, 0.05f, 0.0f, 24);
+
+    // Stomp on one and three, clap on two and four, a shaker in the choruses.
+    AddPart(mix, kTempo, Rhythm("X...x...", 0.5, bars, kBar, 43), RenderFrameDrum, 0.5f, 0.0f, 25);
+    AddPart(mix, kTempo, Rhythm("..x...x.", 0.5, bars, kBar, 0), RenderSnare, 0.16f, 0.15f, 26);
+    for (double chorus : {chorus1, chorus2})
+    {
+        AddPart(mix, kTempo, Shift(Rhythm("xoxoxoxo", 0.5, 8, kBar, 0), chorus), RenderShaker,
+                0.12f, -0.45f, 27);
+    }
+
+    std::vector<Note> whistle;
+    AppendMelody(whistle, kVerseTune, verse1);
+    AppendMelody(whistle, kChorusTune, chorus1);
+    whistle = Join(whistle, Transpose(ParseMelody(kChorusTune, chorus2), 12));
+    AddPart(mix, kTempo, whistle, RenderWhistle, 0.2f, 0.15f, 28);
+    // The squeezebox takes the second verse and sings the last chorus with the whistle.
+    std::vector<Note> squeezebox;
+    AppendMelody(squeezebox, kVerseTune, verse2);
+    AppendMelody(squeezebox, kChorusTune, chorus2);
+    AddPart(mix, kTempo, squeezebox, RenderSqueezebox, 0.2f, -0.15f, 29);
+
+    return FinishLoop(mix, kTempo.Frame(totalBeats), {0.6f, 0.5f, 0.2f, 1.0f});
+}
+
+} // namespace music

@@ -1,0 +1,179 @@
+#include "content/audio/synth/Arranger.h"
+
+#include "content/audio/synth/Noise.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace synth
+{
+namespace
+{
+
+constexpr float kAccentVelocity = 1.0f;
+constexpr float kNormalVelocity = 0.75f;
+constexpr float kGhostVelocity = 0.4f;
+constexpr std::uint32_t kSeedSpread = 2654435761u;
+
+// The k-th tone of a chord counting upwards through octaves.
+int ChordTone(const Chord& chord, int k)
+{
+    const int count = static_cast<int>(chord.tones.size());
+    return chord.tones[k % count] + 12 * (k / count);
+}
+
+// Loudness of a rhythm character, or a negative value for a rest.
+float StepVelocity(char symbol, std::string_view pattern)
+{
+    switch (symbol)
+    {
+    case 'X':
+        return kAccentVelocity;
+    case 'x':
+        return kNormalVelocity;
+    case 'o':
+        return kGhostVelocity;
+    case '.':
+        return -1.0f;
+    default:
+        std::fprintf(stderr, "rhythm: bad step '%c' in '%.*s'\n", symbol,
+                     static_cast<int>(pattern.size()), pattern.data());
+        std::exit(1);
+    }
+}
+
+} // namespace
+
+void PlayNotes(StereoBuffer& out, const Tempo& tempo, const std::vector<Note>& notes,
+               const Voice& voice, const Placement& placement)
+{
+    Noise feel(placement.seed);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+    {
+        const Note& note = notes[i];
+        const double push = feel.White() * placement.timingJitter;
+        const float velocity = std::clamp(
+            note.velocity * (1.0f + feel.White() * placement.velocityJitter), 0.0f, 1.0f);
+        const NoteEvent event{MidiToFrequency(note.midi),
+                              tempo.Seconds(note.length) * placement.gate, velocity,
+                              placement.seed ^ (static_cast<std::uint32_t>(i + 1) * kSeedSpread)};
+        const double start = std::max(0.0, tempo.Seconds(note.beat) + push);
+        out.MixMono(SecondsToFrames(start), voice(event), placement.gain, placement.pan);
+    }
+}
+
+std::vector<Note> Shift(std::vector<Note> notes, double beats)
+{
+    for (Note& note : notes)
+    {
+        note.beat += beats;
+    }
+    return notes;
+}
+
+std::vector<Note> Transpose(std::vector<Note> notes, int semitones)
+{
+    for (Note& note : notes)
+    {
+        note.midi += semitones;
+    }
+    return notes;
+}
+
+std::vector<Note> Join(std::vector<Note> first, const std::vector<Note>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::vector<Note> Repeat(const std::vector<Note>& phrase, int times, double spanBeats)
+{
+    std::vector<Note> notes;
+    for (int copy = 0; copy < times; ++copy)
+    {
+        notes = Join(notes, Shift(phrase, copy * spanBeats));
+    }
+    return notes;
+}
+
+std::vector<Note> Arpeggio(const std::vector<Chord>& chords, std::string_view pattern,
+                           double stepBeats, int octaveShift)
+{
+    std::vector<Note> notes;
+    for (const Chord& chord : chords)
+    {
+        const int steps = static_cast<int>(chord.length / stepBeats + 0.5);
+        for (int step = 0; step < steps; ++step)
+        {
+            const char symbol = pattern[static_cast<std::size_t>(step) % pattern.size()];
+            if (symbol < '0' || symbol > '9')
+            {
+                continue;
+            }
+            const int midi = ChordTone(chord, symbol - '0') + 12 * octaveShift;
+            const float velocity = step % 4 == 0 ? kAccentVelocity * 0.9f : kNormalVelocity;
+            notes.push_back({chord.beat + step * stepBeats, stepBeats, midi, velocity});
+        }
+    }
+    return notes;
+}
+
+std::vector<Note> BlockChords(const std::vector<Chord>& chords, int octaveShift)
+{
+    std::vector<Note> notes;
+    for (const Chord& chord : chords)
+    {
+        for (int tone : chord.tones)
+        {
+            notes.push_back({chord.beat, chord.length, tone + 12 * octaveShift, kNormalVelocity});
+        }
+    }
+    return notes;
+}
+
+std::vector<Note> ChordRhythm(const std::vector<Chord>& chords, std::string_view pattern,
+                              double stepBeats, int octaveShift)
+{
+    std::vector<Note> notes;
+    for (const Chord& chord : chords)
+    {
+        const int steps = static_cast<int>(chord.length / stepBeats + 0.5);
+        for (int step = 0; step < steps; ++step)
+        {
+            const float velocity =
+                StepVelocity(pattern[static_cast<std::size_t>(step) % pattern.size()], pattern);
+            if (velocity < 0.0f)
+            {
+                continue;
+            }
+            for (int tone : chord.tones)
+            {
+                notes.push_back(
+                    {chord.beat + step * stepBeats, stepBeats, tone + 12 * octaveShift, velocity});
+            }
+        }
+    }
+    return notes;
+}
+
+std::vector<Note> Rhythm(std::string_view steps, double stepBeats, int bars, double barBeats,
+                         int midi)
+{
+    std::vector<Note> notes;
+    for (int bar = 0; bar < bars; ++bar)
+    {
+        for (std::size_t i = 0; i < steps.size(); ++i)
+        {
+            const float velocity = StepVelocity(steps[i], steps);
+            if (velocity >= 0.0f)
+            {
+                notes.push_back({bar * barBeats + static_cast<double>(i) * stepBeats, stepBeats,
+                                 midi, velocity});
+            }
+        }
+    }
+    return notes;
+}
+
+} // namespace synth

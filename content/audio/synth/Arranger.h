@@ -1,0 +1,72 @@
+#pragma once
+
+#include "content/audio/synth/Notation.h"
+#include "content/audio/synth/StereoBuffer.h"
+#include "content/audio/synth/Voice.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace synth
+{
+
+// Converts beats to time at a fixed tempo.
+struct Tempo
+{
+    double bpm = 120.0;
+
+    // Seconds taken by a number of beats.
+    double Seconds(double beats) const { return beats * 60.0 / bpm; }
+    // Sample frame at which a beat starts.
+    std::size_t Frame(double beat) const { return SecondsToFrames(Seconds(beat)); }
+};
+
+// How a part is placed in the mix and played.
+struct Placement
+{
+    float gain = 1.0f;
+    float pan = 0.0f;             // -1 left ... 1 right
+    double timingJitter = 0.006;  // seconds of random push and drag, for a played feel
+    float velocityJitter = 0.08f; // random loudness variation
+    double gate = 0.92;           // fraction of the written length a note is held
+    std::uint32_t seed = 1;       // makes the variations repeatable
+};
+
+// Renders every note with the voice and mixes it into the buffer.
+void PlayNotes(StereoBuffer& out, const Tempo& tempo, const std::vector<Note>& notes,
+               const Voice& voice, const Placement& placement);
+
+// The notes moved later by a number of beats.
+std::vector<Note> Shift(std::vector<Note> notes, double beats);
+
+// The notes moved by a number of semitones.
+std::vector<Note> Transpose(std::vector<Note> notes, int semitones);
+
+// The notes followed by the other notes.
+std::vector<Note> Join(std::vector<Note> first, const std::vector<Note>& second);
+
+// The phrase played `times` times, each copy spanBeats after the previous one.
+std::vector<Note> Repeat(const std::vector<Note>& phrase, int times, double spanBeats);
+
+// Plays each chord's tones by a pattern of digits, one per step of stepBeats: digit k is
+// the k-th chord tone counting upwards through the octaves (0 the root, then the third...),
+// '.' a rest. The pattern restarts with every chord; octaveShift moves the whole figure.
+std::vector<Note> Arpeggio(const std::vector<Chord>& chords, std::string_view pattern,
+                           double stepBeats, int octaveShift);
+
+// Plays whole chords in a rhythm, one character per step of stepBeats ('X' accented,
+// 'x' normal, 'o' ghost, '.' rest), restarting the pattern with every chord.
+std::vector<Note> ChordRhythm(const std::vector<Chord>& chords, std::string_view pattern,
+                              double stepBeats, int octaveShift);
+
+// Every chord held as a block for its whole length, moved by octaveShift octaves.
+std::vector<Note> BlockChords(const std::vector<Chord>& chords, int octaveShift);
+
+// A drum or rhythm line: one character per step of stepBeats, repeated `bars` times every
+// barBeats. 'X' accented hit, 'x' normal, 'o' ghost note, '.' rest.
+std::vector<Note> Rhythm(std::string_view steps, double stepBeats, int bars, double barBeats,
+                         int midi);
+
+} // namespace synth

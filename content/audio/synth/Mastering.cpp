@@ -1,0 +1,106 @@
+#include "content/audio/synth/Mastering.h"
+
+#include "content/audio/synth/Oscillator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace synth
+{
+namespace
+{
+
+constexpr double kTrimFadeSeconds = 0.01;
+
+} // namespace
+
+float PeakLevel(const StereoBuffer& buffer)
+{
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < buffer.Frames(); ++i)
+    {
+        peak = std::max({peak, std::fabs(buffer.left[i]), std::fabs(buffer.right[i])});
+    }
+    return peak;
+}
+
+void NormalizePeak(StereoBuffer& buffer, float peak)
+{
+    const float current = PeakLevel(buffer);
+    if (current > 0.0f)
+    {
+        buffer.Scale(peak / current);
+    }
+}
+
+void Limit(StereoBuffer& buffer, float threshold, double releaseSeconds)
+{
+    const float recovery =
+        static_cast<float>(1.0 - std::exp(-1.0 / (releaseSeconds * kSampleRate)));
+    float gain = 1.0f;
+    for (std::size_t i = 0; i < buffer.Frames(); ++i)
+    {
+        const float level = std::max(std::fabs(buffer.left[i]), std::fabs(buffer.right[i]));
+        const float target = level > threshold ? threshold / level : 1.0f;
+        // Instant attack; the recovery never overshoots the target, so no sample passes
+        // the threshold.
+        gain = target < gain ? target : gain + (target - gain) * recovery;
+        buffer.left[i] *= gain;
+        buffer.right[i] *= gain;
+    }
+}
+
+void WrapTail(StereoBuffer& buffer, std::size_t loopFrames)
+{
+    for (std::size_t i = loopFrames; i < buffer.Frames(); ++i)
+    {
+        buffer.left[i % loopFrames] += buffer.left[i];
+        buffer.right[i % loopFrames] += buffer.right[i];
+    }
+    buffer.Resize(loopFrames);
+}
+
+void CrossfadeLoop(StereoBuffer& buffer, std::size_t loopFrames, std::size_t fadeFrames)
+{
+    buffer.Resize(loopFrames + fadeFrames);
+    for (std::size_t i = 0; i < fadeFrames; ++i)
+    {
+        const double t = (static_cast<double>(i) + 0.5) / fadeFrames;
+        const float in = static_cast<float>(std::sin(t * kPi * 0.5));
+        const float out = static_cast<float>(std::cos(t * kPi * 0.5));
+        buffer.left[i] = buffer.left[i] * in + buffer.left[loopFrames + i] * out;
+        buffer.right[i] = buffer.right[i] * in + buffer.right[loopFrames + i] * out;
+    }
+    buffer.Resize(loopFrames);
+}
+
+void FadeEdges(StereoBuffer& buffer, std::size_t fadeInFrames, std::size_t fadeOutFrames)
+{
+    const std::size_t frames = buffer.Frames();
+    for (std::size_t i = 0; i < std::min(fadeInFrames, frames); ++i)
+    {
+        const float gain = static_cast<float>(i) / fadeInFrames;
+        buffer.left[i] *= gain;
+        buffer.right[i] *= gain;
+    }
+    for (std::size_t i = 0; i < std::min(fadeOutFrames, frames); ++i)
+    {
+        const float gain = static_cast<float>(i) / fadeOutFrames;
+        buffer.left[frames - 1 - i] *= gain;
+        buffer.right[frames - 1 - i] *= gain;
+    }
+}
+
+void TrimSilence(StereoBuffer& buffer, float threshold)
+{
+    std::size_t end = buffer.Frames();
+    while (end > 0 && std::fabs(buffer.left[end - 1]) < threshold &&
+           std::fabs(buffer.right[end - 1]) < threshold)
+    {
+        --end;
+    }
+    buffer.Resize(std::min(buffer.Frames(), end + SecondsToFrames(kTrimFadeSeconds)));
+    FadeEdges(buffer, 0, SecondsToFrames(kTrimFadeSeconds));
+}
+
+} // namespace synth
