@@ -487,6 +487,11 @@ void NEGfxSetRenderMode(int mode)
 
 void NEGfxSetBlendMode(int mode)
 {
+    // Sprites set their blend mode on every draw; most of the time it is already in place.
+    if (mode == gState.currentBlendMode)
+    {
+        return;
+    }
     switch (mode)
     {
     case NE_GFX_BLEND_OFF:
