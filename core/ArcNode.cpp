@@ -4,8 +4,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -44,17 +46,62 @@ constexpr std::array<bool, 256> MakeKeywordTable()
 }
 constexpr std::array<bool, 256> kIsKeywordByte = MakeKeywordTable();
 
-// Key bytes of one scrambling period: position i uses i mod the modulus.
-constexpr std::array<unsigned char, ArcNode::kScrambleModulus> MakeScrambleKeys()
+// Scrambling works a machine word at a time.
+constexpr std::size_t kWordSize = sizeof(std::uint64_t);
+
+// Key bytes of one scrambling period (position i uses i mod the modulus), followed by the
+// first keys of the next period so that a word of keys can be read from any offset.
+constexpr std::array<unsigned char, ArcNode::kScrambleModulus + kWordSize> MakeScrambleKeys()
 {
-    std::array<unsigned char, ArcNode::kScrambleModulus> keys{};
+    std::array<unsigned char, ArcNode::kScrambleModulus + kWordSize> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i)
     {
-        keys[i] = static_cast<unsigned char>(i);
+        keys[i] = static_cast<unsigned char>(i % ArcNode::kScrambleModulus);
     }
     return keys;
 }
-constexpr std::array<unsigned char, ArcNode::kScrambleModulus> kScrambleKeys = MakeScrambleKeys();
+constexpr auto kScrambleKeys = MakeScrambleKeys();
+
+// The six keywords, and anything else the scanner collected between tokens.
+enum class Keyword
+{
+    OpenElement,
+    EndOfHeader,
+    CloseElement,
+    ParameterName,
+    ParameterValue,
+    ParameterEnd,
+    Unrecognized
+};
+
+// Which keyword the collected bytes are. Their middle bytes differ, so that byte picks
+// the one candidate to compare with.
+Keyword Identify(std::string_view bytes)
+{
+    if (bytes.size() != kKeywordLength)
+    {
+        return Keyword::Unrecognized;
+    }
+    const auto matches = [bytes](std::string_view keyword, Keyword which)
+    { return bytes == keyword ? which : Keyword::Unrecognized; };
+    switch (static_cast<unsigned char>(bytes[2]))
+    {
+    case 0xae:
+        return matches(kOpenElement, Keyword::OpenElement);
+    case 0xca:
+        return matches(kEndOfHeader, Keyword::EndOfHeader);
+    case 0xb1:
+        return matches(kCloseElement, Keyword::CloseElement);
+    case 0xab:
+        return matches(kParameterName, Keyword::ParameterName);
+    case 0xf0:
+        return matches(kParameterValue, Keyword::ParameterValue);
+    case 0xa7:
+        return matches(kParameterEnd, Keyword::ParameterEnd);
+    default:
+        return Keyword::Unrecognized;
+    }
+}
 
 // What the scanner is reading at the scan position.
 enum class ScanState
@@ -74,11 +121,11 @@ public:
     // Scans every byte; false at the first syntax error, described by error().
     bool Run()
     {
-        while (position_ < plain_.size() && error_.message.empty())
+        while (position_ < plain_.size() && !failed_)
         {
             Step();
         }
-        return error_.message.empty();
+        return !failed_;
     }
 
     const ArcNode::ParseError& error() const { return error_; }
@@ -108,35 +155,66 @@ private:
         }
     }
 
-    // Collects keyword bytes; a full keyword, or any other byte, makes it act.
+    // Collects up to a whole keyword; the byte after it (another keyword byte or any
+    // other byte) makes it act and is examined again afterwards. A keyword that ends
+    // exactly at the end of the content is never acted on.
     void StepBetweenTokens()
     {
-        const unsigned char byte = static_cast<unsigned char>(plain_[position_]);
-        if (kIsKeywordByte[byte] && keywordLength_ < kKeywordLength)
+        const std::size_t start = position_;
+        const std::size_t limit = std::min(plain_.size(), start + kKeywordLength);
+        while (position_ < limit && kIsKeywordByte[static_cast<unsigned char>(plain_[position_])])
         {
-            if (keywordLength_ == 0)
-            {
-                keywordStart_ = position_;
-            }
-            ++keywordLength_;
             ++position_;
-            return;
         }
-        const std::size_t start = keywordLength_ == 0 ? position_ : keywordStart_;
-        ActOnKeyword(plain_.substr(start, keywordLength_), start);
-        keywordLength_ = 0;
+        if (position_ < plain_.size())
+        {
+            ActOnKeyword(plain_.substr(start, position_ - start), start);
+        }
     }
 
     // Appends the run of non-keyword bytes at the scan position to text.
     void ReadText(std::string& text)
     {
         const std::size_t start = position_;
-        while (position_ < plain_.size() &&
-               !kIsKeywordByte[static_cast<unsigned char>(plain_[position_])])
-        {
-            ++position_;
-        }
+        position_ = FindKeywordByte(position_);
         text.append(plain_.data() + start, position_ - start);
+    }
+
+    // The position of the first keyword byte at or after from, or the end of the content.
+    // Names and values are mostly ASCII, so whole words without a candidate are skipped.
+    std::size_t FindKeywordByte(std::size_t from) const
+    {
+        std::size_t i = from;
+        while (i < plain_.size())
+        {
+            while (i + kWordSize <= plain_.size() && !MayHoldKeywordByte(plain_.data() + i))
+            {
+                i += kWordSize;
+            }
+            const std::size_t end = std::min(plain_.size(), i + kWordSize);
+            for (; i < end; ++i)
+            {
+                if (kIsKeywordByte[static_cast<unsigned char>(plain_[i])])
+                {
+                    return i;
+                }
+            }
+        }
+        return plain_.size();
+    }
+
+    // False only when none of the word's bytes can be a keyword byte: every keyword byte
+    // is either "}" or has its top bit set.
+    static bool MayHoldKeywordByte(const char* bytes)
+    {
+        constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        constexpr std::uint64_t kBraces = 0x7d7d7d7d7d7d7d7dull;
+        std::uint64_t word;
+        std::memcpy(&word, bytes, kWordSize);
+        const std::uint64_t braces = word ^ kBraces; // a zero byte where a "}" was
+        const std::uint64_t hasBrace = (braces - kLowBits) & ~braces & kHighBits;
+        return ((word & kHighBits) | hasBrace) != 0;
     }
 
     // Reads a parameter text; the keyword byte that ends it is left for the next token.
@@ -163,39 +241,36 @@ private:
 
     void Fail(const char* message, std::size_t offset)
     {
+        failed_ = true;
         error_.message = message;
         error_.offset = offset;
     }
 
     void ActOnKeyword(std::string_view keyword, std::size_t offset)
     {
-        if (keyword == kOpenElement)
+        switch (Identify(keyword))
         {
+        case Keyword::OpenElement:
             OnOpenElement(offset);
-        }
-        else if (keyword == kEndOfHeader)
-        {
+            break;
+        case Keyword::EndOfHeader:
             OnEndOfHeader(offset);
-        }
-        else if (keyword == kCloseElement)
-        {
+            break;
+        case Keyword::CloseElement:
             OnCloseElement();
-        }
-        else if (keyword == kParameterName)
-        {
+            break;
+        case Keyword::ParameterName:
             OnParameterName(offset);
-        }
-        else if (keyword == kParameterValue)
-        {
+            break;
+        case Keyword::ParameterValue:
             OnParameterValue(offset);
-        }
-        else if (keyword == kParameterEnd)
-        {
+            break;
+        case Keyword::ParameterEnd:
             OnParameterEnd();
-        }
-        else
-        {
+            break;
+        case Keyword::Unrecognized:
             Fail(kUnrecognizedKeyword, offset);
+            break;
         }
     }
 
@@ -278,8 +353,7 @@ private:
     std::size_t position_ = 0;
     ScanState state_ = ScanState::BetweenTokens;
     bool inHeader_ = false;
-    std::size_t keywordStart_ = 0;
-    std::size_t keywordLength_ = 0;
+    bool failed_ = false;
     std::string elementName_;
     std::string parameterName_;
     std::string parameterValue_;
@@ -407,14 +481,26 @@ void ArcNode::PrintTo(std::string& text) const
 
 void ArcNode::Scramble(char* bytes, std::size_t size)
 {
-    // Whole periods at a time, so that the inner loop is a plain table XOR.
-    for (std::size_t start = 0; start < size; start += kScrambleModulus)
+    std::size_t offset = 0; // position modulo the modulus
+    std::size_t i = 0;
+    for (; i + kWordSize <= size; i += kWordSize)
     {
-        const std::size_t count = std::min(kScrambleModulus, size - start);
-        for (std::size_t i = 0; i < count; ++i)
+        std::uint64_t word;
+        std::uint64_t keys;
+        std::memcpy(&word, bytes + i, kWordSize);
+        std::memcpy(&keys, kScrambleKeys.data() + offset, kWordSize);
+        word ^= keys;
+        std::memcpy(bytes + i, &word, kWordSize);
+        offset += kWordSize;
+        if (offset >= kScrambleModulus)
         {
-            bytes[start + i] = static_cast<char>(bytes[start + i] ^ kScrambleKeys[i]);
+            offset -= kScrambleModulus;
         }
+    }
+    for (; i < size; ++i)
+    {
+        bytes[i] = static_cast<char>(bytes[i] ^ kScrambleKeys[offset]);
+        offset = offset + 1 == kScrambleModulus ? 0 : offset + 1;
     }
 }
 
