@@ -1,0 +1,235 @@
+// The information pages: how to play (the game's real controls, at sea, ashore, in battle
+// and in the level editor), the credits of the free software the game is built with, and
+// the loading page shown while a voyage is prepared.
+
+#include "content/images/ImageFamilies.h"
+#include "content/images/Lettering.h"
+#include "content/images/Paint.h"
+#include "content/images/Scenery.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+constexpr const char* BodyFamily = "Gillius ADF";
+constexpr const char* HeadFamily = "Linux Libertine O";
+
+// A sheet of parchment with darkened, slightly torn edges filling the page.
+void Parchment(cairo_t* cr, double w, double h, std::uint64_t seed)
+{
+    Rng rng(seed);
+    std::vector<Point> edge;
+    const int perSide = 24;
+    for (int i = 0; i < perSide; ++i)
+    {
+        edge.push_back({8 + (w - 16) * i / perSide, 8 + rng.Range(-3, 3)});
+    }
+    for (int i = 0; i < perSide; ++i)
+    {
+        edge.push_back({w - 8 + rng.Range(-3, 3), 8 + (h - 16) * i / perSide});
+    }
+    for (int i = 0; i < perSide; ++i)
+    {
+        edge.push_back({w - 8 - (w - 16) * i / perSide, h - 8 + rng.Range(-3, 3)});
+    }
+    for (int i = 0; i < perSide; ++i)
+    {
+        edge.push_back({8 + rng.Range(-3, 3), h - 8 - (h - 16) * i / perSide});
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, edge[0].x, edge[0].y);
+    for (const Point& p : edge)
+    {
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    SetRadial(cr, w / 2, h / 2, std::fmin(w, h) * 0.3, std::fmax(w, h) * 0.62,
+              {{0.0, Palette::Parchment}, {0.75, Hex(0xE6D1A2)}, {1.0, Hex(0xB89560)}});
+    FillKeep(cr);
+    StrokeInk(cr, 3, Palette::WoodDark);
+    Speckle(cr, rng, w, h, 140, 2, 8, WithAlpha(Hex(0xB89560), 0.25), false);
+}
+
+// A key cap with its label, the way the game's keys are shown on the page; returns its width.
+double KeyCap(cairo_t* cr, double x, double baseline, const std::string& label)
+{
+    TextStyle style{BodyFamily, "Bold", 17, Palette::Ink};
+    const double textW = TextWidth(cr, style, label);
+    const double w = std::fmax(26, textW + 14);
+    RoundedRect(cr, x, baseline - 19, w, 25, 5);
+    SetLinear(cr, 0, baseline - 19, 0, baseline + 6, {{0.0, Palette::White}, {1.0, Hex(0xD8CCB0)}});
+    FillKeep(cr);
+    StrokeInk(cr, 1.8);
+    DrawText(cr, style, x + w / 2, baseline, label, Align::Center);
+    return w;
+}
+
+struct ControlLine
+{
+    std::vector<std::string> keys;
+    std::string action;
+};
+
+struct ControlGroup
+{
+    std::string title;
+    std::vector<ControlLine> lines;
+};
+
+// One column of control groups; keys on the left, what they do on the right.
+void ControlColumn(cairo_t* cr, double x, double y, double keyWidth,
+                   const std::vector<ControlGroup>& groups)
+{
+    TextStyle title{HeadFamily, "Bold", 23, Palette::PirateRedDark};
+    TextStyle action{BodyFamily, "Regular", 17, Palette::Ink};
+    for (const ControlGroup& group : groups)
+    {
+        DrawText(cr, title, x, y, group.title, Align::Left);
+        cairo_move_to(cr, x, y + 6);
+        cairo_line_to(cr, x + keyWidth + 230, y + 6);
+        SetColor(cr, WithAlpha(Palette::WoodDark, 0.5));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        y += 31;
+        for (const ControlLine& line : group.lines)
+        {
+            double kx = x;
+            for (const std::string& key : line.keys)
+            {
+                kx += KeyCap(cr, kx, y, key) + 4;
+            }
+            DrawText(cr, action, x + keyWidth, y, line.action, Align::Left);
+            y += 29;
+        }
+        y += 10;
+    }
+}
+
+void DrawHowToPlay(cairo_t* cr, double w, double h)
+{
+    Parchment(cr, w, h, 501);
+    TextStyle heading{
+        HeadFamily, "Bold", 36, Palette::Ink, Rgba{0, 0, 0, 0}, 0, WithAlpha(Palette::Gold, 0.6),
+        2};
+    DrawText(cr, heading, w / 2, 50, "How To Play", Align::Center);
+    const std::vector<ControlGroup> left = {
+        {"At Sea",
+         {{{"W"}, "sail forward"},
+          {{"S"}, "sail back"},
+          {{"A", "D"}, "turn the ship"},
+          {{"F"}, "land on a nearby island"}}},
+        {"Ashore", {{{"W", "A", "S", "D"}, "walk"}, {{"F"}, "back to the ship at the landing"}}},
+        {"Anywhere", {{{"Tab"}, "show or hide your crew"}, {{"Esc"}, "pause the game"}}},
+    };
+    const std::vector<ControlGroup> right = {
+        {"Battles and Menus", {{{"Mouse"}, "click commands and targets"}}},
+        {"Level Editor",
+         {{{"L Ctrl", "F1"}, "open the editor"},
+          {{"W", "A", "S", "D"}, "move the view"},
+          {{"K", "L"}, "slower or faster view"},
+          {{"Z", "X"}, "+ arrows: size, shape or picture"},
+          {{"C"}, "+ Left / Right: rotate"},
+          {{"Del"}, "delete the selection"},
+          {{"Shift"}, "+ click: select more"},
+          {{"Esc"}, "leave to the main menu"}}},
+    };
+    ControlColumn(cr, 44, 100, 130, left);
+    ControlColumn(cr, 452, 100, 140, right);
+    TextStyle tip{BodyFamily, "Italic", 16, Palette::InkSoft};
+    DrawText(cr, tip, w / 2, h - 28,
+             "Keep your crew fed: hunger drops every second, and an empty larder costs health.",
+             Align::Center);
+}
+
+struct Credit
+{
+    const char* name;
+    const char* role;
+    const char* licence;
+};
+
+void DrawCredits(cairo_t* cr, double w, double h)
+{
+    Parchment(cr, w, h, 503);
+    TextStyle title{
+        HeadFamily, "Bold", 40, Palette::Ink, Rgba{0, 0, 0, 0}, 0, WithAlpha(Palette::Gold, 0.6),
+        2};
+    DrawText(cr, title, w / 2, 52, "Brinmoor Voyages", Align::Center);
+    TextStyle sub{BodyFamily, "Italic", 17, Palette::InkSoft};
+    DrawText(cr, sub, w / 2, 78,
+             "Every picture, sound, tune and level is made by the game's own code.", Align::Center);
+    DrawText(cr, sub, w / 2, 100,
+             "Built with these free libraries, fonts and tools - with thanks:", Align::Center);
+    static const Credit credits[] = {
+        {"SDL2", "window, input, timing", "zlib licence"},
+        {"SDL2_mixer", "sound and music", "zlib licence"},
+        {"GLEW", "OpenGL extensions", "Modified BSD / MIT"},
+        {"OpenGL / Mesa", "drawing", "MIT licence"},
+        {"FreeType", "font rendering", "FreeType licence"},
+        {"Fontconfig", "font lookup", "MIT-style licence"},
+        {"libpng", "image loading", "libpng licence"},
+        {"cairo", "painting the art", "LGPL 2.1 / MPL 1.1"},
+        {"libogg / libvorbis", "audio encoding", "BSD licence"},
+        {"GoogleTest", "testing", "BSD 3-clause"},
+        {"Gillius ADF", "interface font", "GPL 2+ with font exception"},
+        {"Linux Libertine", "title font", "OFL / GPL"},
+        {"Cantarell", "studio font", "SIL Open Font Licence"},
+        {"DejaVu", "fallback font", "Bitstream Vera licence"},
+    };
+    TextStyle name{BodyFamily, "Bold", 18, Palette::PirateRedDark};
+    TextStyle role{BodyFamily, "Regular", 16, Palette::Ink};
+    TextStyle licence{BodyFamily, "Italic", 15, Palette::InkSoft};
+    const int rows = 7;
+    for (int i = 0; i < 14; ++i)
+    {
+        const double x = i < rows ? 56 : w / 2 + 22;
+        const double y = 146 + (i % rows) * 44;
+        DrawText(cr, name, x, y, credits[i].name, Align::Left);
+        DrawText(cr, role, x + 170, y, credits[i].role, Align::Left);
+        DrawText(cr, licence, x + 170, y + 18, credits[i].licence, Align::Left);
+    }
+    cairo_move_to(cr, w / 2, 128);
+    cairo_line_to(cr, w / 2, 128 + rows * 44 - 10);
+    SetColor(cr, WithAlpha(Palette::WoodDark, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    TextStyle foot{BodyFamily, "Regular", 15, Palette::InkSoft};
+    DrawText(cr, foot, w / 2, h - 26,
+             "Each library and font keeps its own licence; see their packages for the full texts.",
+             Align::Center);
+}
+
+void DrawLoadingScreen(cairo_t* cr, double w, double h)
+{
+    Rng rng(505);
+    cairo_rectangle(cr, 0, 0, w, h);
+    SetRadial(cr, w / 2, h / 2, 0, w * 0.7, {{0.0, Hex(0x1A3A5A)}, {1.0, Hex(0x08121F)}});
+    cairo_fill(cr);
+    Speckle(cr, rng, w, h * 0.55, 120, 0.8, 2.2, WithAlpha(Palette::White, 0.7), false);
+    PaintSea(cr, rng, w, h, h * 0.7, Hex(0x1A3A5A), Hex(0x0A1626), Hex(0x6FA0C0));
+    PaintSideShip(cr, w / 2, h * 0.7 + 24, 0.55, Hex(0x3A2A22), Hex(0xC8C0A8), Palette::SeaTeal);
+    TextStyle text{
+        HeadFamily, "Bold", 54, Palette::Gold, Palette::Ink, 6, WithAlpha(Palette::Black, 0.5), 4};
+    DrawText(cr, text, w / 2, h * 0.3, "Setting sail...", Align::Center);
+    TextStyle small{BodyFamily, "Italic", 22, WithAlpha(Palette::Parchment, 0.85)};
+    DrawText(cr, small, w / 2, h * 0.3 + 44, "Loading the voyage", Align::Center);
+    for (int i = 0; i < 5; ++i)
+    {
+        cairo_arc(cr, w / 2 - 48 + i * 24, h * 0.3 + 80, 5, 0, 2 * Pi);
+    }
+    SetColor(cr, Palette::Gold);
+    cairo_fill(cr);
+}
+} // namespace
+
+void AddInfoPageImages(ImageCatalog& catalog)
+{
+    const std::string gui = "assets/graphics/sprites/gui/";
+    // Shown at 853.3 by 496.6; drawn at the nearest whole size.
+    catalog.Add(gui + "GUI_HowToPlay.png", 853, 497, DrawHowToPlay);
+    catalog.Add(gui + "GUI_Credits.png", 853, 497, DrawCredits);
+    catalog.Add(gui + "GUI_LoadingScreen.png", 1280, 720, DrawLoadingScreen);
+}

@@ -1,0 +1,407 @@
+// The overworld sea from above: water tiles, the storm wall at the world's edge, reefs,
+// buoys, kelp, the islands the ship lands on, and the floating tutorial signs.
+
+#include "content/images/ImageFamilies.h"
+#include "content/images/Lettering.h"
+#include "content/images/Paint.h"
+#include "content/images/TopDown.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+
+void DrawSeaTile(cairo_t* cr, double w, double h)
+{
+    Rng rng(101);
+    PaintWaterTile(cr, rng, w, h, Palette::SeaMid, Palette::SeaTeal, Palette::Foam, 26);
+}
+
+void DrawBoundaryTile(cairo_t* cr, double w, double h)
+{
+    Rng rng(103);
+    PaintWaterTile(cr, rng, w, h, Palette::SeaAbyss, Hex(0x1C3E5C), Palette::Foam, 60);
+    // Whitecaps of the rough open ocean.
+    for (int i = 0; i < 30; ++i)
+    {
+        const double x = rng.Range(0, w);
+        const double y = rng.Range(0, h);
+        const double r = rng.Range(4, 10);
+        DrawWrapped(x, y, w, h,
+                    [&](double px, double py)
+                    { Glow(cr, px, py, r, WithAlpha(Palette::Foam, 0.5)); });
+    }
+}
+
+// A reef of branching and brain corals in a patch of pale shallow water.
+void DrawCorals(cairo_t* cr, double w, double h, std::uint64_t seed)
+{
+    Rng rng(seed);
+    SmoothClosed(cr, BlobPoints(rng, w / 2, h / 2, w * 0.47, h * 0.45, 10, 0.08));
+    SetRadial(
+        cr, w / 2, h / 2, 0, w * 0.5,
+        {{0.0, WithAlpha(Palette::SeaLagoon, 0.85)}, {1.0, WithAlpha(Palette::SeaShallow, 0.0)}});
+    cairo_fill(cr);
+    const Rgba colors[] = {Hex(0xF27C8E), Hex(0xF5A25D), Hex(0xB57EDC), Hex(0xF2D16B),
+                           Hex(0xE85A6A)};
+    const int clumps = 9;
+    for (int i = 0; i < clumps; ++i)
+    {
+        const double cx = w / 2 + rng.Range(-0.3, 0.3) * w;
+        const double cy = h / 2 + rng.Range(-0.28, 0.28) * h;
+        const Rgba color = colors[i % 5];
+        const double r = rng.Range(0.08, 0.14) * w;
+        if (i % 2 == 0)
+        {
+            // Branching coral: a bundle of rounded twigs.
+            for (int b = 0; b < 6; ++b)
+            {
+                const double a = b * Pi / 3 + rng.Range(-0.3, 0.3);
+                cairo_move_to(cr, cx, cy);
+                cairo_curve_to(cr, cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.3,
+                               cx + std::cos(a + 0.4) * r, cy + std::sin(a + 0.4) * r,
+                               cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1);
+            }
+            SetColor(cr, Palette::Ink);
+            cairo_set_line_width(cr, r * 0.35);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, color);
+            cairo_set_line_width(cr, r * 0.22);
+            cairo_stroke(cr);
+        }
+        else
+        {
+            SmoothClosed(cr, BlobPoints(rng, cx, cy, r, r * 0.85, 9, 0.12));
+            SetRadialFocus(cr, cx - r * 0.3, cy - r * 0.3, cx, cy, r * 1.1,
+                           {{0.0, Tint(color, 0.4)}, {1.0, Shade(color, 0.3)}});
+            FillKeep(cr);
+            StrokeInk(cr, 2.0);
+            for (int ring = 1; ring < 3; ++ring)
+            {
+                Ellipse(cr, cx, cy, r * (1 - ring * 0.3), r * 0.85 * (1 - ring * 0.3));
+            }
+            SetColor(cr, WithAlpha(Shade(color, 0.45), 0.7));
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void DrawBuoy(cairo_t* cr, double w, double h, const Rgba& color)
+{
+    const double cx = w / 2;
+    const double cy = h / 2;
+    const double r = w * 0.3;
+    cairo_arc(cr, cx, cy, r * 1.45, 0, 2 * Pi);
+    SetColor(cr, WithAlpha(Palette::Foam, 0.45));
+    cairo_fill(cr);
+    GroundShadow(cr, cx + r * 0.2, cy + r * 0.3, r * 1.2, r * 1.1, 0.45);
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    SetRadialFocus(cr, cx - r * 0.35, cy - r * 0.35, cx, cy, r,
+                   {{0.0, Tint(color, 0.5)}, {1.0, Shade(color, 0.3)}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.0);
+    // White bands and the lamp on top.
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    cairo_clip(cr);
+    for (double a : {Pi / 4, -Pi / 4})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, a);
+        cairo_rectangle(cr, -r, -r * 0.12, 2 * r, r * 0.24);
+        cairo_restore(cr);
+    }
+    SetColor(cr, WithAlpha(Palette::White, 0.85));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, cx, cy, r * 0.32, 0, 2 * Pi);
+    SetColor(cr, Palette::Gold);
+    FillKeep(cr);
+    StrokeInk(cr, 1.5);
+    Glow(cr, cx, cy, r * 0.6, WithAlpha(Hex(0xFFF2A0), 0.5));
+}
+
+void DrawSeaweed(cairo_t* cr, double w, double h)
+{
+    Rng rng(107);
+    SmoothClosed(cr, BlobPoints(rng, w / 2, h / 2, w * 0.46, h * 0.44, 9, 0.1));
+    SetRadial(cr, w / 2, h / 2, 0, w * 0.5,
+              {{0.0, WithAlpha(Hex(0x3E6A40), 0.7)}, {1.0, WithAlpha(Hex(0x3E6A40), 0.0)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 14; ++i)
+    {
+        const double x = rng.Range(0.15, 0.85) * w;
+        const double y = rng.Range(0.15, 0.85) * h;
+        const double a = rng.Range(0, 2 * Pi);
+        const double len = rng.Range(0.2, 0.34) * w;
+        std::vector<Point> frond;
+        for (int k = 0; k <= 4; ++k)
+        {
+            const double t = k / 4.0;
+            frond.push_back({x + std::cos(a) * len * t + std::sin(t * 6 + i) * w * 0.03,
+                             y + std::sin(a) * len * t + std::cos(t * 6 + i) * w * 0.03});
+        }
+        SmoothOpen(cr, frond);
+        SetColor(cr, Shade(Palette::Kelp, 0.5));
+        cairo_set_line_width(cr, w * 0.06);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, i % 3 == 0 ? Tint(Palette::Kelp, 0.2) : Palette::Kelp);
+        cairo_set_line_width(cr, w * 0.035);
+        cairo_stroke(cr);
+        cairo_arc(cr, frond.back().x, frond.back().y, w * 0.025, 0, 2 * Pi);
+        SetColor(cr, Hex(0xB8A040));
+        cairo_fill(cr);
+    }
+}
+
+enum class IslandShape
+{
+    Round,
+    Long,
+    Crescent,
+    Small
+};
+
+std::vector<Point> IslandOutline(Rng& rng, IslandShape shape, double w, double h)
+{
+    switch (shape)
+    {
+    case IslandShape::Long:
+        return BlobPoints(rng, w / 2, h / 2, w * 0.42, h * 0.34, 16, 0.1);
+    case IslandShape::Crescent:
+    {
+        std::vector<Point> points;
+        const int n = 20;
+        for (int i = 0; i <= n; ++i)
+        {
+            const double a = Pi * 0.15 + i * Pi * 1.7 / n;
+            points.push_back({w / 2 + std::cos(a) * w * 0.4 * rng.Range(0.95, 1.05),
+                              h / 2 + std::sin(a) * h * 0.4 * rng.Range(0.95, 1.05)});
+        }
+        for (int i = n; i >= 0; --i)
+        {
+            const double a = Pi * 0.3 + i * Pi * 1.4 / n;
+            points.push_back({w * 0.6 + std::cos(a) * w * 0.2, h / 2 + std::sin(a) * h * 0.2});
+        }
+        return points;
+    }
+    case IslandShape::Small:
+        return BlobPoints(rng, w / 2, h / 2, w * 0.36, h * 0.34, 10, 0.12);
+    case IslandShape::Round:
+        break;
+    }
+    return BlobPoints(rng, w / 2, h / 2, w * 0.4, h * 0.38, 14, 0.12);
+}
+
+void DrawIsland(cairo_t* cr, double w, double h, IslandShape shape, std::uint64_t seed)
+{
+    Rng rng(seed);
+    const std::vector<Point> outline = IslandOutline(rng, shape, w, h);
+    const double beach = std::fmin(w, h) * 0.07;
+    PaintIslandLand(cr, rng, outline, beach, true);
+    // Trees and rocks inland: sample spots inside the grass.
+    Point centre;
+    for (const Point& p : outline)
+    {
+        centre.x += p.x / outline.size();
+        centre.y += p.y / outline.size();
+    }
+    cairo_surface_t* probe =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(w), static_cast<int>(h));
+    cairo_t* mask = cairo_create(probe);
+    SmoothClosed(mask, outline);
+    cairo_fill(mask);
+    cairo_destroy(mask);
+    cairo_surface_flush(probe);
+    const unsigned char* data = cairo_image_surface_get_data(probe);
+    const int stride = cairo_image_surface_get_stride(probe);
+    auto inland = [&](double x, double y)
+    {
+        const double margin = beach * 1.6;
+        for (double dx : {-margin, 0.0, margin})
+        {
+            for (double dy : {-margin, 0.0, margin})
+            {
+                const int px = static_cast<int>(x + dx);
+                const int py = static_cast<int>(y + dy);
+                if (px < 0 || py < 0 || px >= w || py >= h || data[py * stride + px] < 128)
+                {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const int trees = static_cast<int>(w * h / 9000);
+    for (int i = 0; i < trees; ++i)
+    {
+        const double x = rng.Range(0, w);
+        const double y = rng.Range(0, h);
+        if (!inland(x, y))
+        {
+            continue;
+        }
+        const double pick = rng.Next();
+        if (pick < 0.5)
+        {
+            PaintPalmCrown(cr, x, y, rng.Range(14, 22), rng.Range(0, Pi), Palette::Leaf);
+        }
+        else if (pick < 0.85)
+        {
+            PaintCanopy(cr, rng, x, y, rng.Range(14, 24),
+                        rng.Next() < 0.5 ? Palette::Leaf : Palette::LeafDark);
+        }
+        else
+        {
+            PaintRock(cr, rng, x, y, rng.Range(8, 14), rng.Range(6, 11), Palette::Stone);
+        }
+    }
+    cairo_surface_destroy(probe);
+}
+
+// A wooden signboard floating on a buoyant frame, with its lines of instructions.
+void DrawSign(cairo_t* cr, double w, double h, const std::vector<std::string>& lines, bool onLand)
+{
+    if (onLand)
+    {
+        GroundShadow(cr, w / 2 + 6, h * 0.55, w * 0.48, h * 0.48, 0.35);
+    }
+    else
+    {
+        RoundedRect(cr, 4, 8, w - 8, h - 12, 22);
+        SetColor(cr, WithAlpha(Palette::Foam, 0.45));
+        cairo_fill(cr);
+    }
+    RoundedRect(cr, 12, 12, w - 24, h - 24, 14);
+    SetLinear(cr, 0, 12, 0, h - 12, {{0.0, Palette::WoodLight}, {1.0, Palette::Wood}});
+    FillKeep(cr);
+    StrokeInk(cr, 4);
+    // Plank seams.
+    const int planks = 4;
+    for (int i = 1; i < planks; ++i)
+    {
+        const double y = 12 + (h - 24) * i / planks;
+        cairo_move_to(cr, 16, y);
+        cairo_line_to(cr, w - 16, y);
+    }
+    SetColor(cr, WithAlpha(Palette::WoodDark, 0.6));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (double x : {26.0, w - 26.0})
+    {
+        for (double y : {26.0, h - 26.0})
+        {
+            cairo_arc(cr, x, y, 4, 0, 2 * Pi);
+            SetColor(cr, Palette::Iron);
+            FillKeep(cr);
+            StrokeInk(cr, 1.2);
+        }
+    }
+    // The parchment notice nailed on top.
+    RoundedRect(cr, 32, 28, w - 64, h - 56, 6);
+    SetColor(cr, Palette::Parchment);
+    FillKeep(cr);
+    StrokeInk(cr, 2, Palette::WoodDark);
+    TextStyle text{"Gillius ADF", "Bold", 26, Palette::Ink};
+    double longest = 0;
+    for (const std::string& line : lines)
+    {
+        longest = std::fmax(longest, TextWidth(cr, text, line));
+    }
+    const double usable = w - 90;
+    if (longest > usable)
+    {
+        text.size *= usable / longest;
+    }
+    const double lineHeight = std::fmin(text.size * 1.25, (h - 72) / lines.size());
+    text.size = std::fmin(text.size, lineHeight / 1.15);
+    const double top = h / 2 - lineHeight * (lines.size() - 1) / 2.0 + text.size * 0.35;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (i == 0)
+        {
+            TextStyle head = text;
+            head.fill = Palette::PirateRedDark;
+            DrawText(cr, head, w / 2, top, lines[i], Align::Center);
+        }
+        else
+        {
+            DrawText(cr, text, w / 2, top + lineHeight * i, lines[i], Align::Center);
+        }
+    }
+}
+
+struct SignText
+{
+    const char* file;
+    bool onLand;
+    std::vector<std::string> lines;
+};
+} // namespace
+
+void AddSeaImages(ImageCatalog& catalog)
+{
+    const std::string dir = "assets/graphics/sprites/entity/";
+    catalog.Add(dir + "Sea_Tile.png", 256, 256, DrawSeaTile);
+    catalog.Add(dir + "Sea_Boundary.png", 256, 256, DrawBoundaryTile);
+    catalog.Add(dir + "Reef_Corals.png", 128, 128,
+                [](cairo_t* cr, double w, double h) { DrawCorals(cr, w, h, 109); });
+    catalog.Add(dir + "Reef_Corals_Wide.png", 256, 128,
+                [](cairo_t* cr, double w, double h) { DrawCorals(cr, w, h, 113); });
+    catalog.Add(dir + "SeaMark_Buoy_Red.png", 64, 64,
+                [](cairo_t* cr, double w, double h) { DrawBuoy(cr, w, h, Palette::PirateRed); });
+    catalog.Add(dir + "SeaMark_Buoy_Green.png", 64, 64,
+                [](cairo_t* cr, double w, double h) { DrawBuoy(cr, w, h, Palette::Leaf); });
+    catalog.Add(dir + "Seaweed.png", 128, 128, DrawSeaweed);
+    catalog.Add(dir + "Island_Round.png", 512, 512,
+                [](cairo_t* cr, double w, double h)
+                { DrawIsland(cr, w, h, IslandShape::Round, 201); });
+    catalog.Add(dir + "Island_Long.png", 768, 384,
+                [](cairo_t* cr, double w, double h)
+                { DrawIsland(cr, w, h, IslandShape::Long, 203); });
+    catalog.Add(dir + "Island_Crescent.png", 512, 512,
+                [](cairo_t* cr, double w, double h)
+                { DrawIsland(cr, w, h, IslandShape::Crescent, 207); });
+    catalog.Add(dir + "Island_Small.png", 256, 256,
+                [](cairo_t* cr, double w, double h)
+                { DrawIsland(cr, w, h, IslandShape::Small, 211); });
+
+    static const SignText signs[] = {
+        {"Tutorial_Sail.png",
+         false,
+         {"Setting Sail", "W / S  -  sail forward and back", "A / D  -  turn the ship"}},
+        {"Tutorial_Land.png",
+         false,
+         {"Landfall", "Sail close to an island", "and press F to go ashore"}},
+        {"Tutorial_Hazards.png",
+         false,
+         {"Beware!", "Reefs, sea marks and the storm wall",
+          "damage your ship. Mind the currents!"}},
+        {"Tutorial_Pirates.png",
+         false,
+         {"Pirates!", "Enemy ships give chase. Touch one",
+          "and your crew must fight. Tab: your crew"}},
+        {"Tutorial_Walk.png",
+         true,
+         {"Ashore", "W A S D  -  walk", "Carrots feed the crew, logs mend the ship"}},
+        {"Tutorial_Runes.png",
+         true,
+         {"Rune Doors", "Step on a glowing rune", "to open the door it belongs to"}},
+        {"Tutorial_Return.png",
+         true,
+         {"Back to Sea", "Walk to your landing boat", "and press F to return to the ship"}},
+    };
+    for (const SignText& sign : signs)
+    {
+        catalog.Add(dir + sign.file, 384, 192,
+                    [&sign](cairo_t* cr, double w, double h)
+                    { DrawSign(cr, w, h, sign.lines, sign.onLand); });
+    }
+}

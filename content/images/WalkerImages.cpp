@@ -1,0 +1,160 @@
+// Walking figures from above, facing +x: the captain's sheet, the pirate minion's sheet and
+// the boot print both leave behind. Sheets have eight cells in one row: cell 0 stands idle,
+// cells 1 to 7 are one stride of the walk.
+
+#include "content/images/ImageFamilies.h"
+#include "content/images/Paint.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+constexpr int SheetCells = 8;
+constexpr int WalkFrames = 7;
+
+struct WalkerLook
+{
+    Rgba coat;
+    Rgba sleeve;
+    Rgba skin;
+    Rgba boots;
+    Rgba hat;
+    Rgba hatTrim;
+    bool tricorn = true;
+    bool cutlass = false;
+};
+
+// One figure in a cell of size s centred at (cx, cy); phase runs over one stride, and
+// idle figures stand with their feet together.
+void DrawWalker(cairo_t* cr, double cx, double cy, double s, const WalkerLook& look, double phase,
+                bool idle)
+{
+    const double stride = idle ? 0.0 : std::sin(phase) * s * 0.17;
+    const double bob = idle ? 0.0 : std::fabs(std::cos(phase)) * s * 0.01;
+    const double ink = s / 48.0;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    GroundShadow(cr, s * 0.03, s * 0.04, s * 0.3, s * 0.3, 0.35);
+    // Feet, one ahead and one behind.
+    for (double side : {-1.0, 1.0})
+    {
+        const double fx = side * stride;
+        Ellipse(cr, fx + s * 0.04, side * s * 0.1, s * 0.1, s * 0.055);
+        SetColor(cr, look.boots);
+        FillKeep(cr);
+        StrokeInk(cr, ink);
+    }
+    // Arms swing against the feet.
+    for (double side : {-1.0, 1.0})
+    {
+        const double ax = -side * stride * 0.8;
+        Ellipse(cr, ax, side * s * 0.23, s * 0.085, s * 0.06);
+        SetColor(cr, look.sleeve);
+        FillKeep(cr);
+        StrokeInk(cr, ink);
+        cairo_arc(cr, ax + s * 0.08, side * s * 0.23, s * 0.04, 0, 2 * Pi);
+        SetColor(cr, look.skin);
+        FillKeep(cr);
+        StrokeInk(cr, ink * 0.8);
+        if (look.cutlass && side > 0)
+        {
+            cairo_move_to(cr, ax + s * 0.1, side * s * 0.23);
+            cairo_curve_to(cr, ax + s * 0.22, side * s * 0.24, ax + s * 0.3, side * s * 0.2,
+                           ax + s * 0.36, side * s * 0.14);
+            SetColor(cr, Palette::Ink);
+            cairo_set_line_width(cr, s * 0.05);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, Palette::Steel);
+            cairo_set_line_width(cr, s * 0.025);
+            cairo_stroke(cr);
+        }
+    }
+    // Shoulders and back.
+    Ellipse(cr, -s * 0.02 + bob, 0, s * 0.15, s * 0.24);
+    SetRadialFocus(cr, -s * 0.06, -s * 0.08, 0, 0, s * 0.26,
+                   {{0.0, Tint(look.coat, 0.25)}, {1.0, Shade(look.coat, 0.3)}});
+    FillKeep(cr);
+    StrokeInk(cr, ink * 1.2);
+    // Head and hat.
+    if (look.tricorn)
+    {
+        cairo_move_to(cr, s * 0.2, 0);
+        cairo_line_to(cr, -s * 0.12, -s * 0.17);
+        cairo_line_to(cr, -s * 0.12, s * 0.17);
+        cairo_close_path(cr);
+        SetColor(cr, look.hat);
+        FillKeep(cr);
+        StrokeInk(cr, ink * 1.2, look.hatTrim);
+        cairo_arc(cr, s * 0.0, 0, s * 0.09, 0, 2 * Pi);
+        SetRadialFocus(cr, -s * 0.03, -s * 0.03, 0, 0, s * 0.09,
+                       {{0.0, Tint(look.hat, 0.3)}, {1.0, look.hat}});
+        FillKeep(cr);
+        StrokeInk(cr, ink);
+    }
+    else
+    {
+        cairo_arc(cr, s * 0.01, 0, s * 0.12, 0, 2 * Pi);
+        SetRadialFocus(cr, -s * 0.03, -s * 0.04, 0, 0, s * 0.12,
+                       {{0.0, Tint(look.hat, 0.3)}, {1.0, look.hat}});
+        FillKeep(cr);
+        StrokeInk(cr, ink);
+        // Bandana knot trailing behind.
+        cairo_move_to(cr, -s * 0.1, 0);
+        cairo_line_to(cr, -s * 0.2, -s * 0.05);
+        cairo_line_to(cr, -s * 0.19, s * 0.04);
+        cairo_close_path(cr);
+        SetColor(cr, look.hat);
+        FillKeep(cr);
+        StrokeInk(cr, ink * 0.8);
+        // Nose peeking out in front.
+        cairo_arc(cr, s * 0.12, 0, s * 0.03, 0, 2 * Pi);
+        SetColor(cr, look.skin);
+        FillKeep(cr);
+        StrokeInk(cr, ink * 0.7);
+    }
+    cairo_restore(cr);
+}
+
+void DrawSheet(cairo_t* cr, double w, double h, const WalkerLook& look)
+{
+    const double cell = w / SheetCells;
+    for (int i = 0; i < SheetCells; ++i)
+    {
+        const double phase = 2 * Pi * (i - 1) / WalkFrames;
+        DrawWalker(cr, cell * i + cell / 2, h / 2, std::fmin(cell, h), look, phase, i == 0);
+    }
+}
+
+const WalkerLook Captain{Palette::Navy, Hex(0x2E4A7A), Palette::SkinTan,
+                         Hex(0x3A2A22), Hex(0x2A2026), Palette::Gold,
+                         true,          false};
+const WalkerLook Minion{Hex(0xD8D0C0),
+                        Palette::PirateRed,
+                        Palette::SkinBrown,
+                        Hex(0x3A2A22),
+                        Palette::PirateRed,
+                        Palette::Ink,
+                        false,
+                        true};
+
+// A boot print pointing toward +x, soft and half transparent like a print in sand.
+void DrawFootprint(cairo_t* cr, double w, double h)
+{
+    Ellipse(cr, w * 0.62, h * 0.5, w * 0.22, h * 0.16);
+    Ellipse(cr, w * 0.26, h * 0.5, w * 0.12, h * 0.13);
+    SetColor(cr, WithAlpha(Palette::DirtDark, 0.55));
+    cairo_fill(cr);
+}
+} // namespace
+
+void AddWalkerImages(ImageCatalog& catalog)
+{
+    const std::string dir = "assets/graphics/sprites/entity/";
+    catalog.Add(dir + "Spritesheet_Player.png", 96 * SheetCells, 96,
+                [](cairo_t* cr, double w, double h) { DrawSheet(cr, w, h, Captain); });
+    catalog.Add(dir + "Spritesheet_Enemy.png", 80 * SheetCells, 80,
+                [](cairo_t* cr, double w, double h) { DrawSheet(cr, w, h, Minion); });
+    catalog.Add(dir + "island_player_foot_left.png", 32, 32, DrawFootprint);
+}
