@@ -1,6 +1,8 @@
 #include "core/GameApp.h"
 
 #include "core/Audio.h"
+#include "core/GameState.h"
+#include "core/GlobalData.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEImage.h"
@@ -82,6 +84,8 @@ bool GameApp::GameInit(void* instance, int showCommand)
         Log("Game Dir: " + gameDirectory);
     }
     NEGfxSetBackgroundColor(clearColor.r, clearColor.g, clearColor.b);
+    LoadGlobalData(kGlobalDataPath);
+    ResetGameState();
     randomSeed = static_cast<int>(NEGetTime(nullptr));
     AudioOpen();
     StartScenes();
@@ -176,9 +180,11 @@ int GameApp::GameExit()
         scene->Free();
         scene->Unload();
     }
+    gGameState.party.clear();
     FlushLog();
     FreeAllTextures();
     FreeUnitQuadMesh();
+    ClearGlobalData();
     AudioFreeAll();
     AudioClose();
     NESysExit();
