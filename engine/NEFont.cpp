@@ -81,8 +81,6 @@ struct FaceFile
     std::string path;
     int index = 0;
     std::string family;
-    bool hasBold = false;
-    bool hasItalic = false;
 };
 
 // Asks fontconfig for the installed face closest to family in the wanted style. With exact set,
@@ -106,19 +104,14 @@ bool MatchFace(const char* family, bool bold, bool italic, bool exact, FaceFile*
     FcChar8* file = nullptr;
     FcChar8* matchedFamily = nullptr;
     int index = 0;
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
     bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
                  FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch;
     if (found)
     {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
         const char* name = reinterpret_cast<const char*>(matchedFamily);
         found = !exact || strcasecmp(name, family) == 0;
-        *out = {reinterpret_cast<const char*>(file), index, name, weight >= FC_WEIGHT_DEMIBOLD,
-                slant != FC_SLANT_ROMAN};
+        *out = {reinterpret_cast<const char*>(file), index, name};
     }
     FcPatternDestroy(match);
     return found;
@@ -153,7 +146,7 @@ bool FindFace(const char* face, bool bold, bool italic, FaceFile* out)
     return MatchFace(face, bold, italic, false, out);
 }
 
-// Renders one character into the glyph slot, synthesising bold when the face has none.
+// Renders one character into the glyph slot, emboldened when the face itself is not bold.
 bool RenderGlyph(FT_Face face, int code, bool emboldenSynthetic)
 {
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
@@ -259,12 +252,13 @@ bool LoadFont(const FaceFile& file, int height, bool bold, bool italic, FontReco
                   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(height)) == 0;
     if (loaded)
     {
-        if (italic && !file.hasItalic)
+        // A family without the wanted style gets it made from the face it has.
+        if (italic && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0)
         {
             FT_Matrix shear = {kFixedOne, kItalicShear, 0, kFixedOne};
             FT_Set_Transform(face, &shear, nullptr);
         }
-        BuildAtlas(face, bold && !file.hasBold, font);
+        BuildAtlas(face, bold && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0, font);
         font.family = file.family;
     }
     if (face != nullptr)

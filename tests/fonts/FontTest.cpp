@@ -248,6 +248,18 @@ TEST_F(FontTest, BoldAddsInkAndItalicLeansRight)
     EXPECT_GT(rowCentre(ink.maxY - 2) - rowCentre(ink.minY + 2), 4.0);
 }
 
+TEST_F(FontTest, StylesMissingFromAFamilyAreSynthesised)
+{
+    // This family has bold and italic faces, but no bold italic one.
+    const char* family = "Linux Biolinum O";
+    Ink italic = PrintInk(Font(family, 48, false, true), "lllll", 0, 0);
+    Ink boldItalic = PrintInk(Font(family, 48, true, true), "lllll", 0, 0);
+    EXPECT_GT(boldItalic.count, italic.count * 1.1);
+    // Its leaning strokes make the line wider than the upright bold one.
+    Ink bold = PrintInk(Font(family, 48, true, false), "lllll", 0, 0);
+    EXPECT_GT(boldItalic.maxX - boldItalic.minX, bold.maxX - bold.minX);
+}
+
 TEST_F(FontTest, TintOpacityFadesText)
 {
     NEGfxFont font = Font("Gill Sans MT", 40);
