@@ -1,0 +1,320 @@
+#include "entity/LevelSchema.h"
+
+#include "core/DataError.h"
+#include "entity/AABB.h"
+#include "entity/Circle.h"
+#include "entity/Entity.h"
+#include "entity/ParticleEmitter.h"
+#include "entity/Polygons.h"
+#include "entity/Sprite.h"
+#include "entity/Text.h"
+#include "entity/TexturedMesh.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+constexpr const char* kMaskElement = "CollisionMask";
+constexpr const char* kGraphicElement = "Graphic";
+constexpr const char* kTrueText = "true";
+// Length of "True", the text the level files use for length-tested flags.
+constexpr std::size_t kLengthFlagSize = 4;
+
+// Level paths are written with Windows separators; this platform uses "/".
+std::string PlatformPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// The kind bit of a mask "type", or 0 for an unknown type.
+unsigned MaskKind(const std::string& type)
+{
+    if (type == "AABB")
+    {
+        return kLevelMaskAABB;
+    }
+    if (type == "Circle")
+    {
+        return kLevelMaskCircle;
+    }
+    return type == "Polygon" ? kLevelMaskPolygon : 0u;
+}
+
+// The kind bit of a graphic "type", or 0 for an unknown type.
+unsigned GraphicKind(const std::string& type)
+{
+    struct Entry
+    {
+        const char* type;
+        unsigned kind;
+    };
+    static const Entry kinds[] = {{"Sprite", kLevelGraphicSprite},
+                                  {"AnimatedSprite", kLevelGraphicAnimatedSprite},
+                                  {"TexturedMesh", kLevelGraphicTexturedMesh},
+                                  {"Text", kLevelGraphicText},
+                                  {"ParticleEmitter", kLevelGraphicParticleEmitter}};
+    for (const Entry& entry : kinds)
+    {
+        if (type == entry.type)
+        {
+            return entry.kind;
+        }
+    }
+    return 0u;
+}
+} // namespace
+
+LevelFile::~LevelFile()
+{
+    Close();
+}
+
+bool LevelFile::Open(const std::string& levelPath)
+{
+    Close();
+    path = levelPath;
+    const bool parsed = root.LoadFromFile(false, PlatformPath(levelPath));
+    if (!parsed || root.children.empty())
+    {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void LevelFile::OpenRequired(const std::string& levelPath)
+{
+    if (!Open(levelPath))
+    {
+        FatalDataError(levelPath, "", "", "missing, unreadable or without a level element");
+    }
+}
+
+void LevelFile::Close()
+{
+    root.DeleteChildren();
+    root.Clear();
+}
+
+const std::vector<ArcNode*>& LevelFile::Elements() const
+{
+    static const std::vector<ArcNode*> none;
+    return root.children.empty() ? none : root.children.front()->children;
+}
+
+LevelElement::LevelElement(const ArcNode& element, const std::string& levelFile,
+                           std::size_t position)
+    : node(element), file(levelFile), index(position)
+{
+}
+
+std::string LevelElement::Label(const ArcNode* child) const
+{
+    std::string label = node.name + " #" + std::to_string(index + 1);
+    if (child != nullptr)
+    {
+        label += " > " + child->name;
+    }
+    return label;
+}
+
+const std::string& LevelElement::RequiredText(const ArcNode* child,
+                                              const std::string& parameter) const
+{
+    const ArcNode& source = child != nullptr ? *child : node;
+    auto found = source.parameters.find(parameter);
+    if (found == source.parameters.end())
+    {
+        FatalDataError(file, Label(child), parameter, "missing parameter");
+    }
+    return found->second;
+}
+
+float LevelElement::ChildNumber(const ArcNode* child, const std::string& parameter) const
+{
+    return DataTextToFloat(RequiredText(child, parameter), file, Label(child), parameter);
+}
+
+int LevelElement::ChildInteger(const ArcNode* child, const std::string& parameter) const
+{
+    return DataTextToInt(RequiredText(child, parameter), file, Label(child), parameter);
+}
+
+std::string LevelElement::Text(const std::string& parameter) const
+{
+    return node.GetParameter(parameter, "");
+}
+
+bool LevelElement::Flag(const std::string& parameter) const
+{
+    return Text(parameter) == kTrueText;
+}
+
+float LevelElement::Number(const std::string& parameter) const
+{
+    return ChildNumber(nullptr, parameter);
+}
+
+int LevelElement::Integer(const std::string& parameter) const
+{
+    return ChildInteger(nullptr, parameter);
+}
+
+NEVec2 LevelElement::Position() const
+{
+    return {Number("x"), Number("y")};
+}
+
+unsigned LevelElement::Layer() const
+{
+    return static_cast<unsigned>(Integer("layer"));
+}
+
+CollisionMask* LevelElement::MakeMask(const ArcNode& mask, Entity& entity, unsigned kinds) const
+{
+    CollisionMask* made = nullptr;
+    switch (MaskKind(mask.GetParameter("type", "")) & kinds)
+    {
+    case kLevelMaskAABB:
+        made = new AABB(ChildNumber(&mask, "width"), ChildNumber(&mask, "height"), &entity.position,
+                        &entity.velocity);
+        break;
+    case kLevelMaskCircle:
+        made = new Circle(ChildNumber(&mask, "radius"), &entity.position, &entity.velocity);
+        break;
+    case kLevelMaskPolygon:
+        made = new Polygons();
+        break;
+    default:
+        return nullptr;
+    }
+    // Level objects are centred on their position; the file's mask offsets are the editor's.
+    made->offset = {0.0f, 0.0f};
+    return made;
+}
+
+std::vector<CollisionMask*> LevelElement::MakeMasks(Entity& entity, unsigned kinds) const
+{
+    std::vector<CollisionMask*> made;
+    for (const ArcNode* child : node.children)
+    {
+        if (child->name != kMaskElement)
+        {
+            continue;
+        }
+        if (CollisionMask* mask = MakeMask(*child, entity, kinds))
+        {
+            entity.AddMask(mask);
+            made.push_back(mask);
+        }
+    }
+    return made;
+}
+
+const ArcNode* LevelElement::GraphicNode() const
+{
+    for (const ArcNode* child : node.children)
+    {
+        if (child->name == kGraphicElement)
+        {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+Graphics* LevelElement::MakeSprite(const ArcNode& graphic, const std::string& image) const
+{
+    auto* sprite = new Sprite;
+    sprite->SetTexture((image.empty() ? graphic.GetParameter("file", "") : image).c_str());
+    sprite->width = ChildNumber(&graphic, "width");
+    sprite->height = ChildNumber(&graphic, "height");
+    sprite->offset = {ChildNumber(&graphic, "x"), ChildNumber(&graphic, "y")};
+    sprite->angle = ChildNumber(&graphic, "angle");
+    return sprite;
+}
+
+Graphics* LevelElement::MakeTexturedMesh(const ArcNode& graphic, const std::string& image) const
+{
+    auto* mesh = new TexturedMesh;
+    const std::string texture = image.empty() ? graphic.GetParameter("file", "") : image;
+    mesh->SetTexture(texture.c_str(), ChildNumber(&graphic, "scrollX"),
+                     ChildNumber(&graphic, "scrollY"), ChildNumber(&graphic, "tileX"),
+                     ChildNumber(&graphic, "tileY"));
+    mesh->width = ChildNumber(&graphic, "width");
+    mesh->height = ChildNumber(&graphic, "height");
+    mesh->offset = {ChildNumber(&graphic, "x"), ChildNumber(&graphic, "y")};
+    mesh->angle = ChildNumber(&graphic, "angle");
+    return mesh;
+}
+
+Graphics* LevelElement::MakeText(const ArcNode& graphic) const
+{
+    auto* text = new ::Text;
+    text->SetFont(ChildInteger(&graphic, "size"), graphic.GetParameter("bold", "") == kTrueText,
+                  graphic.GetParameter("italic", "") == kTrueText,
+                  graphic.GetParameter("font", ""));
+    text->text = graphic.GetParameter("text", "");
+    text->offset = {ChildNumber(&graphic, "x"), ChildNumber(&graphic, "y")};
+    return text;
+}
+
+Graphics* LevelElement::MakeGraphic(unsigned kinds, const std::string& image) const
+{
+    const ArcNode* graphic = GraphicNode();
+    if (graphic == nullptr)
+    {
+        return nullptr;
+    }
+    Graphics* made = nullptr;
+    switch (GraphicKind(graphic->GetParameter("type", "")) & kinds)
+    {
+    case kLevelGraphicSprite:
+    case kLevelGraphicAnimatedSprite:
+        made = MakeSprite(*graphic, image);
+        break;
+    case kLevelGraphicTexturedMesh:
+        made = MakeTexturedMesh(*graphic, image);
+        break;
+    case kLevelGraphicText:
+        made = MakeText(*graphic);
+        break;
+    case kLevelGraphicParticleEmitter:
+        made = new ParticleEmitter;
+        break;
+    default:
+        return nullptr;
+    }
+    made->ignoreZoom = false;
+    return made;
+}
+
+LevelEntityParts LevelElement::Apply(Entity& entity, unsigned maskKinds,
+                                     unsigned graphicKinds) const
+{
+    LevelEntityParts parts;
+    entity.position = Position();
+    parts.masks = MakeMasks(entity, maskKinds);
+    parts.graphic = MakeGraphic(graphicKinds);
+    if (parts.graphic != nullptr)
+    {
+        entity.SetGraphics(parts.graphic);
+    }
+    entity.SetLayer(Layer());
+    entity.name = node.name;
+    return parts;
+}
+
+bool LevelFlagByLength(const std::string& text)
+{
+    return text.size() == kLengthFlagSize;
+}
+
+std::string FormatLevelNumber(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%f", value);
+    return buffer;
+}
