@@ -80,13 +80,13 @@ protected:
         NESysFrameStart();
         NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
         NEGfxPrint(font, text.c_str(), x, y, 1, 1, 1);
-        Ink ink = FindInk(ReadPixels(0, 0, NEGfxScaledWidth(), NEGfxScaledHeight()));
+        Ink ink = FindInk(ReadPixels(0, 0, ScaledWidth(), ScaledHeight()));
         NESysFrameEnd();
         return ink;
     }
 
-    static int NEGfxScaledWidth() { return int(kWidth * gNEScreenScaleX); }
-    static int NEGfxScaledHeight() { return int(kHeight * gNEScreenScaleY); }
+    static int ScaledWidth() { return int(kWidth * gNEScreenScaleX); }
+    static int ScaledHeight() { return int(kHeight * gNEScreenScaleY); }
 
     std::vector<NEGfxFont> fonts;
     const int cx = kWidth / 2;
