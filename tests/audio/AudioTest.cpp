@@ -95,6 +95,9 @@ protected:
         gGameApp = &app;
         AudioOpen();
         ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << Mix_GetError();
+        // The mixer marks a pause with the current tick count, which is still 0 right
+        // after start-up; let the device run its first buffer first.
+        WaitForOutput(kBufferBytes);
     }
 
     void TearDown() override
