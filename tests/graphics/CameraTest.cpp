@@ -99,6 +99,15 @@ TEST_F(CameraTest, ViewIsUploadedOncePerSwitchAndAgainAfterTheFrameEnds)
     NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
     EXPECT_FLOAT_EQ(ViewTranslationX(), 0);
 
+    // An unknown mode changes nothing.
+    GLint texture = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &texture);
+    NEGfxSetRenderMode(3);
+    GLint still = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &still);
+    EXPECT_EQ(still, texture);
+    EXPECT_FLOAT_EQ(ViewTranslationX(), 0);
+
     // A real switch uploads the camera as it is now.
     NEGfxSetRenderMode(NE_GFX_RENDER_COLOR);
     EXPECT_FLOAT_EQ(ViewTranslationX(), -100);
