@@ -43,14 +43,14 @@ constexpr int kFloatsPerVertex = 4;
 struct FaceAlias
 {
     const char* requested;
-    std::array<const char*, 3> installed;
+    std::array<const char*, 2> installed;
 };
 
 const FaceAlias kFaceAliases[] = {
     // A humanist sans with classical proportions for the interface.
-    {"Gill Sans MT", {"Gillius ADF", "Linux Biolinum O", "Cantarell"}},
+    {"Gill Sans MT", {"Gillius ADF", "Linux Biolinum O"}},
     // A monospace with the same metrics for the editor's inputs.
-    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono", "monospace"}},
+    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
 };
 
 struct Glyph
