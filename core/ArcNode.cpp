@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -74,16 +75,14 @@ enum class Keyword
     Unrecognized
 };
 
-// Which keyword the collected bytes are. Their middle bytes differ, so that byte picks
-// the one candidate to compare with.
-Keyword Identify(std::string_view bytes)
+// Which keyword the five bytes at bytes are. The keywords' middle bytes differ, so that
+// byte picks the one candidate to compare with.
+Keyword Identify(const char* bytes)
 {
-    if (bytes.size() != kKeywordLength)
-    {
-        return Keyword::Unrecognized;
-    }
-    const auto matches = [bytes](std::string_view keyword, Keyword which)
-    { return bytes == keyword ? which : Keyword::Unrecognized; };
+    const auto matches = [bytes](std::string_view keyword, Keyword which) {
+        return std::memcmp(bytes, keyword.data(), kKeywordLength) == 0 ? which
+                                                                       : Keyword::Unrecognized;
+    };
     switch (static_cast<unsigned char>(bytes[2]))
     {
     case 0xae:
@@ -101,6 +100,21 @@ Keyword Identify(std::string_view bytes)
     default:
         return Keyword::Unrecognized;
     }
+}
+
+// Marks with its top bit every byte of the word at bytes that may be a keyword byte:
+// every keyword byte is either "}" or has its top bit set. Exact for the lowest marked
+// byte, which is all the scanner uses.
+std::uint64_t KeywordByteCandidates(const char* bytes)
+{
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    constexpr std::uint64_t kBraces = 0x7d7d7d7d7d7d7d7dull;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, kWordSize);
+    const std::uint64_t braces = word ^ kBraces; // a zero byte where a "}" was
+    const std::uint64_t hasBrace = (braces - kLowBits) & ~braces & kHighBits;
+    return (word & kHighBits) | hasBrace;
 }
 
 // What the scanner is reading at the scan position.
@@ -161,6 +175,20 @@ private:
     void StepBetweenTokens()
     {
         const std::size_t start = position_;
+        if (start + kKeywordLength <= plain_.size())
+        {
+            const Keyword keyword = Identify(plain_.data() + start);
+            if (keyword != Keyword::Unrecognized)
+            {
+                position_ = start + kKeywordLength;
+                if (position_ < plain_.size())
+                {
+                    ActOnKeyword(keyword, start);
+                }
+                return;
+            }
+        }
+        // Not one of the six: collect what there is, which can only be unrecognized.
         const std::size_t limit = std::min(plain_.size(), start + kKeywordLength);
         while (position_ < limit && kIsKeywordByte[static_cast<unsigned char>(plain_[position_])])
         {
@@ -168,7 +196,7 @@ private:
         }
         if (position_ < plain_.size())
         {
-            ActOnKeyword(plain_.substr(start, position_ - start), start);
+            ActOnKeyword(Keyword::Unrecognized, start);
         }
     }
 
@@ -181,40 +209,34 @@ private:
     }
 
     // The position of the first keyword byte at or after from, or the end of the content.
-    // Names and values are mostly ASCII, so whole words without a candidate are skipped.
+    // Names and values are mostly ASCII, so the scan goes a word at a time and jumps to
+    // the first candidate byte of a word.
     std::size_t FindKeywordByte(std::size_t from) const
     {
+        static_assert(std::endian::native == std::endian::little,
+                      "the lowest bits of a loaded word must be its first byte");
+        const char* bytes = plain_.data();
         std::size_t i = from;
-        while (i < plain_.size())
+        while (i + kWordSize <= plain_.size())
         {
-            while (i + kWordSize <= plain_.size() && !MayHoldKeywordByte(plain_.data() + i))
+            const std::uint64_t candidates = KeywordByteCandidates(bytes + i);
+            if (candidates == 0)
             {
                 i += kWordSize;
+                continue;
             }
-            const std::size_t end = std::min(plain_.size(), i + kWordSize);
-            for (; i < end; ++i)
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
+            if (kIsKeywordByte[static_cast<unsigned char>(bytes[at])])
             {
-                if (kIsKeywordByte[static_cast<unsigned char>(plain_[i])])
-                {
-                    return i;
-                }
+                return at;
             }
+            i = at + 1;
         }
-        return plain_.size();
-    }
-
-    // False only when none of the word's bytes can be a keyword byte: every keyword byte
-    // is either "}" or has its top bit set.
-    static bool MayHoldKeywordByte(const char* bytes)
-    {
-        constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-        constexpr std::uint64_t kBraces = 0x7d7d7d7d7d7d7d7dull;
-        std::uint64_t word;
-        std::memcpy(&word, bytes, kWordSize);
-        const std::uint64_t braces = word ^ kBraces; // a zero byte where a "}" was
-        const std::uint64_t hasBrace = (braces - kLowBits) & ~braces & kHighBits;
-        return ((word & kHighBits) | hasBrace) != 0;
+        while (i < plain_.size() && !kIsKeywordByte[static_cast<unsigned char>(bytes[i])])
+        {
+            ++i;
+        }
+        return i;
     }
 
     // Reads a parameter text; the keyword byte that ends it is left for the next token.
@@ -246,9 +268,9 @@ private:
         error_.offset = offset;
     }
 
-    void ActOnKeyword(std::string_view keyword, std::size_t offset)
+    void ActOnKeyword(Keyword keyword, std::size_t offset)
     {
-        switch (Identify(keyword))
+        switch (keyword)
         {
         case Keyword::OpenElement:
             OnOpenElement(offset);

@@ -1,5 +1,7 @@
-// Parsing a large level-like .arc file, beside the floor of merely reading and
-// descrambling the same bytes. The goal is a full parse within three times the floor.
+// Parsing large generated .arc files, beside the floor of merely reading and
+// descrambling the same bytes. The goal is a full load within three times the floor.
+// Two shapes are measured: a level (many objects with short parameters, so building the
+// tree dominates) and a text file (few elements with long values, so scanning does).
 #include "core/ArcNode.h"
 #include "core/GameApp.h"
 
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -16,10 +19,11 @@ namespace
 // Size of the generated level: groups of objects, each object with its parameters.
 constexpr int kGroups = 200;
 constexpr int kObjectsPerGroup = 250;
-// The goal for the full parse, as a multiple of reading and descrambling.
+// Size of the generated text file: entries, each with a long value.
+constexpr int kTextEntries = 4000;
+constexpr int kSentencesPerEntry = 40;
+// The goal for the full load, as a multiple of reading and descrambling.
 constexpr double kGoalRatio = 3.0;
-
-std::string gPath;
 
 // One placed object as a level file holds it.
 ArcNode* MakeObject(int index)
@@ -37,10 +41,9 @@ ArcNode* MakeObject(int index)
     return object;
 }
 
-// Writes the generated level into a temporary file; returns its path.
-std::string WriteLevel()
+// A level: one element with layers of placed objects.
+void BuildLevel(ArcNode& root)
 {
-    ArcNode root;
     ArcNode* level = new ArcNode;
     level->name = "Level";
     root.AddChild(level);
@@ -55,16 +58,48 @@ std::string WriteLevel()
         }
         level->AddChild(layer);
     }
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "bench_arc_parse_level.arc").string();
+}
+
+// A text file: signs and tutorial pages with paragraphs of text.
+void BuildText(ArcNode& root)
+{
+    ArcNode* pages = new ArcNode;
+    pages->name = "Pages";
+    root.AddChild(pages);
+    for (int entry = 0; entry < kTextEntries; ++entry)
+    {
+        std::string text;
+        for (int sentence = 0; sentence < kSentencesPerEntry; ++sentence)
+        {
+            text += "Sail east past reef " + std::to_string(entry + sentence) +
+                    " and mind the currents, Captain.\n";
+        }
+        ArcNode* page = new ArcNode;
+        page->name = "Page";
+        page->SetParameter("title", "Page " + std::to_string(entry));
+        page->SetParameter("text", text);
+        pages->AddChild(page);
+    }
+}
+
+// Writes a generated file into the temporary folder; returns its path.
+std::string WriteFile(const char* shape, void (*build)(ArcNode&))
+{
+    ArcNode root;
+    build(root);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("bench_arc_parse_" + std::string(shape) + ".arc"))
+                                 .string();
     root.SaveToFile(path, true, false);
     root.DeleteChildren();
+    std::printf("%s file: %s, %ju bytes\n", shape, path.c_str(),
+                static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
     return path;
 }
 
 // Frees a parsed tree outside the timed part. The C library defers merging the many
 // small blocks freed here until the next larger allocation, which would otherwise
-// charge the freeing of the previous tree to the next parse; one larger allocation
+// charge the freeing of the previous tree to the next load; one larger allocation
 // right away settles that bill with the freeing.
 void FreeTree(ArcNode& root)
 {
@@ -75,27 +110,26 @@ void FreeTree(ArcNode& root)
     std::free(block);
 }
 
-void ReadAndDescramble(benchmark::State& state)
+void ReadAndDescramble(benchmark::State& state, const std::string& path)
 {
     std::size_t bytes = 0;
     for (auto _ : state)
     {
-        std::string content = gGameApp->ReadWholeFile(gPath, false);
+        std::string content = gGameApp->ReadWholeFile(path, false);
         ArcNode::Scramble(content.data(), content.size());
         benchmark::DoNotOptimize(content.data());
         bytes += content.size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
-BENCHMARK(ReadAndDescramble)->Unit(benchmark::kMillisecond);
 
-void LoadFromFile(benchmark::State& state)
+void LoadFromFile(benchmark::State& state, const std::string& path)
 {
-    const std::size_t fileSize = std::filesystem::file_size(gPath);
+    const std::size_t fileSize = std::filesystem::file_size(path);
     for (auto _ : state)
     {
         ArcNode root;
-        root.LoadFromFile(false, gPath);
+        root.LoadFromFile(false, path);
         benchmark::DoNotOptimize(root.children.data());
         state.PauseTiming();
         FreeTree(root);
@@ -103,12 +137,11 @@ void LoadFromFile(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(fileSize * state.iterations()));
 }
-BENCHMARK(LoadFromFile)->Unit(benchmark::kMillisecond);
 
 // The scan and tree building alone, on content already read and descrambled.
-void ParseOnly(benchmark::State& state)
+void ParseOnly(benchmark::State& state, const std::string& path)
 {
-    std::string plain = gGameApp->ReadWholeFile(gPath, false);
+    std::string plain = gGameApp->ReadWholeFile(path, false);
     ArcNode::Scramble(plain.data(), plain.size());
     for (auto _ : state)
     {
@@ -121,12 +154,13 @@ void ParseOnly(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(plain.size() * state.iterations()));
 }
-BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 
-// The console report plus one closing line: the parse time as a multiple of the floor.
+// The console report plus, per file shape, the full load as a multiple of the floor.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    explicit RatioReporter(std::vector<std::string> shapes) : shapes_(std::move(shapes)) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -139,16 +173,20 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto floor = times_.find("ReadAndDescramble");
-        const auto parse = times_.find("LoadFromFile");
-        if (floor != times_.end() && parse != times_.end() && floor->second > 0)
+        for (const std::string& shape : shapes_)
         {
-            std::printf("LoadFromFile / ReadAndDescramble = %.2f (goal: at most %.1f)\n",
-                        parse->second / floor->second, kGoalRatio);
+            const auto floor = times_.find("ReadAndDescramble/" + shape);
+            const auto load = times_.find("LoadFromFile/" + shape);
+            if (floor != times_.end() && load != times_.end() && floor->second > 0)
+            {
+                std::printf("%s: LoadFromFile / ReadAndDescramble = %.2f (goal: at most %.1f)\n",
+                            shape.c_str(), load->second / floor->second, kGoalRatio);
+            }
         }
     }
 
 private:
+    std::vector<std::string> shapes_;
     std::map<std::string, double> times_;
 };
 
@@ -159,13 +197,27 @@ int main(int argc, char** argv)
     GameApp app;
     gGameApp = &app;
     benchmark::Initialize(&argc, argv);
-    gPath = WriteLevel();
-    std::printf("level file: %s, %ju bytes\n", gPath.c_str(),
-                static_cast<std::uintmax_t>(std::filesystem::file_size(gPath)));
-    RatioReporter reporter;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"level", WriteFile("level", BuildLevel)}, {"text", WriteFile("text", BuildText)}};
+    std::vector<std::string> shapes;
+    for (const auto& [shape, path] : files)
+    {
+        shapes.push_back(shape);
+        benchmark::RegisterBenchmark(("ReadAndDescramble/" + shape).c_str(), ReadAndDescramble,
+                                     path)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LoadFromFile/" + shape).c_str(), LoadFromFile, path)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), ParseOnly, path)
+            ->Unit(benchmark::kMillisecond);
+    }
+    RatioReporter reporter(shapes);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::filesystem::remove(gPath);
+    for (const auto& [shape, path] : files)
+    {
+        std::filesystem::remove(path);
+    }
     gGameApp = nullptr;
     return 0;
 }
