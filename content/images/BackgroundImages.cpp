@@ -139,7 +139,7 @@ void DrawVictory(cairo_t* cr, double w, double h)
     cairo_close_path(cr);
     SetLinear(cr, 0, h * 0.74, 0, h, {{0.0, Palette::SandLight}, {1.0, Palette::SandDark}});
     cairo_fill(cr);
-    PaintPalm(cr, w * 0.06, h * 0.86, 330, 0.5, Palette::Bark, Palette::LeafDark);
+    PaintForegroundPalm(cr, w * 0.06, h * 0.86, 330, 0.5);
     for (int i = 0; i < 60; ++i)
     {
         const double cx = w * 0.22 + rng.Range(-90, 90);
@@ -196,18 +196,22 @@ void DrawCombatIsland(cairo_t* cr, double w, double h)
     cairo_stroke(cr);
     Speckle(cr, rng, w, h, 300, 1, 3, WithAlpha(Palette::SandDark, 0.6), false);
     // Palms and shrubs at both sides, clear of the fighters.
-    PaintPalm(cr, 30, h * 0.75, 420, 0.35, Palette::Bark, Palette::LeafDark);
-    PaintPalm(cr, w - 40, h * 0.78, 450, -0.4, Palette::Bark, Palette::LeafDark);
-    PaintPalm(cr, w - 110, h * 0.7, 330, -0.2, Shade(Palette::Bark, 0.1), Palette::Leaf);
-    for (double x : {60.0, w - 70.0})
+    PaintForegroundPalm(cr, 30, h * 0.75, 420, 0.35);
+    PaintForegroundPalm(cr, w - 40, h * 0.78, 450, -0.4);
+    PaintForegroundPalm(cr, w - 130, h * 0.7, 330, -0.2);
+    // Bushes, shells and a starfish at the sides, leaving the middle clear.
+    PaintBush(cr, rng, 70, h * 0.62, 190, Palette::Leaf);
+    PaintBush(cr, rng, w - 60, h * 0.63, 210, Palette::Leaf);
+    PaintBush(cr, rng, w - 230, h * 0.58, 120, Palette::GrassDark);
+    PaintStarfish(cr, 250, h * 0.5, 16, 0.3);
+    PaintStarfish(cr, w - 300, h * 0.53, 13, 1.1);
+    for (int i = 0; i < 8; ++i)
     {
-        for (int i = 0; i < 6; ++i)
-        {
-            Ellipse(cr, x + rng.Range(-60, 60), h * 0.58 + rng.Range(-20, 20), rng.Range(30, 50),
-                    rng.Range(20, 34));
-        }
-        SetColor(cr, Palette::Leaf);
-        cairo_fill(cr);
+        const double sx = i < 4 ? rng.Range(180, 420) : rng.Range(w - 420, w - 180);
+        Ellipse(cr, sx, rng.Range(h * 0.45, h * 0.56), 5, 3.5);
+        SetColor(cr, Hex(0xFFF4EA));
+        FillKeep(cr);
+        StrokeInk(cr, 1.2);
     }
 }
 

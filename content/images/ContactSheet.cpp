@@ -11,6 +11,8 @@ constexpr int SheetWidth = 3400;
 constexpr int Gap = 24;
 constexpr int LabelHeight = 22;
 constexpr double CheckerSize = 16.0;
+// Room for the caption of a small image.
+constexpr int LabelMinWidth = 260;
 
 struct Placement
 {
@@ -36,7 +38,7 @@ std::vector<Placement> Layout(const std::vector<DrawnImage>& images, int& sheetH
             rowHeight = 0;
         }
         places.push_back({x, y});
-        x += std::max(w, 180) + Gap;
+        x += std::max(w, LabelMinWidth) + Gap;
         rowHeight = std::max(rowHeight, h);
     }
     sheetHeight = y + rowHeight + Gap;

@@ -131,46 +131,56 @@ void DrawRocks(cairo_t* cr, double w, double h)
 void DrawBoulder(cairo_t* cr, double w, double h)
 {
     Rng rng(311);
-    PaintRock(cr, rng, w * 0.48, h * 0.48, w * 0.4, h * 0.38, Palette::Stone);
+    PaintRock(cr, rng, w * 0.48, h * 0.48, w * 0.38, h * 0.36, Palette::Stone);
     // Moss on the shaded side.
     Ellipse(cr, w * 0.62, h * 0.66, w * 0.16, h * 0.08);
     SetColor(cr, WithAlpha(Palette::GrassDark, 0.65));
     cairo_fill(cr);
 }
 
+// A small harvest of carrots lying on a patch of turned soil.
 void DrawCarrots(cairo_t* cr, double w, double h)
 {
-    Rng rng(313);
-    Ellipse(cr, w / 2, h * 0.58, w * 0.4, h * 0.3);
-    SetColor(cr, WithAlpha(Palette::DirtDark, 0.7));
+    Ellipse(cr, w / 2, h * 0.55, w * 0.44, h * 0.34);
+    SetColor(cr, WithAlpha(Palette::DirtDark, 0.6));
     cairo_fill(cr);
-    const double spots[][2] = {{0.32, 0.55}, {0.55, 0.45}, {0.68, 0.65}};
-    for (const auto& spot : spots)
+    const double carrots[][3] = {{0.3, 0.62, -0.5}, {0.5, 0.5, 0.2}, {0.68, 0.66, -0.1}};
+    for (const auto& carrot : carrots)
     {
-        const double x = w * spot[0];
-        const double y = h * spot[1];
-        // Leafy tops.
-        for (int i = 0; i < 4; ++i)
+        cairo_save(cr);
+        cairo_translate(cr, w * carrot[0], h * carrot[1]);
+        cairo_rotate(cr, carrot[2]);
+        // Leafy top at the thick end, pointing up the image.
+        for (int i = 0; i < 3; ++i)
         {
-            const double a = -Pi / 2 + (i - 1.5) * 0.45;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + std::cos(a) * w * 0.2, y + std::sin(a) * h * 0.25);
+            const double a = -Pi / 2 + (i - 1) * 0.5;
+            cairo_move_to(cr, 0, -h * 0.12);
+            cairo_line_to(cr, std::cos(a) * w * 0.16, -h * 0.12 + std::sin(a) * h * 0.2);
         }
         SetColor(cr, Palette::LeafDark);
-        cairo_set_line_width(cr, w * 0.07);
+        cairo_set_line_width(cr, w * 0.075);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke_preserve(cr);
         SetColor(cr, Palette::GrassLight);
         cairo_set_line_width(cr, w * 0.04);
         cairo_stroke(cr);
-        // The carrot's shoulder poking out of the soil.
-        cairo_arc(cr, x, y + h * 0.04, w * 0.09, 0, 2 * Pi);
-        SetRadialFocus(cr, x - 2, y, x, y + h * 0.04, w * 0.09,
-                       {{0.0, Hex(0xFFB868)}, {1.0, Palette::Carrot}});
+        cairo_move_to(cr, -w * 0.07, -h * 0.12);
+        cairo_curve_to(cr, -w * 0.08, h * 0.02, -w * 0.02, h * 0.16, 0, h * 0.2);
+        cairo_curve_to(cr, w * 0.02, h * 0.16, w * 0.08, h * 0.02, w * 0.07, -h * 0.12);
+        cairo_close_path(cr);
+        SetLinear(cr, -w * 0.07, 0, w * 0.07, 0, {{0.0, Hex(0xFFB45C)}, {1.0, Hex(0xC8600E)}});
         FillKeep(cr);
-        StrokeInk(cr, 1.5);
+        StrokeInk(cr, 1.6);
+        for (double y : {-0.04, 0.04})
+        {
+            cairo_move_to(cr, -w * 0.04, h * y);
+            cairo_line_to(cr, w * 0.01, h * y + 1);
+        }
+        SetColor(cr, WithAlpha(Palette::Ink, 0.45));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     }
-    (void)rng;
 }
 
 // An open treasure chest brimming with gold.
@@ -285,11 +295,12 @@ void DrawDoor(cairo_t* cr, double w, double h, bool open)
     }
     else
     {
-        for (double side : {-1.0, 1.0})
+        // The two gate leaves swung back against their posts.
+        for (double x : {post * 0.8, w - post * 0.8 - h * 0.18})
         {
-            const double x = side < 0 ? post : w - post - h * 0.22;
-            RoundedRect(cr, x, h * 0.5 - side * 0 - h * 0.05, h * 0.22, h * 0.5, 3);
-            SetColor(cr, Palette::Wood);
+            RoundedRect(cr, x, h * 0.5, h * 0.18, h * 0.48, 3);
+            SetLinear(cr, x, 0, x + h * 0.18, 0,
+                      {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
             FillKeep(cr);
             StrokeInk(cr, 2);
         }

@@ -119,6 +119,125 @@ void PaintPalm(cairo_t* cr, double x, double y, double height, double lean, cons
     cairo_fill(cr);
 }
 
+namespace
+{
+// A point on the palm's trunk curve at t (0 at the foot, 1 at the crown).
+Point TrunkPoint(double x, double y, double height, double lean, double t)
+{
+    const double bend = lean * height * 0.45;
+    return {x + bend * t * t, y - height * t};
+}
+
+void PaintFrond(cairo_t* cr, const Point& top, double angle, double len, double droop)
+{
+    const double ex = top.x + std::cos(angle) * len;
+    const double ey = top.y + std::sin(angle) * len * 0.5 + droop;
+    const double mx = top.x + std::cos(angle) * len * 0.5;
+    const double my = top.y + std::sin(angle) * len * 0.35 - len * 0.18;
+    const double width = len * 0.16;
+    cairo_move_to(cr, top.x, top.y);
+    cairo_curve_to(cr, mx, my - width, ex - std::cos(angle) * len * 0.2, ey - width, ex, ey);
+    cairo_curve_to(cr, ex - std::cos(angle) * len * 0.25, ey + width * 0.4, mx, my + width, top.x,
+                   top.y + width * 0.5);
+    cairo_close_path(cr);
+    SetLinear(cr, top.x, top.y - width, top.x, ey + width,
+              {{0.0, Tint(Palette::Leaf, 0.25)}, {1.0, Shade(Palette::LeafDark, 0.2)}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.5, Shade(Palette::LeafDark, 0.5));
+    cairo_move_to(cr, top.x, top.y + width * 0.2);
+    cairo_curve_to(cr, mx, my, ex - std::cos(angle) * len * 0.2, ey - width * 0.3, ex, ey);
+    SetColor(cr, WithAlpha(Shade(Palette::LeafDark, 0.4), 0.8));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+}
+} // namespace
+
+void PaintForegroundPalm(cairo_t* cr, double x, double y, double height, double lean)
+{
+    const int segments = 14;
+    for (int i = 0; i < segments; ++i)
+    {
+        const Point a = TrunkPoint(x, y, height, lean, static_cast<double>(i) / segments);
+        const Point b = TrunkPoint(x, y, height, lean, (i + 1.2) / segments);
+        const double wa = height * (0.05 - 0.018 * i / segments);
+        const double wb = height * (0.05 - 0.018 * (i + 1) / segments);
+        cairo_move_to(cr, a.x - wa, a.y);
+        cairo_line_to(cr, b.x - wb * 1.1, b.y);
+        cairo_line_to(cr, b.x + wb * 1.1, b.y);
+        cairo_line_to(cr, a.x + wa, a.y);
+        cairo_close_path(cr);
+        SetLinear(cr, a.x - wa, 0, a.x + wa, 0,
+                  {{0.0, Tint(Palette::Bark, 0.3)},
+                   {0.6, Palette::Bark},
+                   {1.0, Shade(Palette::Bark, 0.4)}});
+        FillKeep(cr);
+        StrokeInk(cr, 2.2);
+    }
+    const Point top = TrunkPoint(x, y, height, lean, 1.0);
+    const double len = height * 0.5;
+    const double angles[] = {-2.9, -2.4, -1.9, -1.3, -0.8, -0.3, 0.2};
+    const double droops[] = {0.3, 0.05, -0.1, -0.12, -0.08, 0.08, 0.3};
+    for (int i = 0; i < 7; ++i)
+    {
+        PaintFrond(cr, top, angles[i] + lean * 0.15, len * (i % 2 == 0 ? 1.0 : 0.85),
+                   droops[i] * len);
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        const double cx = top.x + (i - 1) * height * 0.03;
+        const double cy = top.y + height * 0.035 + (i % 2) * height * 0.015;
+        cairo_arc(cr, cx, cy, height * 0.022, 0, 2 * Pi);
+        SetRadialFocus(cr, cx - 2, cy - 2, cx, cy, height * 0.022,
+                       {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
+        FillKeep(cr);
+        StrokeInk(cr, 1.8);
+    }
+}
+
+void PaintBush(cairo_t* cr, Rng& rng, double cx, double baseY, double width, const Rgba& leaf)
+{
+    GroundShadow(cr, cx, baseY, width * 0.6, width * 0.08, 0.35);
+    std::vector<Point> lobes;
+    std::vector<double> sizes;
+    const int count = 6;
+    for (int i = 0; i < count; ++i)
+    {
+        const double t = (i + 0.5) / count;
+        const double r = width * (0.16 + 0.1 * std::sin(t * Pi)) * rng.Range(0.9, 1.1);
+        lobes.push_back(
+            {cx + (t - 0.5) * width * 0.8, baseY - r * 0.9 - std::sin(t * Pi) * width * 0.12});
+        sizes.push_back(r);
+    }
+    for (std::size_t i = 0; i < lobes.size(); ++i)
+    {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, lobes[i].x, lobes[i].y, sizes[i], 0, 2 * Pi);
+    }
+    SetColor(cr, Shade(leaf, 0.6));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    for (std::size_t i = 0; i < lobes.size(); ++i)
+    {
+        const Point& p = lobes[i];
+        cairo_arc(cr, p.x, p.y, sizes[i], 0, 2 * Pi);
+        SetRadialFocus(cr, p.x - sizes[i] * 0.35, p.y - sizes[i] * 0.5, p.x, p.y, sizes[i] * 1.05,
+                       {{0.0, Tint(leaf, 0.3)}, {0.7, leaf}, {1.0, Shade(leaf, 0.3)}});
+        cairo_fill(cr);
+    }
+}
+
+void PaintStarfish(cairo_t* cr, double cx, double cy, double r, double turn)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.0, 0.55);
+    Star(cr, 0, 0, r, r * 0.42, 5, turn);
+    SetRadial(cr, 0, 0, 0, r, {{0.0, Hex(0xFFB07A)}, {1.0, Hex(0xE0603A)}});
+    FillKeep(cr);
+    cairo_restore(cr);
+    StrokeInk(cr, 1.8);
+}
+
 void PaintDistantIsland(cairo_t* cr, Rng& rng, double cx, double horizon, double size,
                         const Rgba& land, const Rgba& palms)
 {

@@ -27,6 +27,15 @@ void PaintDistantIsland(cairo_t* cr, Rng& rng, double cx, double horizon, double
 void PaintPalm(cairo_t* cr, double x, double y, double height, double lean, const Rgba& trunk,
                const Rgba& leaves);
 
+// A near palm with an inked, ringed trunk, shaded fronds and coconuts.
+void PaintForegroundPalm(cairo_t* cr, double x, double y, double height, double lean);
+
+// A leafy bush seen from the side, its base at (cx, baseY), inked like the trees.
+void PaintBush(cairo_t* cr, Rng& rng, double cx, double baseY, double width, const Rgba& leaf);
+
+// A starfish lying on the sand.
+void PaintStarfish(cairo_t* cr, double cx, double cy, double r, double turn);
+
 // A three-masted ship seen from the side, sailing right, with its keel line at (cx, waterY).
 // scale 1 is about 300 pixels long.
 void PaintSideShip(cairo_t* cr, double cx, double waterY, double scale, const Rgba& hull,

@@ -6,6 +6,7 @@
 #include "content/images/Paint.h"
 #include "content/images/TopDown.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -200,70 +201,92 @@ std::vector<Point> IslandOutline(Rng& rng, IslandShape shape, double w, double h
     return BlobPoints(rng, w / 2, h / 2, w * 0.4, h * 0.38, 14, 0.12);
 }
 
+// A mask of where the land lies at least margin pixels inside the outline, for placing
+// trees and rocks away from the beach.
+class InlandMask
+{
+public:
+    InlandMask(const std::vector<Point>& outline, double w, double h, double margin)
+        : surface(
+              cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(w), static_cast<int>(h)))
+    {
+        cairo_t* cr = cairo_create(surface);
+        SmoothClosed(cr, outline);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        SmoothClosed(cr, outline);
+        cairo_set_line_width(cr, margin * 2);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    InlandMask(const InlandMask&) = delete;
+    InlandMask& operator=(const InlandMask&) = delete;
+    ~InlandMask() { cairo_surface_destroy(surface); }
+
+    bool Contains(double x, double y) const
+    {
+        const int px = static_cast<int>(x);
+        const int py = static_cast<int>(y);
+        if (px < 0 || py < 0 || px >= cairo_image_surface_get_width(surface) ||
+            py >= cairo_image_surface_get_height(surface))
+        {
+            return false;
+        }
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        return data[py * cairo_image_surface_get_stride(surface) + px] > 128;
+    }
+
+private:
+    cairo_surface_t* surface;
+};
+
 void DrawIsland(cairo_t* cr, double w, double h, IslandShape shape, std::uint64_t seed)
 {
     Rng rng(seed);
     const std::vector<Point> outline = IslandOutline(rng, shape, w, h);
-    const double beach = std::fmin(w, h) * 0.07;
+    const double beach = std::fmin(w, h) * 0.06;
     PaintIslandLand(cr, rng, outline, beach, true);
-    // Trees and rocks inland: sample spots inside the grass.
-    Point centre;
-    for (const Point& p : outline)
+    const InlandMask palmBelt(outline, w, h, beach * 1.4);
+    const InlandMask forest(outline, w, h, beach * 2.6);
+    // Palms along the edge of the grass, then a forest of round crowns and a few rocks
+    // further in, painted from the top down so that nearer crowns overlap.
+    std::vector<Point> palms;
+    std::vector<Point> crowns;
+    for (int i = 0; i < static_cast<int>(w * h / 500); ++i)
     {
-        centre.x += p.x / outline.size();
-        centre.y += p.y / outline.size();
-    }
-    cairo_surface_t* probe =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(w), static_cast<int>(h));
-    cairo_t* mask = cairo_create(probe);
-    SmoothClosed(mask, outline);
-    cairo_fill(mask);
-    cairo_destroy(mask);
-    cairo_surface_flush(probe);
-    const unsigned char* data = cairo_image_surface_get_data(probe);
-    const int stride = cairo_image_surface_get_stride(probe);
-    auto inland = [&](double x, double y)
-    {
-        const double margin = beach * 1.6;
-        for (double dx : {-margin, 0.0, margin})
+        const Point p{rng.Range(0, w), rng.Range(0, h)};
+        if (forest.Contains(p.x, p.y))
         {
-            for (double dy : {-margin, 0.0, margin})
+            if (rng.Next() < 0.35)
             {
-                const int px = static_cast<int>(x + dx);
-                const int py = static_cast<int>(y + dy);
-                if (px < 0 || py < 0 || px >= w || py >= h || data[py * stride + px] < 128)
-                {
-                    return false;
-                }
+                crowns.push_back(p);
             }
         }
-        return true;
-    };
-    const int trees = static_cast<int>(w * h / 9000);
-    for (int i = 0; i < trees; ++i)
+        else if (palmBelt.Contains(p.x, p.y) && rng.Next() < 0.12)
+        {
+            palms.push_back(p);
+        }
+    }
+    auto byY = [](const Point& a, const Point& b) { return a.y < b.y; };
+    std::sort(crowns.begin(), crowns.end(), byY);
+    std::sort(palms.begin(), palms.end(), byY);
+    for (const Point& p : crowns)
     {
-        const double x = rng.Range(0, w);
-        const double y = rng.Range(0, h);
-        if (!inland(x, y))
+        if (rng.Next() < 0.12)
         {
-            continue;
-        }
-        const double pick = rng.Next();
-        if (pick < 0.5)
-        {
-            PaintPalmCrown(cr, x, y, rng.Range(14, 22), rng.Range(0, Pi), Palette::Leaf);
-        }
-        else if (pick < 0.85)
-        {
-            PaintCanopy(cr, rng, x, y, rng.Range(14, 24),
-                        rng.Next() < 0.5 ? Palette::Leaf : Palette::LeafDark);
+            PaintRock(cr, rng, p.x, p.y, rng.Range(8, 14), rng.Range(6, 11), Palette::Stone);
         }
         else
         {
-            PaintRock(cr, rng, x, y, rng.Range(8, 14), rng.Range(6, 11), Palette::Stone);
+            PaintCanopy(cr, rng, p.x, p.y, rng.Range(12, 20),
+                        rng.Next() < 0.5 ? Palette::Leaf : Palette::LeafDark);
         }
     }
-    cairo_surface_destroy(probe);
+    for (const Point& p : palms)
+    {
+        PaintPalmCrown(cr, p.x, p.y, rng.Range(12, 18), rng.Range(0, Pi), Palette::GrassDark);
+    }
 }
 
 // A wooden signboard floating on a buoyant frame, with its lines of instructions.

@@ -21,29 +21,24 @@ struct ShipLook
     bool skull = false;
 };
 
-// The hull outline in a unit box: x from -0.5 (stern) to 0.5 (bow), y from -0.5 to 0.5.
+// The hull outline centred on the origin, bow at +x.
 void HullPath(cairo_t* cr, double len, double beam)
 {
     const double hx = len / 2;
     const double hy = beam / 2;
     cairo_move_to(cr, hx, 0);
-    cairo_curve_to(cr, hx * 0.7, -hy * 0.95, hx * 0.1, -hy, -hx * 0.6, -hy * 0.95);
-    cairo_curve_to(cr, -hx * 0.95, -hy * 0.9, -hx, -hy * 0.5, -hx, 0);
-    cairo_curve_to(cr, -hx, hy * 0.5, -hx * 0.95, hy * 0.9, -hx * 0.6, hy * 0.95);
-    cairo_curve_to(cr, hx * 0.1, hy, hx * 0.7, hy * 0.95, hx, 0);
+    cairo_curve_to(cr, hx * 0.75, -hy * 0.9, hx * 0.25, -hy, -hx * 0.55, -hy * 0.96);
+    cairo_curve_to(cr, -hx * 0.92, -hy * 0.9, -hx, -hy * 0.55, -hx, 0);
+    cairo_curve_to(cr, -hx, hy * 0.55, -hx * 0.92, hy * 0.9, -hx * 0.55, hy * 0.96);
+    cairo_curve_to(cr, hx * 0.25, hy, hx * 0.75, hy * 0.9, hx, 0);
     cairo_close_path(cr);
 }
 
-void DrawTopShip(cairo_t* cr, double w, double h, const ShipLook& look, bool detailed)
+void PaintHull(cairo_t* cr, double len, double beam, const ShipLook& look, double ink,
+               bool detailed)
 {
-    const double len = w * 0.9;
-    const double beam = h * 0.62;
-    const double ink = std::fmax(1.2, w / 64.0);
     cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    // Shadow on the water.
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.02, h * 0.06);
+    cairo_translate(cr, len * 0.02, beam * 0.1);
     HullPath(cr, len, beam);
     SetColor(cr, WithAlpha(Palette::SeaAbyss, 0.35));
     cairo_fill(cr);
@@ -53,81 +48,125 @@ void DrawTopShip(cairo_t* cr, double w, double h, const ShipLook& look, bool det
               {{0.0, Tint(look.hull, 0.25)}, {0.5, look.hull}, {1.0, Shade(look.hull, 0.35)}});
     FillKeep(cr);
     StrokeInk(cr, ink * 1.2);
-    // Deck inset with planks.
+    // Deck inset with planks along the keel.
     cairo_save(cr);
-    cairo_scale(cr, 0.86, 0.72);
+    cairo_scale(cr, 0.88, 0.74);
     HullPath(cr, len * 0.96, beam);
     cairo_restore(cr);
     SetLinear(cr, 0, -beam / 2, 0, beam / 2,
               {{0.0, Tint(look.deck, 0.15)}, {1.0, Shade(look.deck, 0.15)}});
     FillKeep(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
     if (detailed)
     {
-        for (double y = -beam / 2; y < beam / 2; y += std::fmax(3.0, beam / 9))
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        for (double y = -beam / 2; y < beam / 2; y += std::fmax(3.0, beam / 8))
         {
             cairo_move_to(cr, -len / 2, y);
             cairo_line_to(cr, len / 2, y);
         }
-        SetColor(cr, WithAlpha(Shade(look.deck, 0.5), 0.5));
+        SetColor(cr, WithAlpha(Shade(look.deck, 0.5), 0.45));
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
+        cairo_restore(cr);
     }
-    cairo_restore(cr);
     SetColor(cr, look.trim);
     cairo_set_line_width(cr, ink);
     cairo_stroke(cr);
-    // Bowsprit.
-    cairo_move_to(cr, len * 0.45, 0);
-    cairo_line_to(cr, len * 0.55, 0);
+    // Raised stern cabin and the bowsprit.
+    RoundedRect(cr, -len * 0.45, -beam * 0.3, len * 0.17, beam * 0.6, beam * 0.12);
+    SetLinear(cr, 0, -beam * 0.3, 0, beam * 0.3,
+              {{0.0, Tint(look.hull, 0.35)}, {1.0, Shade(look.hull, 0.2)}});
+    FillKeep(cr);
+    StrokeInk(cr, ink);
+    cairo_move_to(cr, len * 0.44, 0);
+    cairo_line_to(cr, len * 0.56, 0);
     SetColor(cr, Palette::WoodDark);
-    cairo_set_line_width(cr, ink * 1.5);
+    cairo_set_line_width(cr, ink * 1.6);
     cairo_stroke(cr);
-    // Sails from above: yards across the ship, bellied forward.
-    for (int i = 0; i < look.masts; ++i)
-    {
-        const double x = look.masts == 1 ? 0.0 : len * (-0.22 + 0.44 * i / (look.masts - 1));
-        const double span = beam * (i == look.masts / 2 ? 1.05 : 0.92);
-        cairo_move_to(cr, x - len * 0.03, -span / 2);
-        cairo_curve_to(cr, x + len * 0.12, -span * 0.3, x + len * 0.12, span * 0.3, x - len * 0.03,
-                       span / 2);
-        cairo_curve_to(cr, x + len * 0.02, span * 0.2, x + len * 0.02, -span * 0.2, x - len * 0.03,
-                       -span / 2);
-        cairo_close_path(cr);
-        SetLinear(cr, x - len * 0.03, 0, x + len * 0.1, 0,
-                  {{0.0, Shade(look.sails, 0.2)}, {1.0, Tint(look.sails, 0.1)}});
-        FillKeep(cr);
-        StrokeInk(cr, ink);
-        if (look.skull && detailed && i == look.masts / 2)
-        {
-            const double sx = x + len * 0.055;
-            cairo_arc(cr, sx, -beam * 0.04, beam * 0.09, 0, 2 * Pi);
-            SetColor(cr, Palette::Foam);
-            cairo_fill(cr);
-            cairo_move_to(cr, sx - beam * 0.12, beam * 0.1);
-            cairo_line_to(cr, sx + beam * 0.12, beam * 0.2);
-            cairo_move_to(cr, sx - beam * 0.12, beam * 0.2);
-            cairo_line_to(cr, sx + beam * 0.12, beam * 0.1);
-            cairo_set_line_width(cr, beam * 0.04);
-            cairo_stroke(cr);
-        }
-        cairo_arc(cr, x, 0, std::fmax(1.5, beam * 0.06), 0, 2 * Pi);
-        SetColor(cr, Palette::WoodDark);
-        cairo_fill(cr);
-    }
-    // Pennant streaming astern from the main mast.
-    const double mx = look.masts == 1
-                          ? 0.0
-                          : len * (-0.22 + 0.44 * (look.masts / 2) / std::fmax(1, look.masts - 1));
-    cairo_move_to(cr, mx, 0);
-    cairo_curve_to(cr, mx - len * 0.1, -beam * 0.12, mx - len * 0.18, beam * 0.05, mx - len * 0.28,
-                   -beam * 0.04);
-    cairo_line_to(cr, mx - len * 0.2, beam * 0.08);
+}
+
+double MastX(const ShipLook& look, double len, int i)
+{
+    return look.masts == 1 ? 0.0 : len * (-0.2 + 0.42 * i / (look.masts - 1));
+}
+
+// A square sail from above: the yard across the ship, the canvas bellied forward.
+void PaintSail(cairo_t* cr, double x, double span, double belly, const ShipLook& look, double ink)
+{
+    cairo_move_to(cr, x, -span / 2);
+    cairo_curve_to(cr, x + belly * 0.9, -span * 0.42, x + belly * 1.3, -span * 0.15,
+                   x + belly * 1.3, 0);
+    cairo_curve_to(cr, x + belly * 1.3, span * 0.15, x + belly * 0.9, span * 0.42, x, span / 2);
+    cairo_curve_to(cr, x + belly * 0.25, span * 0.2, x + belly * 0.25, -span * 0.2, x, -span / 2);
     cairo_close_path(cr);
-    SetColor(cr, look.flag);
+    SetLinear(cr, x, 0, x + belly * 1.3, 0,
+              {{0.0, Shade(look.sails, 0.25)}, {0.6, look.sails}, {1.0, Tint(look.sails, 0.2)}});
+    FillKeep(cr);
+    StrokeInk(cr, ink);
+    cairo_move_to(cr, x, -span / 2 - ink * 1.5);
+    cairo_line_to(cr, x, span / 2 + ink * 1.5);
+    SetColor(cr, Palette::WoodDark);
+    cairo_set_line_width(cr, ink * 1.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void PaintSkull(cairo_t* cr, double cx, double cy, double r)
+{
+    for (int bone = 0; bone < 2; ++bone)
+    {
+        cairo_move_to(cr, cx - r * 1.3, cy + (bone == 0 ? -r : r) * 1.0);
+        cairo_line_to(cr, cx + r * 1.3, cy + (bone == 0 ? r : -r) * 1.0);
+    }
+    SetColor(cr, Palette::Foam);
+    cairo_set_line_width(cr, r * 0.45);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r * 0.85, 0, 2 * Pi);
+    SetColor(cr, Palette::Foam);
+    cairo_fill(cr);
+    for (double dy : {-0.32, 0.32})
+    {
+        cairo_arc(cr, cx + r * 0.1, cy + r * dy, r * 0.22, 0, 2 * Pi);
+    }
+    SetColor(cr, Palette::Ink);
+    cairo_fill(cr);
+}
+
+void PaintPennant(cairo_t* cr, double mx, double len, double beam, const Rgba& flag, double ink)
+{
+    cairo_move_to(cr, mx, 0);
+    cairo_curve_to(cr, mx - len * 0.08, -beam * 0.14, mx - len * 0.16, beam * 0.06, mx - len * 0.26,
+                   -beam * 0.05);
+    cairo_line_to(cr, mx - len * 0.19, beam * 0.09);
+    cairo_curve_to(cr, mx - len * 0.12, beam * 0.14, mx - len * 0.06, beam * 0.02, mx, beam * 0.07);
+    cairo_close_path(cr);
+    SetColor(cr, flag);
     FillKeep(cr);
     StrokeInk(cr, ink * 0.7);
+}
+
+void DrawTopShip(cairo_t* cr, double w, double h, const ShipLook& look, bool detailed)
+{
+    const double len = w * 0.88;
+    const double beam = h * 0.56;
+    const double ink = std::fmax(1.1, w / 70.0);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.47, h / 2);
+    PaintHull(cr, len, beam, look, ink, detailed);
+    const int main = look.masts / 2;
+    for (int i = 0; i < look.masts; ++i)
+    {
+        const double span = beam * (i == main ? 1.5 : 1.3);
+        const double belly = len * (i == main ? 0.13 : 0.11);
+        PaintSail(cr, MastX(look, len, i), span, belly, look, ink);
+        if (look.skull && detailed && i == main)
+        {
+            PaintSkull(cr, MastX(look, len, i) + belly * 0.7, 0, beam * 0.13);
+        }
+    }
+    PaintPennant(cr, MastX(look, len, main), len, beam, look.flag, ink);
     cairo_restore(cr);
 }
 
@@ -158,11 +197,11 @@ void DrawBeachedShip(cairo_t* cr, double w, double h)
         Hex(0x7A5438), Hex(0xA88462), Hex(0xCFC2A0), Palette::WoodDark, Palette::SeaTeal, 2, false};
     DrawTopShip(cr, w, h, wreck, true);
     cairo_restore(cr);
-    // A sand drift over the stern and a few planks broken loose.
-    Ellipse(cr, w * 0.12, h * 0.62, w * 0.12, h * 0.2);
-    SetColor(cr, WithAlpha(Palette::Sand, 0.9));
-    cairo_fill(cr);
+    // A breach in the hull, and planks broken loose on the sand.
     Rng rng(5);
+    SmoothClosed(cr, BlobPoints(rng, w * 0.3, h * 0.66, w * 0.05, h * 0.07, 7, 0.3));
+    SetColor(cr, Palette::Ink);
+    cairo_fill(cr);
     for (int i = 0; i < 4; ++i)
     {
         cairo_save(cr);

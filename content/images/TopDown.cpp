@@ -6,100 +6,102 @@ namespace
 {
 constexpr double Pi = 3.14159265358979323846;
 
-// The outline pulled toward its centre by a distance, for the inner bands of an island.
-std::vector<Point> Inset(const std::vector<Point>& outline, double distance)
+// Strokes the outline with a band of the given full width in the colour.
+void Band(cairo_t* cr, const std::vector<Point>& outline, double width, const Rgba& color)
 {
-    Point centre;
+    SmoothClosed(cr, outline);
+    SetColor(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void Bounds(const std::vector<Point>& outline, Point& low, Point& high)
+{
+    low = {1e9, 1e9};
+    high = {-1e9, -1e9};
     for (const Point& p : outline)
     {
-        centre.x += p.x / outline.size();
-        centre.y += p.y / outline.size();
+        low = {std::fmin(low.x, p.x), std::fmin(low.y, p.y)};
+        high = {std::fmax(high.x, p.x), std::fmax(high.y, p.y)};
     }
-    std::vector<Point> inner;
-    for (const Point& p : outline)
-    {
-        const double dx = p.x - centre.x;
-        const double dy = p.y - centre.y;
-        const double len = std::sqrt(dx * dx + dy * dy);
-        const double keep = len > distance ? (len - distance) / len : 0.05;
-        inner.push_back({centre.x + dx * keep, centre.y + dy * keep});
-    }
-    return inner;
 }
 } // namespace
 
 void PaintIslandLand(cairo_t* cr, Rng& rng, const std::vector<Point>& outline, double beachWidth,
                      bool lagoon)
 {
+    // Outside the outline: the pale lagoon and the surf.
     if (lagoon)
     {
-        SmoothClosed(cr, Inset(outline, -beachWidth * 0.9));
-        SetColor(cr, WithAlpha(Palette::SeaLagoon, 0.55));
-        cairo_fill(cr);
-        SmoothClosed(cr, Inset(outline, -beachWidth * 0.45));
-        SetColor(cr, WithAlpha(Palette::SeaLagoon, 0.6));
-        cairo_fill(cr);
+        Band(cr, outline, beachWidth * 2.0, WithAlpha(Palette::SeaLagoon, 0.45));
+        Band(cr, outline, beachWidth * 1.1, WithAlpha(Palette::SeaLagoon, 0.6));
     }
-    // Surf line, then the beach.
-    SmoothClosed(cr, Inset(outline, -3));
-    SetColor(cr, WithAlpha(Palette::Foam, 0.9));
-    cairo_fill(cr);
+    Band(cr, outline, 8, WithAlpha(Palette::Foam, 0.95));
+    // Inside it, from the water inward: wet sand, dry sand, the dark grass rim, grass.
     SmoothClosed(cr, outline);
-    SetColor(cr, Palette::Sand);
-    FillKeep(cr);
-    StrokeInk(cr, 2.5, Palette::SandDark);
-    const std::vector<Point> grass = Inset(outline, beachWidth);
-    SmoothClosed(cr, Inset(outline, beachWidth * 0.5));
-    SetColor(cr, Palette::SandLight);
-    cairo_fill(cr);
-    // Grass with a darker rim toward the sand.
-    SmoothClosed(cr, grass);
-    SetColor(cr, Palette::GrassDark);
-    cairo_fill(cr);
-    SmoothClosed(cr, Inset(outline, beachWidth + 6));
     SetColor(cr, Palette::Grass);
     cairo_fill(cr);
     cairo_save(cr);
-    SmoothClosed(cr, Inset(outline, beachWidth + 6));
+    SmoothClosed(cr, outline);
     cairo_clip(cr);
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const Point& p : outline)
-    {
-        minX = std::fmin(minX, p.x);
-        minY = std::fmin(minY, p.y);
-        maxX = std::fmax(maxX, p.x);
-        maxY = std::fmax(maxY, p.y);
-    }
-    const double area = (maxX - minX) * (maxY - minY);
-    const int blotches = static_cast<int>(area / 1500);
+    Point low;
+    Point high;
+    Bounds(outline, low, high);
+    const double area = (high.x - low.x) * (high.y - low.y);
+    const int blotches = static_cast<int>(area / 1200);
     for (int i = 0; i < blotches; ++i)
     {
         const Rgba color = rng.Next() < 0.5 ? Palette::GrassLight : Palette::GrassDark;
-        Glow(cr, rng.Range(minX, maxX), rng.Range(minY, maxY), rng.Range(10, 30),
-             WithAlpha(color, 0.35));
+        Glow(cr, rng.Range(low.x, high.x), rng.Range(low.y, high.y), rng.Range(10, 34),
+             WithAlpha(color, 0.3));
     }
+    Band(cr, outline, beachWidth * 2.0 + 12, Palette::GrassDark);
+    Band(cr, outline, beachWidth * 2.0, Palette::SandLight);
+    Speckle(cr, rng, high.x + 10, high.y + 10, static_cast<int>(area / 2500), 0.8, 2.0,
+            WithAlpha(Palette::SandDark, 0.5), false);
+    Band(cr, outline, beachWidth * 0.7, Palette::Sand);
+    Band(cr, outline, beachWidth * 0.25, Palette::SandDark);
     cairo_restore(cr);
 }
 
 void PaintCanopy(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Rgba& leaf)
 {
-    GroundShadow(cr, cx + r * 0.25, cy + r * 0.3, r * 1.1, r * 0.95, 0.4);
-    const std::vector<Point> crown = BlobPoints(rng, cx, cy, r, r, 11, 0.12);
-    SmoothClosed(cr, crown);
-    SetRadialFocus(cr, cx - r * 0.35, cy - r * 0.4, cx, cy, r * 1.1,
-                   {{0.0, Tint(leaf, 0.35)}, {0.6, leaf}, {1.0, Shade(leaf, 0.4)}});
-    FillKeep(cr);
-    StrokeInk(cr, std::fmax(1.5, r * 0.06), Shade(leaf, 0.65));
-    // Leaf clumps catching the light.
-    for (int i = 0; i < 5; ++i)
+    GroundShadow(cr, cx + r * 0.25, cy + r * 0.3, r * 1.15, r, 0.4);
+    // The crown is a cluster of rounded lobes: inked together first, then filled, so that
+    // only the outer edge carries an outline.
+    std::vector<Point> lobes{{cx, cy}};
+    std::vector<double> sizes{r * 0.62};
+    const int ring = 7;
+    for (int i = 0; i < ring; ++i)
     {
-        const double a = rng.Range(0, 2 * Pi);
-        const double d = rng.Range(0.2, 0.6) * r;
-        Ellipse(cr, cx + std::cos(a) * d - r * 0.1, cy + std::sin(a) * d - r * 0.1, r * 0.28,
-                r * 0.22);
-        SetColor(cr, WithAlpha(Tint(leaf, 0.3), 0.5));
+        const double a = i * 2 * Pi / ring + rng.Range(-0.2, 0.2);
+        lobes.push_back({cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55});
+        sizes.push_back(r * rng.Range(0.4, 0.5));
+    }
+    for (std::size_t i = 0; i < lobes.size(); ++i)
+    {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, lobes[i].x, lobes[i].y, sizes[i], 0, 2 * Pi);
+    }
+    SetColor(cr, Shade(leaf, 0.65));
+    cairo_set_line_width(cr, std::fmax(2.0, r * 0.09));
+    cairo_stroke(cr);
+    for (std::size_t i = 0; i < lobes.size(); ++i)
+    {
+        const Point& p = lobes[i];
+        cairo_arc(cr, p.x, p.y, sizes[i], 0, 2 * Pi);
+        SetRadialFocus(cr, p.x - sizes[i] * 0.4, p.y - sizes[i] * 0.45, p.x, p.y, sizes[i] * 1.05,
+                       {{0.0, Tint(leaf, 0.3)}, {0.7, leaf}, {1.0, Shade(leaf, 0.3)}});
         cairo_fill(cr);
     }
+    // Light falls from the top left across the whole crown.
+    cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+    SetRadialFocus(cr, cx - r * 0.5, cy - r * 0.5, cx, cy, r * 1.3,
+                   {{0.0, WithAlpha(Palette::White, 0.18)},
+                    {0.5, WithAlpha(Palette::White, 0.0)},
+                    {1.0, WithAlpha(Palette::Ink, 0.2)}});
+    cairo_fill(cr);
 }
 
 void PaintPalmCrown(cairo_t* cr, double cx, double cy, double r, double turn, const Rgba& leaf)
@@ -137,7 +139,7 @@ void PaintPalmCrown(cairo_t* cr, double cx, double cy, double r, double turn, co
 void PaintRock(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, const Rgba& stone)
 {
     GroundShadow(cr, cx + rx * 0.2, cy + ry * 0.35, rx * 1.1, ry * 0.9, 0.4);
-    const std::vector<Point> shape = BlobPoints(rng, cx, cy, rx, ry, 8, 0.18);
+    const std::vector<Point> shape = BlobPoints(rng, cx, cy, rx, ry, 9, 0.12);
     SmoothClosed(cr, shape);
     SetRadialFocus(cr, cx - rx * 0.35, cy - ry * 0.45, cx, cy, std::fmax(rx, ry) * 1.1,
                    {{0.0, Tint(stone, 0.4)}, {0.55, stone}, {1.0, Shade(stone, 0.45)}});

@@ -12,6 +12,8 @@ namespace
 constexpr double Pi = 3.14159265358979323846;
 constexpr int SheetCells = 8;
 constexpr int WalkFrames = 7;
+// How much of a cell the figure spans, arms and feet included.
+constexpr double FigureScale = 1.3;
 
 struct WalkerLook
 {
@@ -24,6 +26,43 @@ struct WalkerLook
     bool tricorn = true;
     bool cutlass = false;
 };
+
+// A three-cornered hat seen from above: one point forward, the brim turned up so that its
+// edges bow inward, a gold trim and the dome of the crown.
+void TricornPath(cairo_t* cr, double s, double scale)
+{
+    const Point tips[] = {{0.25 * s * scale, 0},
+                          {-0.16 * s * scale, -0.23 * s * scale},
+                          {-0.16 * s * scale, 0.23 * s * scale}};
+    cairo_move_to(cr, tips[0].x, tips[0].y);
+    for (int i = 0; i < 3; ++i)
+    {
+        const Point& a = tips[i];
+        const Point& b = tips[(i + 1) % 3];
+        const double pull = 0.8;
+        cairo_curve_to(cr, (a.x * 2 + b.x) / 3 * pull, (a.y * 2 + b.y) / 3 * pull,
+                       (a.x + b.x * 2) / 3 * pull, (a.y + b.y * 2) / 3 * pull, b.x, b.y);
+    }
+    cairo_close_path(cr);
+}
+
+void TricornFromAbove(cairo_t* cr, double s, const WalkerLook& look, double ink)
+{
+    TricornPath(cr, s, 1.0);
+    SetRadialFocus(cr, -s * 0.05, -s * 0.06, 0, 0, s * 0.24,
+                   {{0.0, Tint(look.hat, 0.3)}, {1.0, Shade(look.hat, 0.2)}});
+    FillKeep(cr);
+    StrokeInk(cr, ink * 1.2);
+    TricornPath(cr, s, 0.82);
+    SetColor(cr, look.hatTrim);
+    cairo_set_line_width(cr, ink * 1.1);
+    cairo_stroke(cr);
+    Ellipse(cr, -s * 0.02, 0, s * 0.09, s * 0.1);
+    SetRadialFocus(cr, -s * 0.05, -s * 0.04, -s * 0.02, 0, s * 0.1,
+                   {{0.0, Tint(look.hat, 0.45)}, {1.0, look.hat}});
+    FillKeep(cr);
+    StrokeInk(cr, ink);
+}
 
 // One figure in a cell of size s centred at (cx, cy); phase runs over one stride, and
 // idle figures stand with their feet together.
@@ -60,8 +99,8 @@ void DrawWalker(cairo_t* cr, double cx, double cy, double s, const WalkerLook& l
         if (look.cutlass && side > 0)
         {
             cairo_move_to(cr, ax + s * 0.1, side * s * 0.23);
-            cairo_curve_to(cr, ax + s * 0.22, side * s * 0.24, ax + s * 0.3, side * s * 0.2,
-                           ax + s * 0.36, side * s * 0.14);
+            cairo_curve_to(cr, ax + s * 0.18, side * s * 0.24, ax + s * 0.24, side * s * 0.2,
+                           ax + s * 0.29, side * s * 0.13);
             SetColor(cr, Palette::Ink);
             cairo_set_line_width(cr, s * 0.05);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -80,18 +119,7 @@ void DrawWalker(cairo_t* cr, double cx, double cy, double s, const WalkerLook& l
     // Head and hat.
     if (look.tricorn)
     {
-        cairo_move_to(cr, s * 0.2, 0);
-        cairo_line_to(cr, -s * 0.12, -s * 0.17);
-        cairo_line_to(cr, -s * 0.12, s * 0.17);
-        cairo_close_path(cr);
-        SetColor(cr, look.hat);
-        FillKeep(cr);
-        StrokeInk(cr, ink * 1.2, look.hatTrim);
-        cairo_arc(cr, s * 0.0, 0, s * 0.09, 0, 2 * Pi);
-        SetRadialFocus(cr, -s * 0.03, -s * 0.03, 0, 0, s * 0.09,
-                       {{0.0, Tint(look.hat, 0.3)}, {1.0, look.hat}});
-        FillKeep(cr);
-        StrokeInk(cr, ink);
+        TricornFromAbove(cr, s, look, ink);
     }
     else
     {
@@ -122,8 +150,14 @@ void DrawSheet(cairo_t* cr, double w, double h, const WalkerLook& look)
     const double cell = w / SheetCells;
     for (int i = 0; i < SheetCells; ++i)
     {
+        // Each figure stays inside its own cell so that no neighbour bleeds into a frame.
+        cairo_save(cr);
+        cairo_rectangle(cr, cell * i, 0, cell, h);
+        cairo_clip(cr);
         const double phase = 2 * Pi * (i - 1) / WalkFrames;
-        DrawWalker(cr, cell * i + cell / 2, h / 2, std::fmin(cell, h), look, phase, i == 0);
+        DrawWalker(cr, cell * i + cell / 2, h / 2, std::fmin(cell, h) * FigureScale, look, phase,
+                   i == 0);
+        cairo_restore(cr);
     }
 }
 
