@@ -1,0 +1,83 @@
+// Writes the fuzzer's seed corpus: plain .arc contents, valid and damaged, one per file.
+#include "core/ArcNode.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::string kOpen = "\x7d\x89\xae\x89\x7d";
+const std::string kHeaderEnd = "\x7d\x89\xca\x89\x7d";
+const std::string kClose = "\x7d\x89\xb1\x89\x7d";
+
+std::string Param(const std::string& name, const std::string& value)
+{
+    return "\x8c\xb6\xab\xb6\x8c" + name + "\x8c\xb6\xf0\xb6\x8c" + value + "\x8c\xb6\xa7\xb6\x8c";
+}
+
+// A small level as the editor writes it.
+std::string Level()
+{
+    ArcNode root;
+    ArcNode* level = new ArcNode;
+    level->name = "Level";
+    for (const char* name : {"Ship", "Reef", "Island", "EnemyShip"})
+    {
+        ArcNode* object = new ArcNode;
+        object->name = name;
+        object->SetParameter("x", "120.5");
+        object->SetParameter("y", "-44");
+        object->SetParameter("collidable", "true");
+        level->AddChild(object);
+    }
+    root.AddChild(level);
+    std::string plain;
+    root.Serialize(plain);
+    root.DeleteChildren();
+    return plain;
+}
+
+bool WriteSeed(const std::string& folder, std::size_t index, const std::string& content)
+{
+    const std::string path = folder + "/seed-" + std::to_string(index);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+    {
+        return false;
+    }
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fputs("usage: fuzz_arc_seeds FOLDER\n", stderr);
+        return 2;
+    }
+    const std::vector<std::string> seeds = {
+        Level(),
+        kOpen + "A" + kHeaderEnd + kClose,
+        kOpen + "A" + Param("k", "1") + Param("k", "2") + kHeaderEnd + kOpen + "B" + kHeaderEnd +
+            kClose + kClose,
+        kOpen + " spaced\nname" + Param("v", std::string("a\0b", 3)) + kHeaderEnd,
+        kClose + kOpen + "A" + Param("k", "v"),
+        kOpen + "A" + kOpen + "B" + kHeaderEnd + kClose,
+        kHeaderEnd + kClose,
+        kOpen + "A" + kHeaderEnd + "\x7d\x7d\x7d\x7d\x7d" + kClose,
+    };
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+    {
+        if (!WriteSeed(argv[1], i, seeds[i]))
+        {
+            std::fprintf(stderr, "fuzz_arc_seeds: cannot write into %s\n", argv[1]);
+            return 1;
+        }
+    }
+    return 0;
+}
