@@ -1,10 +1,107 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "entity/ParticleEmitter.h"
+#include "entity/Sprite.h"
+#include "entity/Text.h"
+#include "gui/Button.h"
 
-// The main menu with its options, credits and how-to-play pages.
-// This class is filled in by the work that builds that screen; until then it behaves as an
-// empty scene.
+#include <vector>
+
+struct MusicRecord;
+
+// The main menu: five pages of buttons (main, options, how to play, credits, quit
+// confirmation) over a swaying background with a wandering cross that leaves fading dots.
+// Play starts a new game at sea behind a loading screen; Quit ends the game. Everything is
+// placed in window pixels, with the camera kept at (0, 0).
 class MainMenu : public Scene
 {
+public:
+    Sprite logo;
+    Sprite background;
+    Sprite panel;
+
+    // Main page.
+    Button playButton;
+    Button optionsButton;
+    Button howToPlayButton;
+    Button creditsButton;
+    Button quitButton;
+    // Options page.
+    Button muteButton;
+    Button fullscreenButton;
+    Button optionsBackButton;
+    // How-to-play and credits pages.
+    Button howToPlayBackButton;
+    Button creditsBackButton;
+    // Quit confirmation page.
+    Button confirmQuitButton;
+    Button cancelQuitButton;
+
+    Sprite howToPlayImage;
+    Sprite creditsImage;
+    // "Are you sure?" on the quit page.
+    Text confirmText;
+    // Drawn over everything from the click on Play until the overworld has loaded.
+    Sprite loadingScreen;
+    // The menu's music, registered as "MainMenu".
+    MusicRecord* menuMusic = nullptr;
+    // Phase of the background's sway.
+    float swayPhase = 0.0f;
+    // The wandering cross and the dots it leaves behind.
+    Sprite cross;
+    ParticleEmitter dots;
+    NEVec2 crossVelocity = {0.0f, 0.0f};
+    float crossSpeed = 75.0f;
+    // Direction of travel in radians (0 is straight down the screen).
+    float crossHeading = 0.0f;
+    // Set by Play: the next update loads the overworld.
+    bool loading = false;
+
+    // Called by the application at start-up: builds the sprites, buttons, music, cross and
+    // dots.
+    void Initialize() override;
+    // Called by the application at exit: drops the dots.
+    void Unload() override;
+    // Called by the main loop when the menu becomes current: main page, Play re-armed,
+    // captions matching the settings, menu music.
+    void Enter() override;
+    // Called by the main loop every frame: the pending game start, the buttons, the sway,
+    // the dots and the cross.
+    void Update() override;
+    // Called by the main loop after Update: background, dots, cross, panel, the page's
+    // picture, the buttons and pointer, and the loading screen while loading.
+    void Draw() override;
+
+    // Page changes, bound to the buttons' clicks; each takes the clicked button.
+    void ShowMainPage(Button* clicked);
+    void ShowOptionsPage(Button* clicked);
+    void ShowHowToPlayPage(Button* clicked);
+    void ShowCreditsPage(Button* clicked);
+    void ShowQuitPage(Button* clicked);
+    // Arms the loading screen and disarms Play until the menu is entered again.
+    void StartGame(Button* clicked);
+    // Ends the game after this frame.
+    void QuitGame(Button* clicked);
+    // Mutes or unmutes sound and music, and updates the caption.
+    void ToggleMute(Button* clicked);
+    // Switches between fullscreen and a window, and updates the caption.
+    void ToggleFullscreen(Button* clicked);
+
+private:
+    // Sets up the background, panel, logo, picture pages, confirmation text and loading
+    // screen.
+    void SetUpPictures();
+    // Sets up the twelve buttons and binds their clicks.
+    void SetUpButtons();
+    // Places the cross at random with a random heading and lets it drop dots.
+    void SetUpCross();
+    // The mute and fullscreen captions for the current settings.
+    void RefreshCaptions();
+    // Queues changes so that exactly the given buttons are in the scene at the next update.
+    void ShowPage(const std::vector<Button*>& page);
+    // Moves the cross, turns it a little at random and wraps it around the window.
+    void WanderCross(float dt);
+    // Every button of every page.
+    std::vector<Button*> AllButtons();
 };

@@ -1,0 +1,140 @@
+#include "gui/Button.h"
+
+#include "core/GameApp.h"
+#include "core/Scene.h"
+#include "engine/NEInput.h"
+#include "gui/WidgetLayout.h"
+
+namespace
+{
+constexpr const char* kNormalImagePath = "assets/graphics/sprites/gui/GUI_Button.png";
+constexpr const char* kHoverImagePath = "assets/graphics/sprites/gui/GUI_Button_MouseOver.png";
+constexpr const char* kPressedImagePath = "assets/graphics/sprites/gui/GUI_Button_Pressed.png";
+constexpr const char* kClickSoundPath = "assets/audio/sfx/SFX_Button_Click.ogg";
+constexpr const char* kButtonTag = "Button";
+// Virtual-key code of the left mouse button.
+constexpr unsigned kLeftMouseButton = 1;
+// Characters-to-width ratio that roughly centres a caption on the button.
+constexpr float kCaptionWidthFactor = 0.675f;
+} // namespace
+
+Button::~Button() = default;
+
+void Button::Setup(const std::string& fontName, int fontSize)
+{
+    normalImage.SetTexture(kNormalImagePath);
+    hoverImage.SetTexture(kHoverImagePath);
+    pressedImage.SetTexture(kPressedImagePath);
+    for (Sprite* image : {&normalImage, &hoverImage, &pressedImage})
+    {
+        image->ignoreCulling = true;
+    }
+    clickSound.Load(kClickSoundPath);
+    label.SetFont(fontSize, true, false, fontName);
+    AddMask(&mask);
+    SetGraphics(&normalImage);
+    AddTag(kButtonTag);
+}
+
+void Button::SetWidth(float newWidth)
+{
+    width = newWidth;
+    SetWidgetWidth(newWidth, {&normalImage, &hoverImage, &pressedImage}, mask);
+}
+
+void Button::SetHeight(float newHeight)
+{
+    height = newHeight;
+    SetWidgetHeight(newHeight, {&normalImage, &hoverImage, &pressedImage}, mask);
+}
+
+void Button::SetText(const std::string& caption)
+{
+    label.text = caption;
+    if (!caption.empty())
+    {
+        labelOffset.x = width / (static_cast<float>(caption.size()) * kCaptionWidthFactor);
+    }
+}
+
+void Button::SetTint(float r, float g, float b, float a)
+{
+    for (Sprite* image : {&normalImage, &hoverImage, &pressedImage})
+    {
+        image->tint = {r, g, b, a};
+    }
+}
+
+void Button::Deactivate()
+{
+    active = false;
+    wasActive = false;
+    SetGraphics(&normalImage);
+}
+
+void Button::OnPress()
+{
+    InvokeCallback(onPress, this);
+    if (!gGameApp->muted)
+    {
+        clickSound.Play(0);
+    }
+}
+
+void Button::OnClick()
+{
+    InvokeCallback(onClick, this);
+}
+
+void Button::Update()
+{
+    if (active && wasActive)
+    {
+        TrackMouse();
+    }
+    if (followCamera)
+    {
+        FollowSceneCamera(*this, lastCameraX, lastCameraY);
+    }
+    wasActive = active;
+}
+
+void Button::TrackMouse()
+{
+    if (!IsCursorOver(*this))
+    {
+        SetGraphics(&normalImage);
+        return;
+    }
+    const bool down = NEInputCheckCurr(kLeftMouseButton) != 0;
+    const bool was = NEInputCheckPrev(kLeftMouseButton) != 0;
+    SetGraphics(down ? &pressedImage : &hoverImage);
+    if (down && !was)
+    {
+        OnPress();
+    }
+    if (was && !down)
+    {
+        OnClick();
+    }
+}
+
+void Button::Draw()
+{
+    if (!visible)
+    {
+        return;
+    }
+    label.offset.x = labelOffset.x + position.x;
+    label.offset.y = labelOffset.y + position.y + height * 0.5f - static_cast<float>(label.size);
+    if (graphics != nullptr)
+    {
+        graphics->Draw();
+    }
+    label.Draw();
+}
+
+float Button::GetHeight()
+{
+    return height;
+}

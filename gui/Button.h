@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/SoundRecord.h"
+#include "engine/NEVec2.h"
+#include "entity/AABB.h"
+#include "entity/Entity.h"
+#include "entity/Sprite.h"
+#include "entity/Text.h"
+
+#include <functional>
+#include <string>
+
+// The clickable widget of the menus, the battle screen, the rewards screen and the editor.
+// Its position is its top-left corner; the images and the hit box are centred on the middle
+// of the button. It shows a normal, hovered or pressed image by the mouse, plays a click
+// sound when pressed and reports presses and clicks through callbacks. By default it moves
+// with the scene camera so that it stays put in the window.
+class Button : public Entity
+{
+public:
+    using Callback = std::function<void(Button*)>;
+
+    // Label position relative to the button; SetText sets x, owners may overwrite either.
+    NEVec2 labelOffset = {0.0f, 0.0f};
+    // Called when the left mouse button goes down over the button.
+    Callback onPress;
+    // Called when the left mouse button is released over the button.
+    Callback onClick;
+    // Move the button by the camera's movement every update.
+    bool followCamera = true;
+    // Only an active button reacts to the mouse; owners write it directly.
+    bool active = true;
+    // active as it was at the end of the previous update.
+    bool wasActive = true;
+    // The caption, drawn over the image.
+    Text label;
+    // The three looks; exactly one is the entity's graphic at any time.
+    Sprite normalImage;
+    Sprite hoverImage;
+    Sprite pressedImage;
+    // Hit area, attached by Setup.
+    AABB mask{0.0f, 0.0f, nullptr, nullptr};
+    // Camera position at the previous update.
+    float lastCameraX = 0.0f;
+    float lastCameraY = 0.0f;
+    // Played when the button is pressed.
+    SoundRecord clickSound;
+    // Size in pixels.
+    float width = 0.0f;
+    float height = 0.0f;
+
+    // Called by the owner when the button is destroyed.
+    ~Button() override;
+    // Called by the scene every frame: hover, press and click by the mouse, camera following.
+    void Update() override;
+    // Called by the scene's draw pass: the current image, then the label.
+    void Draw() override;
+    // Called by layout code: the button's height.
+    float GetHeight() override;
+    // Called by Update when the left mouse button goes down over the button: onPress, then
+    // the click sound unless the game is muted.
+    virtual void OnPress();
+    // Called by Update when the left mouse button is released over the button: onClick.
+    virtual void OnClick();
+
+    // Loads the images and the click sound, gives the label the font (bold) and attaches
+    // the mask; owners call it once, before sizes and text.
+    void Setup(const std::string& fontName, int fontSize);
+    // Sets the width of the button, its images and its mask, centring them horizontally.
+    void SetWidth(float newWidth);
+    // Sets the height of the button, its images and its mask, centring them vertically.
+    void SetHeight(float newHeight);
+    // Sets the caption and derives the label's x offset from the width and the caption
+    // length; an empty caption leaves the offset as it is.
+    void SetText(const std::string& caption);
+    // Tints all three images.
+    void SetTint(float r, float g, float b, float a);
+    // Stops reacting to the mouse and shows the normal image; setting active again
+    // re-enables the button one update later.
+    void Deactivate();
+
+private:
+    // Hover, press and click handling for a button that reacts to the mouse.
+    void TrackMouse();
+};

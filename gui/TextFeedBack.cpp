@@ -1,0 +1,59 @@
+#include "gui/TextFeedBack.h"
+
+#include "core/GameApp.h"
+#include "core/Scene.h"
+
+namespace
+{
+constexpr const char* kMessageFont = "Gill Sans MT";
+constexpr int kMessageSize = 32;
+// Where the message appears relative to the point it is about.
+constexpr float kMessageOffsetX = 50.0f;
+constexpr float kMessageOffsetY = -75.0f;
+// Opacity lost per second.
+constexpr float kFadePerSecond = 0.65f;
+// The drift velocity is scaled by this when moving the label.
+constexpr float kDriftScale = 15.0f;
+} // namespace
+
+TextFeedBack::TextFeedBack(Scene* owner, const std::string& text, const NEVec2* point,
+                           const Color& colour, bool ignoreZoom)
+{
+    scene = owner;
+    label.SetFont(kMessageSize, false, false, kMessageFont);
+    label.text = text;
+    label.offset = {point->x + kMessageOffsetX, point->y + kMessageOffsetY};
+    label.color = colour;
+    label.ignoreZoom = ignoreZoom;
+    owner->AddEntity(this);
+}
+
+TextFeedBack::~TextFeedBack() = default;
+
+void TextFeedBack::Exit()
+{
+    delete this;
+}
+
+void TextFeedBack::Update()
+{
+    const float dt = gGameApp->ScaledFrameTime();
+    label.color.a -= dt * kFadePerSecond;
+    velocity.y -= dt * riseSpeed;
+    if (label.color.a <= 0.0f && scene != nullptr)
+    {
+        scene->RemoveEntity(this);
+    }
+}
+
+void TextFeedBack::UpdateMotion()
+{
+    const float step = gGameApp->ScaledFrameTime() * kDriftScale;
+    label.offset.x += velocity.x * step;
+    label.offset.y += velocity.y * step;
+}
+
+void TextFeedBack::Draw()
+{
+    label.Draw();
+}
