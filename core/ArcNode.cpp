@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 
@@ -117,6 +121,20 @@ std::uint64_t KeywordByteCandidates(const char* bytes)
     return (word & kHighBits) | hasBrace;
 }
 
+#if defined(__SSE2__)
+// Bytes examined at once by the vector search.
+constexpr std::size_t kVectorSize = 16;
+
+// One bit per byte of the 16 bytes at bytes, set where a keyword byte may be ("}" or a
+// byte with its top bit set); the lowest bit stands for the first byte.
+std::uint32_t VectorKeywordByteCandidates(const char* bytes)
+{
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i braces = _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7d));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(block, braces)));
+}
+#endif
+
 // What the scanner is reading at the scan position.
 enum class ScanState
 {
@@ -209,14 +227,31 @@ private:
     }
 
     // The position of the first keyword byte at or after from, or the end of the content.
-    // Names and values are mostly ASCII, so the scan goes a word at a time and jumps to
-    // the first candidate byte of a word.
+    // Names and values are mostly ASCII, so the scan goes 16 bytes (where the processor
+    // has SSE2) or a word at a time and jumps to the first candidate byte found.
     std::size_t FindKeywordByte(std::size_t from) const
     {
         static_assert(std::endian::native == std::endian::little,
-                      "the lowest bits of a loaded word must be its first byte");
+                      "the lowest bits of a candidate mask must be the first bytes");
         const char* bytes = plain_.data();
         std::size_t i = from;
+#if defined(__SSE2__)
+        while (i + kVectorSize <= plain_.size())
+        {
+            const std::uint32_t candidates = VectorKeywordByteCandidates(bytes + i);
+            if (candidates == 0)
+            {
+                i += kVectorSize;
+                continue;
+            }
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(candidates));
+            if (kIsKeywordByte[static_cast<unsigned char>(bytes[at])])
+            {
+                return at;
+            }
+            i = at + 1;
+        }
+#endif
         while (i + kWordSize <= plain_.size())
         {
             const std::uint64_t candidates = KeywordByteCandidates(bytes + i);

@@ -129,3 +129,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace
+{
+
+// Names and values are searched for their end many bytes at a time. Bytes that look like
+// keyword bytes at a glance ("}"'s neighbours, bytes above 0x7f that are no keyword byte,
+// zero bytes) at every position of texts around the block sizes must not end them.
+TEST(ArcScanTest, TextsOfAnyLengthKeepLookalikeBytes)
+{
+    const char lookalikes[] = {'\x7c', '\x7e', '\x80', '\x88', '\xff', '\0'};
+    for (std::size_t length = 1; length <= 40; ++length)
+    {
+        for (std::size_t position = 0; position < length; ++position)
+        {
+            for (char lookalike : lookalikes)
+            {
+                std::string text(length, 'a');
+                text[position] = lookalike;
+                ArcNode root;
+                ASSERT_TRUE(
+                    root.Parse(kOpen + text + Param(text, text) + kHeaderEnd + kClose, nullptr));
+                ASSERT_EQ(root.children.size(), 1u);
+                EXPECT_EQ(root.children[0]->name, text);
+                EXPECT_EQ(root.children[0]->GetParameter(text, "missing"), text);
+                root.DeleteChildren();
+            }
+        }
+    }
+}
+
+} // namespace
