@@ -104,13 +104,14 @@ TEST_F(GameFrameTest, HeldDebugKeysToggleOncePerPress)
          {Case{kKeyF2, &GameApp::debugInvulnerable}, Case{kKeyF3, &GameApp::debugHeavyHits}})
     {
         SCOPED_TRACE(c.key);
+        // Even frame counts: a key read as held instead of triggered would toggle back.
         SetKeys({kKeyLeftControl, c.key}, true);
-        Frames(5);
+        Frames(4);
         EXPECT_TRUE(app.get()->*c.flag);
         SetKeys({c.key}, false);
         Frames(1);
         SetKeys({c.key}, true);
-        Frames(3);
+        Frames(2);
         EXPECT_FALSE(app.get()->*c.flag);
         SetKeys({kKeyLeftControl, c.key}, false);
         Frames(1);

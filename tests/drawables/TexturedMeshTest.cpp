@@ -26,23 +26,26 @@ protected:
     }
 };
 
-TEST_F(TexturedMeshTest, ScrollStartsAgainAtZeroOncePastOne)
+TEST_F(TexturedMeshTest, ScrollStartsAgainAtZeroOncePastOneAndNeverBelowZero)
 {
-    const std::vector<float> offsets = ScrollSequence(0.3f, 5);
-    const float expected[] = {0.3f, 0.6f, 0.9f, 0.0f, 0.3f};
-    for (size_t i = 0; i < offsets.size(); ++i)
+    struct Case
     {
-        EXPECT_NEAR(offsets[i], expected[i], 1e-5) << "draw " << i;
-    }
-}
-
-TEST_F(TexturedMeshTest, NegativeScrollKeepsDecreasing)
-{
-    const std::vector<float> offsets = ScrollSequence(-0.4f, 4);
-    const float expected[] = {-0.4f, -0.8f, -1.2f, -1.6f};
-    for (size_t i = 0; i < offsets.size(); ++i)
+        float scroll;
+        std::vector<float> offsets;
+    };
+    const Case cases[] = {
+        {0.3f, {0.3f, 0.6f, 0.9f, 0.0f, 0.3f}},
+        {0.5f, {0.5f, 1.0f, 0.0f}}, // exactly 1 is kept
+        {-0.4f, {-0.4f, -0.8f, -1.2f, -1.6f}},
+    };
+    for (const Case& c : cases)
     {
-        EXPECT_NEAR(offsets[i], expected[i], 1e-5) << "draw " << i;
+        const std::vector<float> offsets =
+            ScrollSequence(c.scroll, static_cast<int>(c.offsets.size()));
+        for (size_t i = 0; i < offsets.size(); ++i)
+        {
+            EXPECT_NEAR(offsets[i], c.offsets[i], 1e-5) << "scroll " << c.scroll << ", draw " << i;
+        }
     }
 }
 
