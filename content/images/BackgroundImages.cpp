@@ -6,6 +6,7 @@
 #include "content/images/Scenery.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -47,6 +48,68 @@ void DrawMainMenu(cairo_t* cr, double w, double h)
     PaintSideShip(cr, w * 0.82, horizon + 14, 0.28, Hex(0x3B2A40), Hex(0xC9A0A8), Palette::Ink);
 }
 
+// A cluster of jagged black rocks in the surf.
+void PaintStormRocks(cairo_t* cr, Rng& rng, double cx, double waterY)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        const double x = cx + (i - 1.5) * 55 + rng.Range(-10, 10);
+        const double height = rng.Range(40, 90) * (i == 1 ? 1.3 : 1.0);
+        cairo_move_to(cr, x - 45, waterY);
+        cairo_line_to(cr, x - 30, waterY - height * 0.6);
+        cairo_line_to(cr, x - 8, waterY - height);
+        cairo_line_to(cr, x + 14, waterY - height * 0.75);
+        cairo_line_to(cr, x + 40, waterY - height * 0.2);
+        cairo_line_to(cr, x + 48, waterY);
+        cairo_close_path(cr);
+        SetLinear(cr, x - 40, waterY - height, x + 40, waterY,
+                  {{0.0, Hex(0x5A6272)}, {0.5, Hex(0x2A2E38)}, {1.0, Hex(0x14161C)}});
+        FillKeep(cr);
+        StrokeInk(cr, 2.5, Hex(0x0A0C10));
+    }
+    for (int i = 0; i < 10; ++i)
+    {
+        Glow(cr, cx + rng.Range(-130, 130), waterY + rng.Range(-6, 8), rng.Range(10, 24),
+             WithAlpha(Palette::Foam, 0.55));
+    }
+}
+
+// Heavy swells rolling in the foreground, their crests breaking into foam.
+void PaintSwells(cairo_t* cr, Rng& rng, double w, double h, double horizon)
+{
+    for (int row = 0; row < 3; ++row)
+    {
+        const double base = horizon + (h - horizon) * (0.45 + row * 0.22);
+        const double height = 40 + row * 16;
+        const double span = 260 + row * 60;
+        cairo_move_to(cr, -span, h);
+        std::vector<Point> crests;
+        for (double x = -span + rng.Range(0, span * 0.5); x < w + span; x += span)
+        {
+            crests.push_back({x + span * 0.5, base - height * 1.02});
+            cairo_line_to(cr, x, base);
+            cairo_curve_to(cr, x + span * 0.3, base - height, x + span * 0.55, base - height * 1.1,
+                           x + span * 0.62, base - height * 0.55);
+            cairo_curve_to(cr, x + span * 0.72, base - height * 0.2, x + span * 0.85, base,
+                           x + span, base);
+        }
+        cairo_line_to(cr, w + span, h);
+        cairo_close_path(cr);
+        SetLinear(cr, 0, base - height, 0, h,
+                  {{0.0, Hex(0x355068)}, {0.4, Hex(0x1A2C40)}, {1.0, Hex(0x0A1420)}});
+        FillKeep(cr);
+        StrokeInk(cr, 3, WithAlpha(Hex(0xB8D0E0), 0.8));
+        for (const Point& crest : crests)
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                Glow(cr, crest.x + rng.Range(-30, 40), crest.y + rng.Range(-4, 10),
+                     rng.Range(8, 18), WithAlpha(Palette::Foam, 0.7));
+            }
+        }
+    }
+}
+
 void DrawStorm(cairo_t* cr, double w, double h)
 {
     Rng rng(23);
@@ -61,7 +124,8 @@ void DrawStorm(cairo_t* cr, double w, double h)
                    rng.Range(80, 160), WithAlpha(Hex(0x5A6580), 0.9),
                    WithAlpha(Hex(0x1A1F2E), 0.9));
     }
-    // A fork of lightning.
+    // A fork of lightning lighting up the clouds.
+    Glow(cr, w * 0.72, 60, 160, WithAlpha(Hex(0xBFD8FF), 0.25));
     double x = w * 0.72;
     double y = 40;
     cairo_move_to(cr, x, y);
@@ -78,19 +142,22 @@ void DrawStorm(cairo_t* cr, double w, double h)
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     PaintSea(cr, rng, w, h, horizon, Hex(0x3B4F66), Hex(0x0C1B2A), Hex(0xA8C8D8));
-    // Wreck on the rocks: a broken mast and a tilted hull.
+    // Wreck on the rocks: a tilted hull with torn sails.
     cairo_save(cr);
     cairo_translate(cr, w * 0.2, horizon + 110);
-    cairo_rotate(cr, -0.25);
+    cairo_rotate(cr, -0.22);
     PaintSideShip(cr, 0, 0, 0.55, Hex(0x2E2520), Hex(0x6C6A66), Hex(0x3A1414));
-    cairo_restore(cr);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 7; ++i)
     {
-        const double rx = w * 0.12 + i * 60;
-        Ellipse(cr, rx, horizon + 150 + rng.Range(-10, 10), 60, 26);
+        SmoothClosed(cr, BlobPoints(rng, rng.Range(-50, 50), rng.Range(-120, -40), rng.Range(6, 14),
+                                    rng.Range(8, 18), 6, 0.45));
     }
-    SetColor(cr, Hex(0x1A1C22));
+    SetColor(cr, Hex(0x2A3348));
     cairo_fill(cr);
+    cairo_restore(cr);
+    PaintStormRocks(cr, rng, w * 0.2 + 170, horizon + 120);
+    PaintStormRocks(cr, rng, w * 0.9, horizon + 60);
+    PaintSwells(cr, rng, w, h, horizon);
     // Driving rain.
     for (int i = 0; i < 500; ++i)
     {
@@ -102,6 +169,57 @@ void DrawStorm(cairo_t* cr, double w, double h)
     SetColor(cr, Rgba{0.75, 0.85, 1.0, 0.18});
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
+}
+
+// An open chest on a heap of gold coins, sparkling, its foot at (cx, baseY).
+void PaintTreasure(cairo_t* cr, Rng& rng, double cx, double baseY)
+{
+    GroundShadow(cr, cx + 10, baseY + 6, 170, 22, 0.35);
+    Ellipse(cr, cx, baseY - 6, 150, 34);
+    SetLinear(cr, 0, baseY - 40, 0, baseY + 28, {{0.0, Hex(0xFFE88A)}, {1.0, Palette::GoldDark}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.5, Shade(Palette::GoldDark, 0.3));
+    // The chest: lid thrown back, box in front.
+    RoundedRect(cr, cx - 70, baseY - 150, 140, 60, 14);
+    SetLinear(cr, 0, baseY - 150, 0, baseY - 90,
+              {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
+    FillKeep(cr);
+    StrokeInk(cr, 3);
+    Glow(cr, cx, baseY - 92, 110, WithAlpha(Hex(0xFFF2A0), 0.6));
+    RoundedRect(cr, cx - 76, baseY - 94, 152, 80, 8);
+    SetLinear(cr, 0, baseY - 94, 0, baseY - 14, {{0.0, Palette::Wood}, {1.0, Palette::WoodDark}});
+    FillKeep(cr);
+    StrokeInk(cr, 3);
+    for (double x : {cx - 46, cx + 38})
+    {
+        cairo_rectangle(cr, x, baseY - 94, 10, 80);
+    }
+    SetColor(cr, Palette::Gold);
+    FillKeep(cr);
+    StrokeInk(cr, 2);
+    RoundedRect(cr, cx - 12, baseY - 74, 24, 26, 4);
+    SetColor(cr, Palette::Gold);
+    FillKeep(cr);
+    StrokeInk(cr, 2);
+    // Coins heaped over the rim and scattered on the sand.
+    for (int i = 0; i < 70; ++i)
+    {
+        const bool inChest = i < 30;
+        const double x = inChest ? cx + rng.Range(-68, 68) : cx + rng.Range(-150, 150);
+        const double y = inChest
+                             ? baseY - 96 + rng.Range(-10, 4)
+                             : baseY - 4 + rng.Range(-14, 20) - (150 - std::fabs(x - cx)) * 0.08;
+        Ellipse(cr, x, y, 10, 5);
+        SetLinear(cr, 0, y - 5, 0, y + 5, {{0.0, Hex(0xFFF3B0)}, {1.0, Palette::GoldDark}});
+        FillKeep(cr);
+        StrokeInk(cr, 1.3, Shade(Palette::GoldDark, 0.2));
+    }
+    for (int i = 0; i < 12; ++i)
+    {
+        Star(cr, cx + rng.Range(-150, 150), baseY - rng.Range(0, 150), rng.Range(6, 12), 2, 4, 0);
+        SetColor(cr, Rgba{1, 1, 0.92, 0.95});
+        cairo_fill(cr);
+    }
 }
 
 void DrawVictory(cairo_t* cr, double w, double h)
@@ -131,32 +249,16 @@ void DrawVictory(cairo_t* cr, double w, double h)
     }
     PaintSea(cr, rng, w, h, horizon, Hex(0xF0C890), Hex(0x1E8294), Hex(0xFFF4D0));
     PaintSideShip(cr, w * 0.78, horizon + 40, 0.5, Hex(0x6B3E24), Palette::Sail, Palette::SeaTeal);
-    // A beach in the foreground with a heap of treasure.
-    cairo_move_to(cr, 0, h * 0.8);
-    cairo_curve_to(cr, w * 0.25, h * 0.74, w * 0.5, h * 0.86, w * 0.7, h * 0.9);
-    cairo_line_to(cr, w * 0.7, h);
+    // A beach in the foreground with the captured treasure.
+    cairo_move_to(cr, 0, h * 0.78);
+    cairo_curve_to(cr, w * 0.25, h * 0.72, w * 0.45, h * 0.8, w * 0.62, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
-    SetLinear(cr, 0, h * 0.74, 0, h, {{0.0, Palette::SandLight}, {1.0, Palette::SandDark}});
-    cairo_fill(cr);
-    PaintForegroundPalm(cr, w * 0.06, h * 0.86, 330, 0.5);
-    for (int i = 0; i < 60; ++i)
-    {
-        const double cx = w * 0.22 + rng.Range(-90, 90);
-        const double cy = h * 0.86 + rng.Range(-12, 12) + std::fabs(cx - w * 0.22) * 0.1;
-        Ellipse(cr, cx, cy, 9, 5);
-        SetLinear(cr, 0, cy - 5, 0, cy + 5, {{0.0, Hex(0xFFF0A0)}, {1.0, Palette::GoldDark}});
-        FillKeep(cr);
-        StrokeInk(cr, 1.2, Palette::GoldDark);
-    }
-    for (int i = 0; i < 10; ++i)
-    {
-        const double sx = w * 0.22 + rng.Range(-100, 100);
-        const double sy = h * 0.84 + rng.Range(-30, 10);
-        Star(cr, sx, sy, 9, 2, 4, 0);
-        SetColor(cr, Rgba{1, 1, 0.9, 0.9});
-        cairo_fill(cr);
-    }
+    SetLinear(cr, 0, h * 0.72, 0, h, {{0.0, Palette::SandLight}, {1.0, Palette::SandDark}});
+    FillKeep(cr);
+    StrokeInk(cr, 3, WithAlpha(Palette::Foam, 0.9));
+    PaintForegroundPalm(cr, w * 0.05, h * 0.9, 360, 0.45);
+    PaintTreasure(cr, rng, w * 0.27, h * 0.86);
 }
 
 // The island battlefield: a beach clearing under a bright sky, framed by palms, with the
@@ -215,6 +317,100 @@ void DrawCombatIsland(cairo_t* cr, double w, double h)
     }
 }
 
+// Deck planks converging toward a vanishing point above the middle, with alternating
+// tones and staggered butt joints.
+void PaintDeck(cairo_t* cr, Rng& rng, double w, double h, double deckTop)
+{
+    const double vanishX = w / 2;
+    const int planks = 26;
+    for (int i = -planks / 2; i < planks / 2; ++i)
+    {
+        const double topL = vanishX + i * 50.0;
+        const double topR = topL + 50.0;
+        const double botL = vanishX + i * 130.0;
+        const double botR = botL + 130.0;
+        cairo_move_to(cr, topL, deckTop);
+        cairo_line_to(cr, topR, deckTop);
+        cairo_line_to(cr, botR, h);
+        cairo_line_to(cr, botL, h);
+        cairo_close_path(cr);
+        const Rgba tone = Mix(Palette::WoodLight, Palette::Wood, rng.Range(0.2, 0.7));
+        SetLinear(cr, 0, deckTop, 0, h, {{0.0, Tint(tone, 0.1)}, {1.0, Shade(tone, 0.15)}});
+        FillKeep(cr);
+        SetColor(cr, WithAlpha(Palette::WoodDark, 0.8));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int joint = 0; joint < 2; ++joint)
+        {
+            const double t = rng.Range(0.1, 0.95);
+            const double y = deckTop + (h - deckTop) * t;
+            cairo_move_to(cr, topL + (botL - topL) * t, y);
+            cairo_line_to(cr, topR + (botR - topR) * t, y);
+        }
+        SetColor(cr, WithAlpha(Palette::WoodDark, 0.6));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+}
+
+void PaintBarrel(cairo_t* cr, double x, double y)
+{
+    GroundShadow(cr, x + 6, y + 44, 40, 10, 0.4);
+    cairo_move_to(cr, x - 28, y - 44);
+    cairo_curve_to(cr, x - 38, y - 15, x - 38, y + 15, x - 28, y + 44);
+    cairo_line_to(cr, x + 28, y + 44);
+    cairo_curve_to(cr, x + 38, y + 15, x + 38, y - 15, x + 28, y - 44);
+    cairo_close_path(cr);
+    SetLinear(cr, x - 36, 0, x + 36, 0,
+              {{0.0, Palette::WoodDark}, {0.4, Palette::WoodLight}, {1.0, Palette::WoodDark}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.5);
+    for (double by : {y - 28.0, y + 28.0})
+    {
+        cairo_move_to(cr, x - 33, by);
+        cairo_curve_to(cr, x - 10, by + 4, x + 10, by + 4, x + 33, by);
+    }
+    SetColor(cr, Palette::Iron);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    Ellipse(cr, x, y - 44, 28, 7);
+    SetColor(cr, Palette::WoodLight);
+    FillKeep(cr);
+    StrokeInk(cr, 2);
+}
+
+// A deck cannon pointing out over the rail.
+void PaintCannon(cairo_t* cr, double x, double y, double facing)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, facing, 1.0);
+    GroundShadow(cr, 0, 30, 70, 12, 0.4);
+    cairo_move_to(cr, -50, -12);
+    cairo_line_to(cr, 40, -22);
+    cairo_line_to(cr, 46, -22);
+    cairo_line_to(cr, 46, 6);
+    cairo_line_to(cr, 40, 6);
+    cairo_line_to(cr, -50, 12);
+    cairo_close_path(cr);
+    SetLinear(cr, 0, -22, 0, 12,
+              {{0.0, Hex(0x6A747E)}, {0.4, Hex(0x3A424A)}, {1.0, Hex(0x1E2428)}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.5);
+    RoundedRect(cr, -44, 4, 70, 18, 4);
+    SetColor(cr, Palette::Wood);
+    FillKeep(cr);
+    StrokeInk(cr, 2);
+    for (double wx : {-30.0, 14.0})
+    {
+        cairo_arc(cr, wx, 24, 10, 0, 2 * Pi);
+        SetColor(cr, Palette::WoodDark);
+        FillKeep(cr);
+        StrokeInk(cr, 2);
+    }
+    cairo_restore(cr);
+}
+
 // The ship battlefield: the deck of the player's ship, rail and rigging against the sky.
 void DrawCombatShip(cairo_t* cr, double w, double h)
 {
@@ -227,28 +423,8 @@ void DrawCombatShip(cairo_t* cr, double w, double h)
                    Palette::Cloud, WithAlpha(Hex(0xB8D4E8), 0.9));
     }
     PaintSea(cr, rng, w, horizon + 120, horizon, Hex(0x6FC0D0), Palette::SeaMid, Palette::Foam);
-    // Deck planks converging toward the bow.
     const double deckTop = horizon + 80;
-    cairo_rectangle(cr, 0, deckTop, w, h - deckTop);
-    SetLinear(cr, 0, deckTop, 0, h, {{0.0, Palette::WoodLight}, {1.0, Palette::Wood}});
-    cairo_fill(cr);
-    for (int i = -12; i <= 12; ++i)
-    {
-        cairo_move_to(cr, w / 2 + i * 50, deckTop);
-        cairo_line_to(cr, w / 2 + i * 130, h);
-    }
-    SetColor(cr, WithAlpha(Palette::WoodDark, 0.7));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    for (int i = 0; i < 10; ++i)
-    {
-        const double y = deckTop + (h - deckTop) * (i * i) / 100.0;
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
-    }
-    SetColor(cr, WithAlpha(Palette::WoodDark, 0.35));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    PaintDeck(cr, rng, w, h, deckTop);
     // Rail with balusters.
     cairo_rectangle(cr, 0, deckTop - 60, w, 14);
     SetLinear(cr, 0, deckTop - 60, 0, deckTop - 46,
@@ -262,45 +438,59 @@ void DrawCombatShip(cairo_t* cr, double w, double h)
     SetColor(cr, Palette::Wood);
     FillKeep(cr);
     StrokeInk(cr, 1.5);
-    // The main mast in the middle, with ropes and a coil.
-    cairo_rectangle(cr, w / 2 - 22, 0, 44, deckTop + 40);
-    SetLinear(cr, w / 2 - 22, 0, w / 2 + 22, 0,
+    // Shrouds from the rail up to the mast top, then the mast itself with its collar.
+    for (double side : {-1.0, 1.0})
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_move_to(cr, w / 2 + side * 22, 0);
+            cairo_line_to(cr, w / 2 + side * (220 + i * 110), deckTop - 58);
+        }
+        for (int k = 1; k < 6; ++k)
+        {
+            const double t = k / 6.0;
+            cairo_move_to(cr, w / 2 + side * (22 + 198 * t), (deckTop - 58) * t);
+            cairo_line_to(cr, w / 2 + side * (22 + 528 * t), (deckTop - 58) * t);
+        }
+    }
+    SetColor(cr, Hex(0x8A6A44));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    const double mastFoot = deckTop + 110;
+    cairo_rectangle(cr, w / 2 - 24, 0, 48, mastFoot);
+    SetLinear(cr, w / 2 - 24, 0, w / 2 + 24, 0,
               {{0.0, Palette::WoodDark}, {0.4, Palette::WoodLight}, {1.0, Palette::WoodDark}});
     FillKeep(cr);
     StrokeInk(cr, 3);
-    for (double side : {-1.0, 1.0})
+    for (double y : {deckTop - 120, mastFoot - 16})
     {
-        for (int i = 0; i < 3; ++i)
-        {
-            cairo_move_to(cr, w / 2 + side * 22, 40 + i * 50);
-            cairo_line_to(cr, w / 2 + side * (260 + i * 120), deckTop - 60);
-        }
+        RoundedRect(cr, w / 2 - 30, y, 60, 16, 4);
+        SetColor(cr, Palette::Iron);
+        FillKeep(cr);
+        StrokeInk(cr, 2);
     }
+    Ellipse(cr, w / 2 + 90, mastFoot - 4, 46, 15);
     SetColor(cr, Hex(0xD8C08A));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    Ellipse(cr, w / 2 + 70, deckTop + 70, 40, 16);
-    SetColor(cr, Hex(0xC9A86A));
     FillKeep(cr);
     StrokeInk(cr, 2);
-    // Barrels at both sides.
-    for (double x : {70.0, 150.0, w - 90.0})
-    {
-        const double y = deckTop + 40;
-        RoundedRect(cr, x - 32, y - 44, 64, 88, 18);
-        SetLinear(cr, x - 32, 0, x + 32, 0,
-                  {{0.0, Palette::WoodDark}, {0.45, Palette::WoodLight}, {1.0, Palette::WoodDark}});
-        FillKeep(cr);
-        StrokeInk(cr, 2.5);
-        for (double by : {y - 26.0, y + 26.0})
-        {
-            cairo_move_to(cr, x - 32, by);
-            cairo_line_to(cr, x + 32, by);
-        }
-        SetColor(cr, Palette::Iron);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
+    Ellipse(cr, w / 2 + 90, mastFoot - 6, 24, 7);
+    SetColor(cr, WithAlpha(Palette::WoodDark, 0.6));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The bottom of the main sail, bellied by the wind, above everything.
+    cairo_move_to(cr, w * 0.18, 0);
+    cairo_line_to(cr, w * 0.82, 0);
+    cairo_curve_to(cr, w * 0.8, 40, w * 0.7, 92, w * 0.5, 98);
+    cairo_curve_to(cr, w * 0.3, 92, w * 0.2, 40, w * 0.18, 0);
+    cairo_close_path(cr);
+    SetLinear(cr, 0, 0, 0, 98, {{0.0, Palette::SailShade}, {1.0, Palette::Sail}});
+    FillKeep(cr);
+    StrokeInk(cr, 3);
+    PaintBarrel(cr, 80, deckTop + 40);
+    PaintBarrel(cr, 165, deckTop + 56);
+    PaintBarrel(cr, w - 90, deckTop + 44);
+    PaintCannon(cr, 330, deckTop + 10, -1.0);
+    PaintCannon(cr, w - 300, deckTop + 10, 1.0);
 }
 
 // The lower panel of the battle screen that carries the rows, headers and buttons.

@@ -16,6 +16,8 @@ namespace
 constexpr double Pi = 3.14159265358979323846;
 constexpr const char* BodyFamily = "Gillius ADF";
 constexpr const char* HeadFamily = "Linux Libertine O";
+// Vertical step between two lines of controls.
+constexpr double LineStep = 28;
 
 // A sheet of parchment with darkened, slightly torn edges filling the page.
 void Parchment(cairo_t* cr, double w, double h, std::uint64_t seed)
@@ -102,7 +104,7 @@ void ControlColumn(cairo_t* cr, double x, double y, double keyWidth,
                 kx += KeyCap(cr, kx, y, key) + 4;
             }
             DrawText(cr, action, x + keyWidth, y, line.action, Align::Left);
-            y += 29;
+            y += LineStep;
         }
         y += 10;
     }
@@ -122,15 +124,19 @@ void DrawHowToPlay(cairo_t* cr, double w, double h)
           {{"A", "D"}, "turn the ship"},
           {{"F"}, "land on a nearby island"}}},
         {"Ashore", {{{"W", "A", "S", "D"}, "walk"}, {{"F"}, "back to the ship at the landing"}}},
-        {"Anywhere", {{{"Tab"}, "show or hide your crew"}, {{"Esc"}, "pause the game"}}},
+        {"Anywhere",
+         {{{"Tab"}, "show or hide your crew"},
+          {{"Esc"}, "pause the game"},
+          {{"Mouse"}, "menus and battle commands"}}},
     };
     const std::vector<ControlGroup> right = {
-        {"Battles and Menus", {{{"Mouse"}, "click commands and targets"}}},
         {"Level Editor",
          {{{"L Ctrl", "F1"}, "open the editor"},
           {{"W", "A", "S", "D"}, "move the view"},
           {{"K", "L"}, "slower or faster view"},
-          {{"Z", "X"}, "+ arrows: size, shape or picture"},
+          {{"Mouse"}, "click to select, drag to move"},
+          {{"Z"}, "+ arrows: resize the hit box"},
+          {{"X"}, "+ arrows: resize the picture"},
           {{"C"}, "+ Left / Right: rotate"},
           {{"Del"}, "delete the selection"},
           {{"Shift"}, "+ click: select more"},
@@ -177,22 +183,25 @@ void DrawCredits(cairo_t* cr, double w, double h)
         {"Gillius ADF", "interface font", "GPL 2+ with font exception"},
         {"Linux Libertine", "title font", "OFL / GPL"},
         {"Cantarell", "studio font", "SIL Open Font Licence"},
-        {"DejaVu", "fallback font", "Bitstream Vera licence"},
+        {"Liberation Mono", "editor font", "SIL Open Font Licence"},
+        {"CMake", "build system", "BSD 3-clause"},
     };
     TextStyle name{BodyFamily, "Bold", 18, Palette::PirateRedDark};
     TextStyle role{BodyFamily, "Regular", 16, Palette::Ink};
     TextStyle licence{BodyFamily, "Italic", 15, Palette::InkSoft};
-    const int rows = 7;
-    for (int i = 0; i < 14; ++i)
+    const int count = static_cast<int>(sizeof(credits) / sizeof(credits[0]));
+    const int rows = (count + 1) / 2;
+    const double step = 40;
+    for (int i = 0; i < count; ++i)
     {
         const double x = i < rows ? 56 : w / 2 + 22;
-        const double y = 146 + (i % rows) * 44;
+        const double y = 146 + (i % rows) * step;
         DrawText(cr, name, x, y, credits[i].name, Align::Left);
         DrawText(cr, role, x + 170, y, credits[i].role, Align::Left);
         DrawText(cr, licence, x + 170, y + 18, credits[i].licence, Align::Left);
     }
     cairo_move_to(cr, w / 2, 128);
-    cairo_line_to(cr, w / 2, 128 + rows * 44 - 10);
+    cairo_line_to(cr, w / 2, 128 + rows * step - 6);
     SetColor(cr, WithAlpha(Palette::WoodDark, 0.4));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
