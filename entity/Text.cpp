@@ -21,15 +21,11 @@ void Text::Draw()
     NEGfxSetTintColor(color.r, color.g, color.b, color.a);
     NEGfxTextureSet(nullptr, 0.0f, 0.0f);
 
-    const NEVec2 zoom = Zoom();
-    NEVec2 owner = {0.0f, 0.0f};
-    if (ownerPosition != nullptr)
-    {
-        owner = *ownerPosition;
-    }
+    UpdateWorldPosition();
     // The offset is the top-left of the line; the engine places the baseline.
-    const int x = static_cast<int>((offset.x + owner.x - kHalfWindowWidth) * zoom.x);
-    const int y = static_cast<int>((kHalfWindowHeight - (offset.y + owner.y)) * zoom.y) - size;
+    const NEVec2 drawing = WorldToDrawing(worldPosition.x, worldPosition.y);
+    const int x = static_cast<int>(drawing.x);
+    const int y = static_cast<int>(drawing.y) - size;
     NEGfxPrint(fontHandle, text.c_str(), x, y, color.r, color.g, color.b);
 }
 
