@@ -1,8 +1,10 @@
 #include "app/ProbeScene.h"
+#include "core/Audio.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
 #include "support/GameRunTest.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -175,5 +177,14 @@ TEST_F(GameFrameTest, StartUpLeavesTheGameFullscreenAtZoomOneOnTheSplash)
     EXPECT_EQ(app->gameDirectory.back(), '/');
     EXPECT_FLOAT_EQ(cursorSprite.width, 32.0f);
     EXPECT_EQ(cursorSprite.file, "assets/graphics/sprites/gui/GUI_Cursor.png");
+}
+TEST_F(GameFrameTest, ResetVolumeUnmutesAndRestoresBothVolumes)
+{
+    SetSoundMuted(true);
+    ASSERT_TRUE(app->muted);
+    app->ResetVolume();
+    EXPECT_FALSE(app->muted);
+    EXPECT_DOUBLE_EQ(gAudio.masterVolume, 1.0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
 }
 } // namespace
