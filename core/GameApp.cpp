@@ -12,8 +12,8 @@
 #include "entity/Sprite.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 Sprite cursorSprite;
 int randomSeed = 0;
@@ -28,10 +28,6 @@ constexpr const char* kWindowTitle = "Brinmoor Voyages";
 constexpr const char* kIconPath = "assets/graphics/icon.png";
 constexpr const char* kCursorPath = "assets/graphics/sprites/gui/GUI_Cursor.png";
 constexpr float kCursorSize = 32.0f;
-// Characters of the working directory read at start-up.
-constexpr size_t kDirectoryBufferSize = 256;
-// Music volume on the mixer's 0-128 scale after a volume reset.
-constexpr int kDefaultMusicVolume = 64;
 
 // Virtual-key codes of the debug keys.
 constexpr unsigned kKeyLeftControl = 0xA2;
@@ -57,12 +53,13 @@ void SetGameIcon()
 // The working directory followed by the path separator, or empty when it cannot be read.
 std::string ReadWorkingDirectory()
 {
-    char buffer[kDirectoryBufferSize] = {};
-    if (getcwd(buffer, sizeof(buffer)) == nullptr)
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    if (error)
     {
         return std::string();
     }
-    return std::string(buffer) + "/";
+    return directory.string() + "/";
 }
 } // namespace
 
@@ -195,7 +192,7 @@ void GameApp::ResetVolume()
 {
     muted = false;
     SetMasterVolume(1.0);
-    SetMusicVolume(kDefaultMusicVolume);
+    SetMusicVolume(kMusicVolumeNormal);
 }
 
 std::string GameApp::GetGameDirectory() const
