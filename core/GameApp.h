@@ -106,8 +106,6 @@ public:
 private:
     // The path to open: gameDirectory + path when relative, else path unchanged.
     std::string ResolvePath(const std::string& path, bool relative) const;
-    // Starts the audio library and its mixer.
-    void StartAudio();
     // Loads and initialises the menu and combat scenes and requests the splash.
     void StartScenes();
     // Reads the Left Ctrl debug keys: at most one acts per frame.
