@@ -12,6 +12,25 @@ namespace
 {
 constexpr double Pi = 3.14159265358979323846;
 
+// A loose flock of gulls, drawn as inked wing strokes.
+void PaintGulls(cairo_t* cr, Rng& rng, double cx, double cy, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const double x = cx + rng.Range(-160, 160);
+        const double y = cy + rng.Range(-50, 50);
+        const double span = rng.Range(9, 16);
+        cairo_move_to(cr, x - span, y - span * 0.2);
+        cairo_curve_to(cr, x - span * 0.6, y - span * 0.6, x - span * 0.2, y - span * 0.5, x, y);
+        cairo_curve_to(cr, x + span * 0.2, y - span * 0.5, x + span * 0.6, y - span * 0.6, x + span,
+                       y - span * 0.2);
+    }
+    SetColor(cr, WithAlpha(Palette::Ink, 0.8));
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void DrawMainMenu(cairo_t* cr, double w, double h)
 {
     Rng rng(11);
@@ -32,17 +51,22 @@ void DrawMainMenu(cairo_t* cr, double w, double h)
     PaintDistantIsland(cr, rng, w * 0.12, horizon, 150, Hex(0x4A3F6B), Hex(0x3A3058));
     PaintDistantIsland(cr, rng, w * 0.9, horizon, 110, Hex(0x5A4A78), Hex(0x463A63));
     PaintSea(cr, rng, w, h, horizon, Hex(0xC9809A), Hex(0x1E4F78), Hex(0xFFE3B8));
-    // The sun's path on the water.
-    for (int i = 0; i < 22; ++i)
+    // The sun's path on the water: short glints that widen toward the viewer.
+    for (int i = 0; i < 140; ++i)
     {
-        const double y = horizon + 6 + i * i * 0.55;
-        const double half = 30 + i * 6;
-        cairo_move_to(cr, w * 0.64 - half * rng.Range(0.4, 1.0), y);
-        cairo_line_to(cr, w * 0.64 + half * rng.Range(0.4, 1.0), y);
-        SetColor(cr, WithAlpha(Hex(0xFFE0A0), 0.5 - i * 0.02));
-        cairo_set_line_width(cr, 2 + i * 0.2);
+        const double t = rng.Next();
+        const double y = horizon + 4 + t * t * (h - horizon);
+        const double spread = 30 + t * 220;
+        const double x = w * 0.64 + rng.Range(-spread, spread);
+        const double len = 8 + t * 40;
+        cairo_move_to(cr, x - len / 2, y);
+        cairo_line_to(cr, x + len / 2, y);
+        SetColor(cr, WithAlpha(Hex(0xFFE0A0), 0.75 - t * 0.5));
+        cairo_set_line_width(cr, 1.5 + t * 3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
+    PaintGulls(cr, rng, w * 0.4, horizon * 0.45, 5);
     PaintSideShip(cr, w * 0.24, horizon + 60, 0.7, Hex(0x5A3424), Hex(0xF2D9C0),
                   Palette::PirateRed);
     PaintSideShip(cr, w * 0.82, horizon + 14, 0.28, Hex(0x3B2A40), Hex(0xC9A0A8), Palette::Ink);

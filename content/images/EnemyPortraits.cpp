@@ -159,8 +159,21 @@ void DrawCrab(cairo_t* cr, double size)
         SetColor(cr, Palette::Ink);
         cairo_fill(cr);
     }
-    cairo_move_to(cr, 64, 104);
-    cairo_curve_to(cr, 70, 98, 80, 98, 86, 104);
+    // A scowl: brows slanting down to the middle over a snapping mouth.
+    for (double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, 75 + side * 22, 52);
+        cairo_line_to(cr, 75 + side * 8, 58);
+    }
+    SetColor(cr, Palette::Ink);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 62, 106);
+    for (int i = 0; i < 6; ++i)
+    {
+        cairo_line_to(cr, 64 + i * 4.4 + 2.2, i % 2 == 0 ? 100 : 106);
+    }
     SetColor(cr, Shade(shell, 0.6));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -174,6 +187,8 @@ void DrawSerpent(cairo_t* cr, double size)
     BeginMedallion(cr, size, Hex(0x2A6A8A), Rank::Veteran);
     cairo_save(cr);
     cairo_scale(cr, size / Grid, size / Grid);
+    // Lowered a little so that the head sits well inside the medallion.
+    cairo_translate(cr, -4, 12);
     const Rgba scales = Hex(0x3FA08A);
     // The coiling neck.
     cairo_move_to(cr, 130, 150);
@@ -186,13 +201,17 @@ void DrawSerpent(cairo_t* cr, double size)
     SetLinear(cr, 80, 40, 130, 150, {{0.0, Tint(scales, 0.3)}, {1.0, Shade(scales, 0.35)}});
     cairo_set_line_width(cr, 29);
     cairo_stroke(cr);
-    // Belly plates.
-    for (int i = 0; i < 6; ++i)
+    // Scales along the neck.
+    for (int i = 0; i < 9; ++i)
     {
-        cairo_arc(cr, 100 - i * 1.5 + (i > 3 ? 12 : 0), 130 - i * 16, 6, 0, Pi);
+        const double t = i / 8.0;
+        const double x = 126 - 30 * t - 4 * std::sin(t * 5);
+        const double y = 140 - 100 * t;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, 4, Pi * 0.1, Pi * 0.9);
     }
-    SetColor(cr, WithAlpha(Hex(0xE8D890), 0.7));
-    cairo_set_line_width(cr, 2.5);
+    SetColor(cr, WithAlpha(Shade(scales, 0.5), 0.8));
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Head with jaws and a fin.
     cairo_move_to(cr, 104, 24);

@@ -244,13 +244,14 @@ void Beard(cairo_t* cr, const BustLook& look)
     cairo_stroke(cr);
 }
 
+// A plume sweeping back from the hat band, for the legends.
 void Feather(cairo_t* cr)
 {
-    cairo_move_to(cr, 52, 34);
-    cairo_curve_to(cr, 30, 10, 40, -4, 60, 4);
-    cairo_curve_to(cr, 54, 14, 56, 26, 58, 34);
+    cairo_move_to(cr, 70, 36);
+    cairo_curve_to(cr, 52, 22, 34, 22, 24, 30);
+    cairo_curve_to(cr, 36, 16, 58, 12, 74, 30);
     cairo_close_path(cr);
-    SetLinear(cr, 30, 0, 60, 34, {{0.0, Palette::White}, {1.0, Palette::PirateRed}});
+    SetLinear(cr, 24, 20, 74, 36, {{0.0, Palette::White}, {1.0, Palette::PirateRed}});
     FillKeep(cr);
     StrokeInk(cr, 1.6);
 }
@@ -261,10 +262,6 @@ void Hat(cairo_t* cr, const BustLook& look)
     {
     case Headwear::Tricorn:
     case Headwear::SkullHat:
-        if (look.rank == Rank::Legend)
-        {
-            Feather(cr);
-        }
         cairo_move_to(cr, 38, 44);
         cairo_curve_to(cr, 48, 16, 70, 10, 84, 12);
         cairo_curve_to(cr, 102, 12, 116, 24, 124, 42);
@@ -280,6 +277,10 @@ void Hat(cairo_t* cr, const BustLook& look)
         SetColor(cr, look.hatTrim);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
+        if (look.rank == Rank::Legend)
+        {
+            Feather(cr);
+        }
         if (look.headwear == Headwear::SkullHat)
         {
             cairo_arc(cr, 82, 26, 7, 0, 2 * Pi);
@@ -410,10 +411,7 @@ void DrawBust(cairo_t* cr, double size, const BustLook& look)
     Shoulders(cr, look);
     Head(cr, look);
     Beard(cr, look);
-    if (look.headwear != Headwear::Hood)
-    {
-        HairFront(cr, look);
-    }
+    HairFront(cr, look);
     Hat(cr, look);
     cairo_restore(cr);
     EndMedallion(cr, size, look.rank);

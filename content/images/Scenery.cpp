@@ -1,6 +1,7 @@
 #include "content/images/Scenery.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -26,18 +27,33 @@ void PaintSun(cairo_t* cr, double cx, double cy, double r, const Rgba& color)
 void PaintCloud(cairo_t* cr, Rng& rng, double cx, double cy, double size, const Rgba& light,
                 const Rgba& shadow)
 {
-    const int puffs = 6;
+    struct Puff
+    {
+        double x;
+        double y;
+        double r;
+    };
+    std::vector<Puff> puffs;
+    const int count = 5 + static_cast<int>(rng.Next() * 4);
+    for (int i = 0; i < count; ++i)
+    {
+        const double t = (i + 0.5) / count;
+        const double bump = std::sin(t * Pi);
+        const double r = size * (0.22 + 0.4 * bump) * rng.Range(0.8, 1.2);
+        puffs.push_back({cx + (t - 0.5) * size * 2.2 + rng.Range(-0.08, 0.08) * size,
+                         cy + size * 0.3 - r * rng.Range(0.7, 1.0), r});
+    }
+    // Flat underside: everything is cut at the cloud's base line.
+    cairo_save(cr);
+    cairo_rectangle(cr, cx - size * 3, cy - size * 3, size * 6, size * 3.3 + size * 0.12);
+    cairo_clip(cr);
     for (int pass = 0; pass < 2; ++pass)
     {
-        Rng local(static_cast<std::uint64_t>(cx * 31 + cy * 17));
-        for (int i = 0; i < puffs; ++i)
+        const double drop = pass == 0 ? size * 0.1 : 0.0;
+        for (const Puff& puff : puffs)
         {
-            const double t = (i + 0.5) / puffs;
-            const double px = cx + (t - 0.5) * size * 2.2 + local.Range(-0.1, 0.1) * size;
-            const double bump = std::sin(t * Pi);
-            const double r = size * (0.3 + 0.35 * bump) * local.Range(0.85, 1.15);
-            const double py = cy - bump * size * 0.25 + (pass == 0 ? r * 0.18 : 0);
-            Ellipse(cr, px, py, r * 1.1, r * (pass == 0 ? 0.8 : 0.75));
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, puff.x, puff.y + drop, puff.r, 0, 2 * Pi);
         }
         if (pass == 0)
         {
@@ -45,12 +61,12 @@ void PaintCloud(cairo_t* cr, Rng& rng, double cx, double cy, double size, const 
         }
         else
         {
-            SetLinear(cr, 0, cy - size * 0.7, 0, cy + size * 0.3,
-                      {{0.0, light}, {1.0, Mix(light, shadow, 0.5)}});
+            SetLinear(cr, 0, cy - size * 0.6, 0, cy + size * 0.35,
+                      {{0.0, Tint(light, 0.3)}, {0.6, light}, {1.0, Mix(light, shadow, 0.55)}});
         }
         cairo_fill(cr);
     }
-    (void)rng;
+    cairo_restore(cr);
 }
 
 void PaintSea(cairo_t* cr, Rng& rng, double w, double h, double horizon, const Rgba& far,
@@ -265,6 +281,10 @@ void PaintSideShip(cairo_t* cr, double cx, double waterY, double scale, const Rg
     cairo_translate(cr, cx, waterY);
     cairo_scale(cr, scale, scale);
     const double ink = 3.0 / scale;
+    // Its dark reflection on the water below the hull.
+    Ellipse(cr, 0, 16, 170, 14);
+    SetColor(cr, WithAlpha(Palette::Ink, 0.3));
+    cairo_fill(cr);
     // Masts and rigging first, behind the sails.
     const double masts[] = {-70.0, 10.0, 80.0};
     const double heights[] = {190.0, 230.0, 170.0};
@@ -346,6 +366,14 @@ void PaintSideShip(cairo_t* cr, double cx, double waterY, double scale, const Rg
         cairo_rectangle(cr, -100 + i * 36, -24, 12, 9);
     }
     SetColor(cr, Palette::Ink);
+    cairo_fill(cr);
+    // Foam where the hull meets the water, heaped at the bow.
+    for (int i = 0; i < 9; ++i)
+    {
+        const double x = -120 + i * 32;
+        Ellipse(cr, x, 8, 26 + i * 2, 5 + (i == 8 ? 6 : 0));
+    }
+    SetColor(cr, WithAlpha(Palette::Foam, 0.7));
     cairo_fill(cr);
     cairo_restore(cr);
 }

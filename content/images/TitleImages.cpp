@@ -205,17 +205,19 @@ void LighthouseEmblem(cairo_t* cr, double cx, double cy, double r)
 void DrawStudioMark(cairo_t* cr, double w, double h)
 {
     const double r = h * 0.3;
+    const double gap = r * 0.35;
+    const std::string word = "Halvern";
     TextStyle name{
         StudioFamily, "Extra Bold", 150, Palette::Foam, Rgba{0, 0, 0, 0}, 0, Rgba{0, 0, 0, 0}, 0};
-    const double textWidth = TextWidth(cr, name, "HALVERN");
-    const double total = 2 * r + 40 + textWidth;
-    const double left = (w - total) / 2;
+    name.size = FitSize(cr, name, word, w - 2 * r - gap - 80);
+    const double textWidth = TextWidth(cr, name, word);
+    const double left = (w - (2 * r + gap + textWidth)) / 2;
+    const double baseline = h * 0.46 + name.size * 0.36;
     LighthouseEmblem(cr, left + r, h * 0.46, r);
-    DrawTextWithSource(cr, name, left + 2 * r + 40, h * 0.46 + 52, "HALVERN", Align::Left,
-                       FoamFill);
-    TextStyle tag{StudioFamily, "Regular", 28, WithAlpha(Palette::SeaLagoon, 0.85)};
-    DrawText(cr, tag, left + 2 * r + 40 + textWidth / 2, h * 0.46 + 100,
-             "g  a  m  e     s  t  u  d  i  o", Align::Center);
+    DrawTextWithSource(cr, name, left + 2 * r + gap, baseline, word, Align::Left, FoamFill);
+    TextStyle tag{StudioFamily, "Regular", 26, WithAlpha(Palette::SeaLagoon, 0.85)};
+    DrawText(cr, tag, left + 2 * r + gap + textWidth / 2, baseline + 48, "g a m e   s t u d i o",
+             Align::Center);
 }
 
 struct GameOverTitle
