@@ -231,47 +231,48 @@ private:
     // has SSE2) or a word at a time and jumps to the first candidate byte found.
     std::size_t FindKeywordByte(std::size_t from) const
     {
-        static_assert(std::endian::native == std::endian::little,
-                      "the lowest bits of a candidate mask must be the first bytes");
-        const char* bytes = plain_.data();
         std::size_t i = from;
 #if defined(__SSE2__)
-        while (i + kVectorSize <= plain_.size())
+        if (SearchBlocks<kVectorSize, 1>(i, VectorKeywordByteCandidates))
         {
-            const std::uint32_t candidates = VectorKeywordByteCandidates(bytes + i);
-            if (candidates == 0)
-            {
-                i += kVectorSize;
-                continue;
-            }
-            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(candidates));
-            if (kIsKeywordByte[static_cast<unsigned char>(bytes[at])])
-            {
-                return at;
-            }
-            i = at + 1;
+            return i;
         }
 #endif
-        while (i + kWordSize <= plain_.size())
+        if (SearchBlocks<kWordSize, 8>(i, KeywordByteCandidates))
         {
-            const std::uint64_t candidates = KeywordByteCandidates(bytes + i);
-            if (candidates == 0)
-            {
-                i += kWordSize;
-                continue;
-            }
-            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
-            if (kIsKeywordByte[static_cast<unsigned char>(bytes[at])])
-            {
-                return at;
-            }
-            i = at + 1;
+            return i;
         }
-        while (i < plain_.size() && !kIsKeywordByte[static_cast<unsigned char>(bytes[i])])
+        while (i < plain_.size() && !kIsKeywordByte[static_cast<unsigned char>(plain_[i])])
         {
             ++i;
         }
         return i;
+    }
+
+    // Moves i through whole blocks of kBlockSize bytes; candidatesOf marks each byte of a
+    // block that may be a keyword byte with kBitsPerByte bits, the first byte lowest. True
+    // with i on a keyword byte, false with i where fewer than a block's bytes remain.
+    template <std::size_t kBlockSize, int kBitsPerByte, typename CandidateMask>
+    bool SearchBlocks(std::size_t& i, CandidateMask (*candidatesOf)(const char*)) const
+    {
+        static_assert(std::endian::native == std::endian::little,
+                      "the lowest bits of a candidate mask must be the first bytes");
+        while (i + kBlockSize <= plain_.size())
+        {
+            const CandidateMask candidates = candidatesOf(plain_.data() + i);
+            if (candidates == 0)
+            {
+                i += kBlockSize;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(candidates) / kBitsPerByte);
+            if (kIsKeywordByte[static_cast<unsigned char>(plain_[i])])
+            {
+                return true;
+            }
+            ++i;
+        }
+        return false;
     }
 
     // Reads a parameter text; the keyword byte that ends it is left for the next token.
