@@ -1,0 +1,99 @@
+#include "WidgetRunTest.h"
+
+#include "gui/TextFeedBack.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+// A message that tells the test when it is deleted.
+class WatchedFeedBack : public TextFeedBack
+{
+public:
+    WatchedFeedBack(Scene* owner, const NEVec2* point, const Color& colour, bool* deletedFlag)
+        : TextFeedBack(owner, "+5 hunger!", point, colour, false), deleted(deletedFlag)
+    {
+    }
+    ~WatchedFeedBack() override { *deleted = true; }
+
+private:
+    bool* deleted;
+};
+
+class TextFeedBackTest : public WidgetRunTest
+{
+protected:
+    bool InScene(const Entity* entity) const
+    {
+        return std::find(scene.entities.begin(), scene.entities.end(), entity) !=
+               scene.entities.end();
+    }
+
+    const NEVec2 point = {200.0f, 300.0f};
+    bool deleted = false;
+};
+
+constexpr Color kGreen = {0.25f, 1.0f, 0.25f, 1.0f};
+
+TEST_F(TextFeedBackTest, AppearsNearThePointAndQueuesItself)
+{
+    auto* message = new WatchedFeedBack(&scene, &point, kGreen, &deleted);
+    EXPECT_EQ(message->label.text, "+5 hunger!");
+    EXPECT_FLOAT_EQ(message->label.offset.x, 250.0f);
+    EXPECT_FLOAT_EQ(message->label.offset.y, 225.0f);
+    EXPECT_FLOAT_EQ(message->label.color.g, 1.0f);
+    EXPECT_FLOAT_EQ(message->label.color.r, 0.25f);
+    EXPECT_FALSE(message->label.ignoreZoom);
+    EXPECT_EQ(message->label.size, 32);
+    EXPECT_FALSE(message->label.bold);
+    EXPECT_EQ(std::count(scene.pendingAdds.begin(), scene.pendingAdds.end(), message), 1);
+    Frames(1);
+    EXPECT_TRUE(InScene(message));
+    scene.RemoveAllEntities();
+    EXPECT_TRUE(deleted) << "leaving the scene deletes the message";
+}
+
+TEST_F(TextFeedBackTest, InvisibleMessageIsRemovedAtItsFirstUpdate)
+{
+    auto* message = new WatchedFeedBack(&scene, &point, {0.25f, 1.0f, 0.25f, 0.0f}, &deleted);
+    Frames(1); // added and updated: removal queued
+    EXPECT_TRUE(InScene(message));
+    EXPECT_EQ(std::count(scene.pendingRemoves.begin(), scene.pendingRemoves.end(), message), 1);
+    Frames(1);
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(scene.entities.empty());
+}
+
+TEST_F(TextFeedBackTest, FadesAndRisesFasterUntilItRemovesItself)
+{
+    constexpr double kStep = 0.02;
+    auto* message = new WatchedFeedBack(&scene, &point, kGreen, &deleted);
+    Frames(1);
+    double lived = app->frameTime; // the frame that added it updated it too
+    float lastY = message->label.offset.y;
+    float lastStep = 0.0f;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        FrameLasting(kStep);
+        lived += kStep;
+        const float step = lastY - message->label.offset.y;
+        EXPECT_GT(step, lastStep) << "the drift speeds up, upwards";
+        lastStep = step;
+        lastY = message->label.offset.y;
+    }
+    EXPECT_NEAR(message->label.color.a, 1.0 - 0.65 * lived, 1e-4);
+    EXPECT_FLOAT_EQ(message->label.offset.x, 250.0f) << "no sideways drift";
+    EXPECT_FLOAT_EQ(message->position.y, 0.0f) << "the entity itself stays put";
+
+    // Fully faded after about 1 / 0.65 seconds; deleted one frame later.
+    while (!deleted && lived < 3.0)
+    {
+        FrameLasting(kStep);
+        lived += kStep;
+    }
+    EXPECT_TRUE(deleted);
+    EXPECT_NEAR(lived - kStep, 1.0 / 0.65, 0.03);
+    EXPECT_TRUE(scene.entities.empty());
+}
+} // namespace

@@ -1,0 +1,253 @@
+#include "WidgetRunTest.h"
+
+#include "gui/TextInput.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr unsigned kBackspace = 8;
+constexpr unsigned kEnter = 13;
+constexpr unsigned kShift = 16;
+constexpr unsigned kEscape = 27;
+constexpr unsigned kSpace = 32;
+constexpr unsigned kComma = 188;
+constexpr unsigned kMinus = 189;
+constexpr unsigned kPeriod = 190;
+constexpr unsigned kSemicolon = 186;
+
+// A 200 x 24 editor field at (100, 100) in the test scene, recording its focus changes.
+class TextInputTest : public WidgetRunTest
+{
+protected:
+    static constexpr float kLeft = 100.0f;
+    static constexpr float kTop = 100.0f;
+
+    void SetUp() override
+    {
+        WidgetRunTest::SetUp();
+        input.SetWidth(200.0f);
+        input.SetHeight(24.0f);
+        input.position = {kLeft, kTop};
+        input.onFocusGained = [this](TextInput*) { events.push_back("gained"); };
+        input.onFocusLost = [this](TextInput*) { events.push_back("lost"); };
+        input.onPress = [this](TextInput*) { events.push_back("press"); };
+        input.onClick = [this](TextInput*) { events.push_back("click"); };
+        scene.AddEntity(&input); // the scene's add calls Initialize
+        Frames(1);
+    }
+
+    void TearDown() override
+    {
+        scene.RemoveAllEntities();
+        WidgetRunTest::TearDown();
+    }
+
+    static void CursorOver() { MoveCursorTo(kLeft + 20.0f, kTop + 12.0f); }
+    static void CursorOff() { MoveCursorTo(kLeft + 20.0f, kTop + 200.0f); }
+
+    // Clicks into the field and forgets the events so far.
+    void Focus()
+    {
+        CursorOver();
+        ClickFrames();
+        ASSERT_TRUE(input.focused);
+        events.clear();
+    }
+
+    // Holds the keys down for one frame, then lets them go for one frame.
+    void Tap(std::initializer_list<unsigned> keys)
+    {
+        SetKeys(keys, true);
+        Frames(1);
+        SetKeys(keys, false);
+        Frames(1);
+    }
+
+    TextInput input;
+    std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(TextInputTest, InitializeLoadsTheLooksAndTagsTheField)
+{
+    EXPECT_TRUE(input.HasTag("TextInput"));
+    EXPECT_EQ(input.masks.size(), 1u);
+    EXPECT_EQ(input.graphics, &input.normalImage);
+    EXPECT_EQ(input.display.font, "Courier New");
+    EXPECT_EQ(input.display.size, 16);
+    EXPECT_FALSE(input.display.bold);
+    EXPECT_EQ(input.focusedImage.file, "assets/graphics/sprites/gui/GUI_TextInput_Focused.png");
+}
+
+TEST_F(TextInputTest, ClickIntoAnEmptyFieldFocusesItAndShowsTheCaret)
+{
+    CursorOver();
+    Frames(1);
+    EXPECT_EQ(input.graphics, &input.hoverImage);
+    MouseFrame(true);
+    EXPECT_TRUE(input.focused);
+    EXPECT_EQ(input.graphics, &input.focusedImage);
+    MouseFrame(false);
+    EXPECT_TRUE(input.focused) << "releasing inside keeps the focus";
+    EXPECT_EQ(events, (Events{"press", "gained", "click"}));
+    EXPECT_EQ(input.display.text, "|");
+
+    input.text = "Isle";
+    Frames(1);
+    EXPECT_EQ(input.display.text, "Isle|");
+    EXPECT_EQ(input.display.offset.x, kLeft);
+    EXPECT_EQ(input.display.offset.y, kTop);
+}
+
+TEST_F(TextInputTest, TypesOneCharacterPerFrameByTheKeyRules)
+{
+    struct Case
+    {
+        std::initializer_list<unsigned> keys;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {{'A'}, "a"},
+        {{kShift, 'A'}, "A"},
+        {{'Z'}, "z"},
+        {{'7'}, "7"},
+        {{kShift, '1'}, "1"},    // no Shift symbols
+        {{'A', 'B'}, "b"},       // the later letter wins
+        {{'A', '3'}, "3"},       // digits come after letters
+        {{'A', kPeriod}, "."},   // punctuation comes last
+        {{kComma, kSpace}, ","}, // the first punctuation key in order wins
+        {{kSpace, kMinus}, " "},
+        {{kMinus}, "-"},
+        {{kSemicolon}, ""}, // nothing else can be typed
+        {{kShift}, ""},
+    };
+    Focus();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\"");
+        input.text = "x";
+        Tap(c.keys);
+        EXPECT_EQ(input.text, std::string("x") + c.typed);
+        EXPECT_TRUE(input.focused);
+    }
+}
+
+TEST_F(TextInputTest, HeldKeyTypesOnlyOnce)
+{
+    Focus();
+    SetKeys({'Q'}, true);
+    Frames(5);
+    EXPECT_EQ(input.text, "q");
+}
+
+TEST_F(TextInputTest, UnfocusedFieldIgnoresTheKeyboard)
+{
+    Tap({'A'});
+    EXPECT_EQ(input.text, "");
+}
+
+TEST_F(TextInputTest, BackspaceDeletesAtOnceThenRepeatsOnHeldTime)
+{
+    // Every frame takes 0.04 s of game time: repeats fall on every third held frame.
+    constexpr double kFrame = 0.04;
+    Focus();
+    input.text = "abcdefgh";
+    SetKeys({kBackspace}, true);
+    FrameLasting(kFrame);
+    EXPECT_EQ(input.text, "abcdefg") << "one character at once";
+    FrameLasting(kFrame); // 0.04
+    FrameLasting(kFrame); // 0.08
+    EXPECT_EQ(input.text, "abcdefg");
+    FrameLasting(kFrame); // 0.12: one more, timer back to 0
+    EXPECT_EQ(input.text, "abcdef");
+    FrameLasting(kFrame);
+    FrameLasting(kFrame); // 0.08 left over
+    EXPECT_EQ(input.text, "abcdef");
+
+    // The leftover carries into the next hold.
+    SetKeys({kBackspace}, false);
+    FrameLasting(kFrame);
+    SetKeys({kBackspace}, true);
+    FrameLasting(kFrame);
+    EXPECT_EQ(input.text, "abcde");
+    FrameLasting(kFrame); // 0.12
+    EXPECT_EQ(input.text, "abcd");
+}
+
+TEST_F(TextInputTest, BackspaceOnEmptyTextDoesNothing)
+{
+    Focus();
+    Tap({kBackspace});
+    EXPECT_EQ(input.text, "");
+    EXPECT_TRUE(input.focused);
+}
+
+TEST_F(TextInputTest, EnterOrEscapeEndsTheFocusAndTypesNothing)
+{
+    for (unsigned key : {kEnter, kEscape})
+    {
+        SCOPED_TRACE(key);
+        Focus();
+        input.text = "Reef";
+        CursorOff();
+        Tap({key, 'A'});
+        EXPECT_FALSE(input.focused);
+        EXPECT_EQ(input.text, "Reef");
+        EXPECT_EQ(events, Events{"lost"});
+        EXPECT_EQ(input.graphics, &input.normalImage);
+        Frames(1);
+        EXPECT_EQ(input.display.text, "Reef");
+    }
+}
+
+TEST_F(TextInputTest, ReleaseOutsideEndsTheFocus)
+{
+    Focus();
+    CursorOff();
+    MouseFrame(true);
+    EXPECT_TRUE(input.focused) << "the press alone keeps it";
+    EXPECT_EQ(input.graphics, &input.focusedImage);
+    MouseFrame(false);
+    EXPECT_FALSE(input.focused);
+    EXPECT_EQ(events, Events{"lost"});
+    EXPECT_EQ(input.graphics, &input.normalImage);
+}
+
+TEST_F(TextInputTest, ClickOnTheFocusedFieldEndsTheFocusWithTheHoverLook)
+{
+    Focus();
+    MouseFrame(true);
+    EXPECT_FALSE(input.focused);
+    EXPECT_EQ(input.graphics, &input.hoverImage);
+    EXPECT_EQ(events, (Events{"press", "lost"}));
+    MouseFrame(false);
+    EXPECT_FALSE(input.focused) << "the release does not give it back";
+}
+
+TEST_F(TextInputTest, NotCollidableNeverHoversNorTakesTheFocus)
+{
+    input.collidable = false;
+    CursorOver();
+    Frames(1);
+    EXPECT_EQ(input.graphics, &input.normalImage);
+    ClickFrames();
+    EXPECT_FALSE(input.focused);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TextInputTest, UnfocusReportsOnlyWhenFocused)
+{
+    input.Unfocus();
+    EXPECT_TRUE(events.empty());
+    Focus();
+    input.Unfocus();
+    EXPECT_FALSE(input.focused);
+    EXPECT_EQ(events, Events{"lost"});
+    EXPECT_EQ(input.graphics, &input.normalImage);
+}
+} // namespace
