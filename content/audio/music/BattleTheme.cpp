@@ -28,21 +28,30 @@ constexpr const char* kBridgeTune = ">C6:2 B5:1 A5:1 | B5:2 G5:1 E5:1 | A5:2 G5:
                                     " F#5:2 D#5:2 | G5:2 E5:1 G5:1 | C6:2 B5:1 A5:1 |"
                                     " A5:1 G5:1 F5:1 A5:1 | B5:3 r:1";
 
-// The driving low figure, as semitones above each chord's root, one per eighth note.
-constexpr int kOstinato[] = {0, 0, 1, 0, 0, 3, 1, 0};
+// The driving low figure, one note per eighth: root, the scale step above it, the
+// chord's third. Steps are counted as degrees: 0 root, 1 step above, 2 third.
+constexpr int kOstinato[] = {0, 0, 1, 0, 0, 2, 1, 0};
+constexpr int kPitchClassE = 4;
+constexpr int kPitchClassB = 11;
 
-// The ostinato played on the root of every chord, two octaves down.
+// The ostinato on the root of every chord, two octaves down. The step above the root is a
+// half step on E and B (the phrygian F and the C of the dominant) and a whole step on the
+// other chords, so the figure stays in E minor.
 std::vector<Note> Ostinato(const std::vector<Chord>& chords)
 {
     std::vector<Note> notes;
     for (const Chord& chord : chords)
     {
-        const int steps = static_cast<int>(chord.length / 0.5);
-        for (int step = 0; step < steps; ++step)
+        const int root = chord.tones[0];
+        const int pitchClass = root % 12;
+        const int step = pitchClass == kPitchClassE || pitchClass == kPitchClassB ? 1 : 2;
+        const int degrees[] = {0, step, chord.tones[1] - root};
+        const int eighths = static_cast<int>(chord.length / 0.5);
+        for (int i = 0; i < eighths; ++i)
         {
-            const float velocity = step % 2 == 0 ? 0.9f : 0.65f;
-            notes.push_back({chord.beat + 0.5 * step, 0.5,
-                             chord.tones[0] - 12 + kOstinato[step % 8], velocity});
+            const float velocity = i % 2 == 0 ? 0.9f : 0.65f;
+            notes.push_back(
+                {chord.beat + 0.5 * i, 0.5, root - 12 + degrees[kOstinato[i % 8]], velocity});
         }
     }
     return notes;
@@ -69,18 +78,18 @@ StereoBuffer ComposeBattle()
 
     StereoBuffer mix;
     const std::vector<Note> ostinato = Ostinato(chords);
-    AddPart(mix, kTempo, ostinato, RenderBass, 0.4f, 0.0f, 41);
+    AddPart(mix, kTempo, ostinato, RenderBass, 0.2f, 0.0f, 41);
     AddPart(mix, kTempo, Transpose(ostinato, 12), PluckVoice({0.7f, 0.6, 0.3f}), 0.12f, -0.4f, 42);
     AddPart(mix, kTempo, BlockChords(chords, 0), RenderStrings, 0.07f, 0.3f, 43);
 
     // War drums: toms under everything, kick and snare from the theme on, hats throughout.
-    AddPart(mix, kTempo, Rhythm("X.x.X.x.xxX.x.X.", 0.25, bars, kBar, 38), RenderTom, 0.32f, -0.2f,
+    AddPart(mix, kTempo, Rhythm("X.x.X.x.xxX.x.X.", 0.25, bars, kBar, 38), RenderTom, 0.16f, -0.2f,
             44);
     AddPart(mix, kTempo, Rhythm("x.x.x.x.x.x.x.xo", 0.25, bars, kBar, 0), RenderHat, 0.1f, 0.45f,
             45);
     const int drumBars = 24;
     AddPart(mix, kTempo, Shift(Rhythm("X..x..x.X.......", 0.25, drumBars, kBar, 0), theme1),
-            RenderKick, 0.5f, 0.0f, 46);
+            RenderKick, 0.3f, 0.0f, 46);
     AddPart(mix, kTempo, Shift(Rhythm("....X.....o.X..o", 0.25, drumBars, kBar, 0), theme1),
             RenderSnare, 0.25f, 0.1f, 47);
     for (double crash : {theme1, bridge, theme2})
@@ -91,7 +100,7 @@ StereoBuffer ComposeBattle()
     std::vector<Note> brass;
     AppendMelody(brass, kThemeTune, theme1);
     AppendMelody(brass, kThemeTune, theme2);
-    AddPart(mix, kTempo, brass, RenderBrass, 0.22f, -0.1f, 49);
+    AddPart(mix, kTempo, brass, RenderBrass, 0.3f, -0.1f, 49);
     AddPart(mix, kTempo, Transpose(ParseMelody(kThemeTune, theme2), -12), RenderStrings, 0.1f,
             0.25f, 50);
     AddPart(mix, kTempo, ParseMelody(kBridgeTune, bridge), RenderStrings, 0.26f, 0.15f, 51);

@@ -2,6 +2,8 @@
 
 #include "content/audio/synth/Mastering.h"
 
+#include <algorithm>
+
 namespace music
 {
 
@@ -11,16 +13,24 @@ namespace
 {
 
 constexpr double kReverbTailSeconds = 4.0;
-constexpr float kLimiterThreshold = 0.7f; // of the mix peak: about 3 dB of peak taming
+// Every track is brought to the same loudness (-16 dBFS RMS) so none jumps out when the
+// scenes change, with at most 4 dB of peak limiting to get there.
+constexpr float kTargetRms = 0.158f;
+constexpr float kMostLimiting = 1.6f;
 constexpr double kLimiterRelease = 0.25;
 constexpr double kEndFadeSeconds = 1.0;
 
-// Brings the mix to a common working level, tames the loudest peaks and normalises.
+// Brings the mix to the common loudness and keeps its peaks below the master peak.
 void Master(StereoBuffer& mix)
 {
-    NormalizePeak(mix, 1.0f);
-    Limit(mix, kLimiterThreshold, kLimiterRelease);
-    NormalizePeak(mix);
+    const float rms = RmsLevel(mix);
+    const float peak = PeakLevel(mix);
+    if (rms <= 0.0f || peak <= 0.0f)
+    {
+        return;
+    }
+    mix.Scale(std::min(kTargetRms / rms, kMasterPeak / peak * kMostLimiting));
+    Limit(mix, kMasterPeak, kLimiterRelease);
 }
 
 } // namespace

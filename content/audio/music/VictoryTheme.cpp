@@ -54,12 +54,12 @@ StereoBuffer ComposeVictory()
             62);
 
     AddPart(mix, kTempo, BlockChords(chords, 0), RenderStrings, 0.1f, -0.25f, 63);
-    AddPart(mix, kTempo, Arpeggio(chords, "0.2.", 1.0, -1), RenderBass, 0.4f, 0.0f, 64);
+    AddPart(mix, kTempo, Arpeggio(chords, "0.2.", 1.0, -1), RenderBass, 0.3f, 0.0f, 64);
     AddPart(mix, kTempo, Shift(ChordRhythm(ParseChords(kDanceChords), "X.xxX.xx", 0.5, 1), dance),
             PluckVoice(kMandolin), 0.08f, 0.4f, 65);
 
     // Timpani on the fanfare's strong beats, a stomping dance beat, a roll into the end.
-    AddPart(mix, kTempo, Rhythm("X...x...", 0.5, 8, kBar, 38), RenderTom, 0.4f, -0.2f, 66);
+    AddPart(mix, kTempo, Rhythm("X...x...", 0.5, 8, kBar, 38), RenderTom, 0.3f, -0.2f, 66);
     AddPart(mix, kTempo, Shift(Rhythm("X...x...", 0.5, 8, kBar, 43), dance), RenderFrameDrum, 0.45f,
             0.0f, 67);
     AddPart(mix, kTempo, Shift(Rhythm("..x...x.", 0.5, 8, kBar, 0), dance), RenderSnare, 0.15f,

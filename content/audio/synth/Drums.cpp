@@ -40,7 +40,7 @@ std::vector<float> RenderKick(const NoteEvent& note)
     for (std::size_t n = 0; n < out.size(); ++n)
     {
         const double t = static_cast<double>(n) / kSampleRate;
-        const float body = SweptSine(phase, t, 140.0, 44.0, 0.03) * ExpDecay(t, 0.11);
+        const float body = SweptSine(phase, t, 140.0, 44.0, 0.03) * ExpDecay(t, 0.08);
         const float attack = clickTone.LowPass(click.White()) * ExpDecay(t, 0.003) * 0.6f;
         out[n] = (body + attack) * note.velocity * Onset(t);
     }
@@ -117,7 +117,7 @@ std::vector<float> RenderFrameDrum(const NoteEvent& note)
 
 std::vector<float> RenderTom(const NoteEvent& note)
 {
-    const double ring = std::clamp(60.0 / note.frequency, 0.12, 0.6);
+    const double ring = std::clamp(12.0 / note.frequency, 0.08, 0.3); // half-life
     std::vector<float> out(SecondsToFrames(ring * 5.0));
     Noise noise(note.seed);
     OnePole head(1500.0);

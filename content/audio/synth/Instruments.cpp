@@ -18,6 +18,7 @@ namespace
 constexpr int kRetuneInterval = 16; // samples between filter retunes in sweeps
 constexpr double kPluckReleaseSeconds = 0.12;
 constexpr double kCents = 1.0005777895; // frequency ratio of one cent
+constexpr double kMinAllPassDelay = 0.1;
 
 // Allocates the output for a note held for gate seconds with a release tail.
 std::vector<float> NoteBuffer(double gate, double release)
@@ -70,10 +71,13 @@ std::vector<float> RenderPluck(const NoteEvent& note, const PluckTone& tone)
 {
     std::vector<float> out = NoteBuffer(note.seconds, kPluckReleaseSeconds);
     const double period = kSampleRate / note.frequency;
-    // The two-point average in the loop delays by half a sample; an all-pass supplies the
-    // remaining fraction so the string is in tune.
-    const std::size_t length = std::max<std::size_t>(2, static_cast<std::size_t>(period - 0.5));
-    const double fraction = period - 0.5 - static_cast<double>(length);
+    // The loop's two-point average delays by (1 - blend) samples; an all-pass supplies the
+    // remaining fraction (kept in [0.1, 1.1), where it is accurate) so the string is in tune.
+    const float blend = 0.35f + 0.5f * tone.brightness;
+    const double loopDelay = period - (1.0 - blend);
+    const std::size_t length =
+        std::max<std::size_t>(2, static_cast<std::size_t>(loopDelay - kMinAllPassDelay));
+    const double fraction = loopDelay - static_cast<double>(length);
     const float allPassCoefficient = static_cast<float>((1.0 - fraction) / (1.0 + fraction));
     const float ringGain =
         static_cast<float>(std::pow(10.0, -3.0 / (note.frequency * tone.ringSeconds)));
@@ -90,7 +94,6 @@ std::vector<float> RenderPluck(const NoteEvent& note, const PluckTone& tone)
     }
     Biquad lowBody(FilterType::BandPass, 190.0, 1.4);
     Biquad highBody(FilterType::BandPass, 520.0, 1.8);
-    const float blend = 0.35f + 0.5f * tone.brightness;
     float previous = 0.0f;
     float allPassState = 0.0f;
     float allPassInput = 0.0f;

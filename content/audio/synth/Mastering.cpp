@@ -24,6 +24,17 @@ float PeakLevel(const StereoBuffer& buffer)
     return peak;
 }
 
+float RmsLevel(const StereoBuffer& buffer)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < buffer.Frames(); ++i)
+    {
+        sum += buffer.left[i] * buffer.left[i] + buffer.right[i] * buffer.right[i];
+    }
+    return buffer.Frames() == 0 ? 0.0f
+                                : static_cast<float>(std::sqrt(sum / (2.0 * buffer.Frames())));
+}
+
 void NormalizePeak(StereoBuffer& buffer, float peak)
 {
     const float current = PeakLevel(buffer);

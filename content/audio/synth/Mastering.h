@@ -7,12 +7,15 @@
 namespace synth
 {
 
-// Peak level the finished sounds are normalised to: about -1.5 dBFS, leaving headroom
-// for the small overshoots of lossy encoding.
-constexpr float kMasterPeak = 0.84f;
+// Peak level the finished sounds are normalised to: about -2 dBFS, leaving headroom for
+// the small overshoots of lossy encoding.
+constexpr float kMasterPeak = 0.8f;
 
 // Largest absolute sample value in the buffer.
 float PeakLevel(const StereoBuffer& buffer);
+
+// Root-mean-square level over both channels.
+float RmsLevel(const StereoBuffer& buffer);
 
 // Scales the buffer so that its peak is exactly the given level (silence is left alone).
 void NormalizePeak(StereoBuffer& buffer, float peak = kMasterPeak);
