@@ -135,11 +135,14 @@ void DrawHungerIcon(cairo_t* cr, double w, double h)
     cairo_scale(cr, s, h / 32.0);
     // A roast drumstick: the bone end, then the meat.
     cairo_save(cr);
-    cairo_translate(cr, 16, 16);
+    cairo_translate(cr, 15, 17);
     cairo_rotate(cr, -Pi / 4);
-    cairo_arc(cr, 11.5, -2.6, 2.8, 0, 2 * Pi);
-    cairo_arc(cr, 11.5, 2.6, 2.8, 0, 2 * Pi);
-    cairo_rectangle(cr, 3, -1.8, 9, 3.6);
+    cairo_scale(cr, 1.15, 1.15);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 11.5, -2.8, 3.2, 0, 2 * Pi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 11.5, 2.8, 3.2, 0, 2 * Pi);
+    cairo_rectangle(cr, 3, -2.1, 9, 4.2);
     SetColor(cr, Hex(0xF7EEDB));
     FillKeep(cr);
     StrokeInk(cr, 1.4);

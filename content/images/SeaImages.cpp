@@ -290,7 +290,8 @@ void DrawIsland(cairo_t* cr, double w, double h, IslandShape shape, std::uint64_
 }
 
 // A wooden signboard floating on a buoyant frame, with its lines of instructions.
-void DrawSign(cairo_t* cr, double w, double h, const std::vector<std::string>& lines, bool onLand)
+void DrawSign(cairo_t* cr, double w, double h, const std::string& title, const std::string& text,
+              bool onLand)
 {
     if (onLand)
     {
@@ -332,32 +333,26 @@ void DrawSign(cairo_t* cr, double w, double h, const std::vector<std::string>& l
     SetColor(cr, Palette::Parchment);
     FillKeep(cr);
     StrokeInk(cr, 2, Palette::WoodDark);
-    TextStyle text{"Gillius ADF", "Bold", 26, Palette::Ink};
-    double longest = 0;
+    // The heading in red, then the instructions wrapped to the notice, shrunk only when
+    // they would not fit its height.
+    const double noticeWidth = w - 90;
+    const double noticeHeight = h - 70;
+    TextStyle head{"Linux Libertine O", "Bold", 30, Palette::PirateRedDark};
+    TextStyle body{"Gillius ADF", "Bold", 23, Palette::Ink};
+    std::vector<std::string> lines = WrapText(cr, body, text, noticeWidth);
+    while (body.size > 12 && head.size * 1.1 + lines.size() * body.size * 1.2 > noticeHeight)
+    {
+        body.size -= 1;
+        lines = WrapText(cr, body, text, noticeWidth);
+    }
+    const double block = head.size * 1.1 + lines.size() * body.size * 1.2;
+    double y = h / 2 - block / 2 + head.size * 0.85;
+    DrawText(cr, head, w / 2, y, title, Align::Center);
+    y += head.size * 0.3 + body.size * 1.1;
     for (const std::string& line : lines)
     {
-        longest = std::fmax(longest, TextWidth(cr, text, line));
-    }
-    const double usable = w - 90;
-    if (longest > usable)
-    {
-        text.size *= usable / longest;
-    }
-    const double lineHeight = std::fmin(text.size * 1.25, (h - 72) / lines.size());
-    text.size = std::fmin(text.size, lineHeight / 1.15);
-    const double top = h / 2 - lineHeight * (lines.size() - 1) / 2.0 + text.size * 0.35;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-    {
-        if (i == 0)
-        {
-            TextStyle head = text;
-            head.fill = Palette::PirateRedDark;
-            DrawText(cr, head, w / 2, top, lines[i], Align::Center);
-        }
-        else
-        {
-            DrawText(cr, text, w / 2, top + lineHeight * i, lines[i], Align::Center);
-        }
+        DrawText(cr, body, w / 2, y, line, Align::Center);
+        y += body.size * 1.2;
     }
 }
 
@@ -365,7 +360,8 @@ struct SignText
 {
     const char* file;
     bool onLand;
-    std::vector<std::string> lines;
+    const char* title;
+    const char* text;
 };
 } // namespace
 
@@ -397,34 +393,25 @@ void AddSeaImages(ImageCatalog& catalog)
                 { DrawIsland(cr, w, h, IslandShape::Small, 211); });
 
     static const SignText signs[] = {
-        {"Tutorial_Sail.png",
-         false,
-         {"Setting Sail", "W / S  -  sail forward and back", "A / D  -  turn the ship"}},
-        {"Tutorial_Land.png",
-         false,
-         {"Landfall", "Sail close to an island", "and press F to go ashore"}},
-        {"Tutorial_Hazards.png",
-         false,
-         {"Beware!", "Reefs, sea marks and the storm wall",
-          "damage your ship. Mind the currents!"}},
-        {"Tutorial_Pirates.png",
-         false,
-         {"Pirates!", "Enemy ships give chase. Touch one",
-          "and your crew must fight. Tab: your crew"}},
-        {"Tutorial_Walk.png",
-         true,
-         {"Ashore", "W A S D  -  walk", "Carrots feed the crew, logs mend the ship"}},
-        {"Tutorial_Runes.png",
-         true,
-         {"Rune Doors", "Step on a glowing rune", "to open the door it belongs to"}},
-        {"Tutorial_Return.png",
-         true,
-         {"Back to Sea", "Walk to your landing boat", "and press F to return to the ship"}},
+        {"Tutorial_Sail.png", false, "Setting Sail",
+         "W and S sail forward and back. A and D turn."},
+        {"Tutorial_Land.png", false, "Landfall",
+         "Sail close to an island and press F to go ashore."},
+        {"Tutorial_Hazards.png", false, "Beware!",
+         "Reefs, sea marks and the storm wall damage your ship. Currents push you off course!"},
+        {"Tutorial_Pirates.png", false, "Pirates!",
+         "Enemy ships give chase: touch one and your crew must fight. Press Tab to see your crew."},
+        {"Tutorial_Walk.png", true, "Ashore",
+         "Walk with W A S D. Carrots feed your crew and logs mend your ship."},
+        {"Tutorial_Runes.png", true, "Rune Doors",
+         "Step on a glowing rune to open the door it belongs to."},
+        {"Tutorial_Return.png", true, "Back to Sea",
+         "Walk to your landing boat and press F to sail on."},
     };
     for (const SignText& sign : signs)
     {
         catalog.Add(dir + sign.file, 384, 192,
                     [&sign](cairo_t* cr, double w, double h)
-                    { DrawSign(cr, w, h, sign.lines, sign.onLand); });
+                    { DrawSign(cr, w, h, sign.title, sign.text, sign.onLand); });
     }
 }

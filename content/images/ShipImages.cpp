@@ -180,7 +180,7 @@ const ShipLook BossShip{
 // A ship shown whole on a square HUD icon: the hull keeps its proportions.
 void DrawShipIcon(cairo_t* cr, double w, double h, const ShipLook& look)
 {
-    const double iconBeam = h * 0.62;
+    const double iconBeam = h * 0.8;
     cairo_translate(cr, 0, (h - iconBeam) / 2);
     DrawTopShip(cr, w, iconBeam, look, false);
 }
