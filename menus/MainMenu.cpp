@@ -273,19 +273,8 @@ void MainMenu::Draw()
     dots.Draw();
     cross.Draw();
     panel.Draw();
-    if (howToPlayBackButton.scene != nullptr)
-    {
-        howToPlayImage.Draw();
-    }
-    else if (creditsBackButton.scene != nullptr)
-    {
-        creditsImage.Draw();
-    }
-    else
-    {
-        logo.Draw();
-    }
-    if (cancelQuitButton.scene != nullptr)
+    PagePicture()->Draw();
+    if (IsQuitPageOpen())
     {
         confirmText.Draw();
     }
@@ -294,6 +283,24 @@ void MainMenu::Draw()
     {
         loadingScreen.Draw();
     }
+}
+
+Sprite* MainMenu::PagePicture()
+{
+    if (howToPlayBackButton.scene != nullptr)
+    {
+        return &howToPlayImage;
+    }
+    if (creditsBackButton.scene != nullptr)
+    {
+        return &creditsImage;
+    }
+    return &logo;
+}
+
+bool MainMenu::IsQuitPageOpen() const
+{
+    return cancelQuitButton.scene != nullptr;
 }
 
 std::vector<Button*> MainMenu::AllButtons()

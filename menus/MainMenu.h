@@ -88,6 +88,11 @@ public:
     // Switches between fullscreen and a window, and updates the caption.
     void ToggleFullscreen(Button* clicked);
 
+    // The picture over the panel: the open image page's picture, else the game's logo.
+    Sprite* PagePicture();
+    // True while the quit confirmation page is open.
+    bool IsQuitPageOpen() const;
+
 private:
     // Sets up the background, panel, logo, picture pages, confirmation text and loading
     // screen.

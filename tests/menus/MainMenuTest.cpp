@@ -1,0 +1,302 @@
+#include "gui/WidgetRunTest.h"
+
+#include "core/Audio.h"
+#include "core/GameState.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+// The main menu run by the game's own frames and clicked with the scripted mouse.
+class MainMenuTest : public WidgetRunTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetRunTest::SetUp();
+        menu = &app->mainMenu;
+        app->requestedScene = menu;
+        Frames(2); // enter, then the main page's buttons join
+        ASSERT_EQ(app->currentScene, menu);
+    }
+
+    // Moves onto the button, clicks it and runs the frame in which a page change applies.
+    void Click(const Button& button)
+    {
+        MoveCursorTo(button.position.x + button.width / 2, button.position.y + button.height / 2);
+        Frames(1);
+        ClickFrames();
+        Frames(1);
+    }
+
+    // How many times the button is in the scene's entity list.
+    long TimesInScene(const Button* button) const
+    {
+        return std::count(menu->entities.begin(), menu->entities.end(), button);
+    }
+
+    // True when exactly these buttons are in the scene, each once.
+    ::testing::AssertionResult ShowsExactly(const std::vector<const Button*>& page) const
+    {
+        for (const Button* button : page)
+        {
+            if (TimesInScene(button) != 1)
+            {
+                return ::testing::AssertionFailure()
+                       << "\"" << button->label.text << "\" is in the scene "
+                       << TimesInScene(button) << " times";
+            }
+        }
+        if (menu->entities.size() != page.size())
+        {
+            return ::testing::AssertionFailure()
+                   << menu->entities.size() << " entities for " << page.size() << " buttons";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<const Button*> MainPage() const
+    {
+        return {&menu->playButton, &menu->optionsButton, &menu->howToPlayButton,
+                &menu->creditsButton, &menu->quitButton};
+    }
+
+    MainMenu* menu = nullptr;
+};
+
+TEST_F(MainMenuTest, EveryPageShowsExactlyItsButtonsAndBackReturnsToTheMain)
+{
+    struct Page
+    {
+        const char* name;
+        const Button* opener;
+        std::vector<const Button*> buttons;
+        const Button* back;
+        const Sprite* picture;
+        bool confirmation;
+    };
+    const Page pages[] = {
+        {"options",
+         &menu->optionsButton,
+         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton},
+         &menu->optionsBackButton,
+         &menu->logo,
+         false},
+        {"how to play",
+         &menu->howToPlayButton,
+         {&menu->howToPlayBackButton},
+         &menu->howToPlayBackButton,
+         &menu->howToPlayImage,
+         false},
+        {"credits",
+         &menu->creditsButton,
+         {&menu->creditsBackButton},
+         &menu->creditsBackButton,
+         &menu->creditsImage,
+         false},
+        {"quit",
+         &menu->quitButton,
+         {&menu->cancelQuitButton, &menu->confirmQuitButton},
+         &menu->cancelQuitButton,
+         &menu->logo,
+         true},
+    };
+    EXPECT_TRUE(ShowsExactly(MainPage()));
+    EXPECT_EQ(menu->PagePicture(), &menu->logo);
+    EXPECT_FALSE(menu->IsQuitPageOpen());
+    for (const Page& page : pages)
+    {
+        SCOPED_TRACE(page.name);
+        Click(*page.opener);
+        EXPECT_TRUE(ShowsExactly(page.buttons));
+        EXPECT_EQ(menu->PagePicture(), page.picture);
+        EXPECT_EQ(menu->IsQuitPageOpen(), page.confirmation);
+        Click(*page.back);
+        EXPECT_TRUE(ShowsExactly(MainPage()));
+        EXPECT_EQ(menu->PagePicture(), &menu->logo);
+    }
+    EXPECT_EQ(menu->confirmText.text, "Are you sure?");
+    EXPECT_FALSE(app->exitRequested);
+}
+
+TEST_F(MainMenuTest, ShowingTwoPagesInOneFrameKeepsOnlyTheLast)
+{
+    menu->ShowOptionsPage(nullptr);
+    menu->ShowMainPage(nullptr);
+    menu->ShowQuitPage(nullptr);
+    Frames(1);
+    EXPECT_TRUE(ShowsExactly({&menu->cancelQuitButton, &menu->confirmQuitButton}));
+    menu->ShowMainPage(nullptr);
+    menu->ShowMainPage(nullptr);
+    Frames(1);
+    EXPECT_TRUE(ShowsExactly(MainPage()));
+}
+
+TEST_F(MainMenuTest, MuteTwiceRestoresCaptionVolumeAndOffset)
+{
+    Click(menu->optionsButton);
+    ASSERT_EQ(menu->muteButton.label.text, "Mute Sound");
+    ASSERT_FLOAT_EQ(menu->muteButton.labelOffset.x, 36.0f);
+    struct State
+    {
+        const char* caption;
+        float labelX;
+        bool muted;
+        double masterVolume;
+        int musicVolume;
+    };
+    const State states[] = {
+        {"Unmute Sound", 12.0f, true, 0.0, 0},
+        {"Mute Sound", 36.0f, false, 1.0, 64},
+    };
+    for (const State& state : states)
+    {
+        SCOPED_TRACE(state.caption);
+        Click(menu->muteButton);
+        EXPECT_EQ(menu->muteButton.label.text, state.caption);
+        EXPECT_FLOAT_EQ(menu->muteButton.labelOffset.x, state.labelX);
+        EXPECT_EQ(app->muted, state.muted);
+        EXPECT_DOUBLE_EQ(gAudio.masterVolume, state.masterVolume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), state.musicVolume);
+    }
+}
+
+TEST_F(MainMenuTest, FullscreenToggleSwitchesTheWindowAndTheCaption)
+{
+    ASSERT_TRUE(app->fullscreen) << "the game starts fullscreen";
+    Click(menu->optionsButton);
+    EXPECT_EQ(menu->fullscreenButton.label.text, "Windowed");
+    Click(menu->fullscreenButton);
+    EXPECT_FALSE(app->fullscreen);
+    EXPECT_FALSE(gNEFullScreen);
+    EXPECT_FLOAT_EQ(gNEScreenScaleX, 1.0f);
+    EXPECT_EQ(menu->fullscreenButton.label.text, "Fullscreen");
+    Click(menu->fullscreenButton); // the click lands through the new screen scale
+    EXPECT_TRUE(app->fullscreen);
+    EXPECT_TRUE(gNEFullScreen);
+    EXPECT_EQ(menu->fullscreenButton.label.text, "Windowed");
+}
+
+TEST_F(MainMenuTest, PlayLoadsOnceBehindTheLoadingScreenAndIsReArmedOnReturn)
+{
+    gGameState.hunger = -1;
+    MoveCursorTo(menu->playButton.position.x + 10, menu->playButton.position.y + 10);
+    Frames(1);
+    ClickFrames();
+    EXPECT_TRUE(menu->loading) << "the loading screen shows from the click's frame on";
+    EXPECT_FALSE(menu->playButton.onClick);
+    EXPECT_EQ(gGameState.hunger, -1) << "nothing is loaded in the click's frame";
+    EXPECT_EQ(app->requestedScene, menu);
+
+    // A second click finds no callback.
+    menu->playButton.OnClick();
+    EXPECT_TRUE(menu->loading);
+    EXPECT_EQ(app->requestedScene, menu);
+
+    Frames(1);
+    EXPECT_EQ(app->requestedScene, &app->overworld);
+    EXPECT_EQ(gGameState.hunger, gGameState.maxHunger) << "a new game's play state";
+    EXPECT_EQ(static_cast<int>(gGameState.party.size()), GameState::kPartySize);
+    Frames(1);
+    EXPECT_EQ(app->currentScene, &app->overworld);
+
+    // Back in the menu: main page, Play armed, captions from the current settings.
+    SetSoundMuted(true);
+    app->fullscreen = false;
+    NEToogleFullScreen(false);
+    menu->ShowCreditsPage(nullptr); // left on another page
+    app->requestedScene = menu;
+    Frames(2);
+    EXPECT_FALSE(menu->loading);
+    EXPECT_TRUE(menu->playButton.onClick);
+    EXPECT_TRUE(ShowsExactly(MainPage()));
+    EXPECT_EQ(menu->muteButton.label.text, "Unmute Sound");
+    EXPECT_FLOAT_EQ(menu->muteButton.labelOffset.x, 12.0f);
+    EXPECT_EQ(menu->fullscreenButton.label.text, "Fullscreen");
+    EXPECT_EQ(gAudio.currentMusic, menu->menuMusic);
+}
+
+TEST_F(MainMenuTest, QuitAfterConfirmationEndsTheGame)
+{
+    EXPECT_NE(menu->menuMusic, nullptr);
+    EXPECT_EQ(gAudio.currentMusic, menu->menuMusic) << "the menu plays its music";
+    Click(menu->quitButton);
+    EXPECT_FALSE(app->exitRequested);
+    Click(menu->confirmQuitButton);
+    EXPECT_TRUE(app->exitRequested);
+}
+
+TEST_F(MainMenuTest, CrossWrapsAroundTheWindow)
+{
+    constexpr float kPi = 3.14159265f;
+    struct Case
+    {
+        const char* edge;
+        NEVec2 start;
+        float heading; // 0 is straight down
+        float expectedX;
+        float expectedY;
+    };
+    const Case cases[] = {
+        {"right", {1408.5f, 300.0f}, kPi / 2, -64.0f, NAN},
+        {"left", {-127.9f, 300.0f}, -kPi / 2, 1344.0f, NAN},
+        {"bottom", {600.0f, 848.1f}, 0.0f, NAN, -64.0f},
+        {"top", {600.0f, -127.9f}, kPi, NAN, 784.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.edge);
+        menu->cross.offset = c.start;
+        menu->crossHeading = c.heading;
+        menu->crossVelocity = {std::sin(c.heading) * 75.0f, std::cos(c.heading) * 75.0f};
+        Frames(1);
+        const NEVec2 at = menu->cross.offset;
+        if (std::isnan(c.expectedX))
+        {
+            EXPECT_NEAR(at.x, c.start.x, 0.5f);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(at.x, c.expectedX);
+        }
+        if (std::isnan(c.expectedY))
+        {
+            EXPECT_NEAR(at.y, c.start.y, 0.5f);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(at.y, c.expectedY);
+        }
+    }
+}
+
+TEST_F(MainMenuTest, CrossWandersAtItsSpeedAndDropsFadingDots)
+{
+    const NEVec2 start = menu->cross.offset;
+    constexpr int kFrames = 120; // two seconds
+    Frames(kFrames);
+    const float speed = std::hypot(menu->crossVelocity.x, menu->crossVelocity.y);
+    EXPECT_NEAR(speed, 75.0f, 1e-3);
+    const float moved = std::hypot(menu->cross.offset.x - start.x, menu->cross.offset.y - start.y);
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_LE(moved, 75.0f * (kFrames + 2) / 60.0f + 1.0f);
+
+    // 1.5 dots a second, each 64 x 64, fading in over the first second.
+    ASSERT_GE(menu->dots.particles.size(), 2u);
+    EXPECT_LE(menu->dots.particles.size(), 4u);
+    for (const Particle& dot : menu->dots.particles)
+    {
+        EXPECT_DOUBLE_EQ(dot.scaleX, 64.0);
+        EXPECT_DOUBLE_EQ(dot.scaleY, 64.0);
+        EXPECT_DOUBLE_EQ(dot.lifetime, 8.0);
+        EXPECT_DOUBLE_EQ(dot.velocityX, 0.0);
+        EXPECT_DOUBLE_EQ(dot.velocityY, 0.0);
+    }
+    const Particle& newest = menu->dots.particles.front();
+    EXPECT_LT(ParticleEmitter::FadeFactor(newest), 1.0) << "a fresh dot is still fading in";
+}
+} // namespace
