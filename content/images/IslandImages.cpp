@@ -7,6 +7,7 @@
 #include "content/images/TopDown.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -15,8 +16,10 @@ constexpr double Pi = 3.14159265358979323846;
 void DrawGround(cairo_t* cr, double w, double h, std::uint64_t seed)
 {
     Rng rng(seed);
-    PaintIslandLand(cr, rng, BlobPoints(rng, w / 2, h / 2, w * 0.46, h * 0.46, 18, 0.06),
-                    std::fmin(w, h) * 0.08, true);
+    const double beach = std::fmin(w, h) * 0.07;
+    const std::vector<Point> outline =
+        FitOutline(BlobPoints(rng, w / 2, h / 2, w * 0.46, h * 0.46, 18, 0.06), w, h, beach * 1.2);
+    PaintIslandLand(cr, rng, outline, beach, true);
 }
 
 // A soft-edged patch of ground to lay over the island: grass, dirt or sand.

@@ -244,8 +244,9 @@ private:
 void DrawIsland(cairo_t* cr, double w, double h, IslandShape shape, std::uint64_t seed)
 {
     Rng rng(seed);
-    const std::vector<Point> outline = IslandOutline(rng, shape, w, h);
     const double beach = std::fmin(w, h) * 0.06;
+    const std::vector<Point> outline =
+        FitOutline(IslandOutline(rng, shape, w, h), w, h, beach * 1.2);
     PaintIslandLand(cr, rng, outline, beach, true);
     const InlandMask palmBelt(outline, w, h, beach * 1.4);
     const InlandMask forest(outline, w, h, beach * 2.6);

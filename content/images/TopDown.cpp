@@ -28,6 +28,24 @@ void Bounds(const std::vector<Point>& outline, Point& low, Point& high)
 }
 } // namespace
 
+std::vector<Point> FitOutline(const std::vector<Point>& outline, double w, double h, double margin)
+{
+    Point low;
+    Point high;
+    Bounds(outline, low, high);
+    // The smooth curve bulges a little beyond its points; leave room for that too.
+    const double bulge = 1.06;
+    const double scaleX = (w / 2 - margin) / (std::fmax(high.x - w / 2, w / 2 - low.x) * bulge);
+    const double scaleY = (h / 2 - margin) / (std::fmax(high.y - h / 2, h / 2 - low.y) * bulge);
+    const double scale = std::fmin(1.0, std::fmin(scaleX, scaleY));
+    std::vector<Point> fitted;
+    for (const Point& p : outline)
+    {
+        fitted.push_back({w / 2 + (p.x - w / 2) * scale, h / 2 + (p.y - h / 2) * scale});
+    }
+    return fitted;
+}
+
 void PaintIslandLand(cairo_t* cr, Rng& rng, const std::vector<Point>& outline, double beachWidth,
                      bool lagoon)
 {
@@ -55,6 +73,29 @@ void PaintIslandLand(cairo_t* cr, Rng& rng, const std::vector<Point>& outline, d
         const Rgba color = rng.Next() < 0.5 ? Palette::GrassLight : Palette::GrassDark;
         Glow(cr, rng.Range(low.x, high.x), rng.Range(low.y, high.y), rng.Range(10, 34),
              WithAlpha(color, 0.3));
+    }
+    // Grass tufts and a few flowers.
+    for (int i = 0; i < static_cast<int>(area / 3000); ++i)
+    {
+        const double x = rng.Range(low.x, high.x);
+        const double y = rng.Range(low.y, high.y);
+        const double size = rng.Range(3, 6);
+        if (rng.Next() < 0.15)
+        {
+            cairo_arc(cr, x, y, size * 0.45, 0, 2 * Pi);
+            SetColor(cr, rng.Next() < 0.5 ? Palette::White : Palette::Gold);
+            cairo_fill(cr);
+            continue;
+        }
+        for (double dx : {-0.6, 0.0, 0.6})
+        {
+            cairo_move_to(cr, x + dx * size * 0.5, y);
+            cairo_line_to(cr, x + dx * size, y - size);
+        }
+        SetColor(cr, WithAlpha(Palette::GrassDark, 0.8));
+        cairo_set_line_width(cr, 1.3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     }
     Band(cr, outline, beachWidth * 2.0 + 12, Palette::GrassDark);
     Band(cr, outline, beachWidth * 2.0, Palette::SandLight);
@@ -160,27 +201,45 @@ void PaintRock(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry
 void PaintWaterTile(cairo_t* cr, Rng& rng, double w, double h, const Rgba& deep, const Rgba& light,
                     const Rgba& crest, int waves)
 {
-    Wash(cr, rng, w, h, deep, {light, Shade(deep, 0.25)}, 40, w * 0.22, true);
+    Wash(cr, rng, w, h, deep, {Mix(deep, light, 0.6), Shade(deep, 0.12)}, 70, w * 0.16, true);
+    // Long soft bands of light along the swells.
+    for (int i = 0; i < 12; ++i)
+    {
+        const double x = rng.Range(0, w);
+        const double y = rng.Range(0, h);
+        const double len = rng.Range(w * 0.2, w * 0.4);
+        DrawWrapped(x, y, w, h,
+                    [&](double px, double py)
+                    {
+                        cairo_save(cr);
+                        cairo_translate(cr, px, py);
+                        cairo_scale(cr, 1.0, 0.12);
+                        Glow(cr, 0, 0, len / 2, WithAlpha(light, 0.3));
+                        cairo_restore(cr);
+                    });
+    }
+    // Crescent wave marks of several sizes, each with a faint shadow under its crest.
     for (int i = 0; i < waves; ++i)
     {
         const double x = rng.Range(0, w);
         const double y = rng.Range(0, h);
-        const double len = rng.Range(w * 0.06, w * 0.14);
-        const double alpha = rng.Range(0.25, 0.6);
+        const double len = rng.Range(w * 0.04, w * 0.12);
+        const double alpha = rng.Range(0.3, 0.65);
         DrawWrapped(x, y, w, h,
                     [&](double px, double py)
                     {
-                        cairo_move_to(cr, px - len / 2, py);
-                        cairo_curve_to(cr, px - len / 4, py - len * 0.18, px + len / 4,
-                                       py - len * 0.18, px + len / 2, py);
-                        SetColor(cr, WithAlpha(crest, alpha));
-                        cairo_set_line_width(cr, 2.0);
+                        cairo_move_to(cr, px - len / 2, py + len * 0.05);
+                        cairo_curve_to(cr, px - len / 4, py - len * 0.2, px + len / 4,
+                                       py - len * 0.2, px + len / 2, py + len * 0.05);
+                        SetColor(cr, WithAlpha(Shade(deep, 0.4), alpha * 0.4));
+                        cairo_set_line_width(cr, 3.0);
                         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                         cairo_stroke(cr);
-                        cairo_move_to(cr, px - len * 0.4, py + 3);
-                        cairo_curve_to(cr, px - len / 5, py + 3 + len * 0.12, px + len / 5,
-                                       py + 3 + len * 0.12, px + len * 0.4, py + 3);
-                        SetColor(cr, WithAlpha(Shade(deep, 0.4), alpha * 0.5));
+                        cairo_move_to(cr, px - len / 2, py);
+                        cairo_curve_to(cr, px - len / 4, py - len * 0.25, px + len / 4,
+                                       py - len * 0.25, px + len / 2, py);
+                        SetColor(cr, WithAlpha(crest, alpha));
+                        cairo_set_line_width(cr, 2.0);
                         cairo_stroke(cr);
                     });
     }

@@ -12,6 +12,10 @@
 void PaintIslandLand(cairo_t* cr, Rng& rng, const std::vector<Point>& outline, double beachWidth,
                      bool lagoon);
 
+// The outline scaled about the image centre so that it stays margin pixels inside the image
+// (the lagoon and surf drawn around it then never reach the edge).
+std::vector<Point> FitOutline(const std::vector<Point>& outline, double w, double h, double margin);
+
 // A round tree crown from above, lit from the top left.
 void PaintCanopy(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Rgba& leaf);
 
