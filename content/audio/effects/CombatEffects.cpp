@@ -21,7 +21,7 @@ using namespace synth;
 namespace
 {
 
-constexpr float kTrimThreshold = 0.0005f;
+constexpr float kTrimThreshold = 0.002f; // about -54 dB: tails end before the next turn
 const ReverbSettings kBattleRoom{0.45f, 0.5f, 0.18f, 1.0f};
 
 // Finishes a one-shot combat sound: a little room, trimmed tail, common loudness.

@@ -104,7 +104,9 @@ StereoBuffer ComposeBattle()
     AddPart(mix, kTempo, Transpose(ParseMelody(kThemeTune, theme2), -12), RenderStrings, 0.1f,
             0.25f, 50);
     AddPart(mix, kTempo, ParseMelody(kBridgeTune, bridge), RenderStrings, 0.26f, 0.15f, 51);
-    // Brass stabs answer the strings in the bridge.
+    // Open hats on the off-beats lift the bridge; brass stabs answer the strings.
+    AddPart(mix, kTempo, Shift(Rhythm(".x.x.x.x", 0.5, 8, kBar, 0), bridge), RenderOpenHat, 0.06f,
+            -0.45f, 53);
     AddPart(mix, kTempo,
             Shift(ChordRhythm(ParseChords(kBridgeChords), "X.......X...x...", 0.25, 0), bridge),
             RenderBrass, 0.07f, -0.3f, 52);

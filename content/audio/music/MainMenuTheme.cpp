@@ -32,6 +32,7 @@ constexpr const char* kVerseTuneOrnamented =
     " D5:2 C5:1 A4:1 B4:1 C5:1 | D5:6";
 
 const PluckTone kHarp{0.45f, 3.0, 0.25f};
+const std::vector<int> kMode = {2, 4, 5, 7, 9, 11, 0}; // D dorian
 
 } // namespace
 
@@ -65,6 +66,10 @@ StereoBuffer ComposeMainMenu()
     // The squeezebox answers the bridge an octave down, softly.
     AddPart(mix, kTempo, Transpose(ParseMelody(kBridgeTune, bridgeAt), -12), RenderSqueezebox, 0.1f,
             0.45f, 15);
+
+    // In the last verse the squeezebox joins a sixth below the whistle.
+    AddPart(mix, kTempo, ScaleShift(ParseMelody(kVerseTuneOrnamented, reprisAt), kMode, -5),
+            RenderSqueezebox, 0.09f, -0.4f, 18);
 
     // A soft frame drum and shaker from the bridge on, so the loop opens quietly.
     const int drumBars = 16;

@@ -30,6 +30,7 @@ constexpr const char* kChorusTune = ">E5:1.5 D5:0.5 C5:1 E5:1 | >D5:1.5 B4:0.5 G
                                     " >G4:3 r:1";
 
 const PluckTone kMandolin{0.85f, 1.2, 0.2f};
+const std::vector<int> kMode = {7, 9, 11, 0, 2, 4, 5}; // G mixolydian
 
 } // namespace
 
@@ -73,10 +74,9 @@ StereoBuffer ComposeOverworld()
     AppendMelody(whistle, kChorusTune, chorus1);
     whistle = Join(whistle, Transpose(ParseMelody(kChorusTune, chorus2), 12));
     AddPart(mix, kTempo, whistle, RenderWhistle, 0.2f, 0.15f, 28);
-    // The squeezebox takes the second verse and sings the last chorus with the whistle.
-    std::vector<Note> squeezebox;
-    AppendMelody(squeezebox, kVerseTune, verse2);
-    AppendMelody(squeezebox, kChorusTune, chorus2);
+    // The squeezebox takes the second verse and harmonises the last chorus a third below.
+    std::vector<Note> squeezebox = ParseMelody(kVerseTune, verse2);
+    squeezebox = Join(squeezebox, ScaleShift(ParseMelody(kChorusTune, chorus2), kMode, -2));
     AddPart(mix, kTempo, squeezebox, RenderSqueezebox, 0.2f, -0.15f, 29);
 
     return FinishLoop(mix, kTempo.Frame(totalBeats), {0.6f, 0.5f, 0.2f, 1.0f});

@@ -14,6 +14,7 @@ namespace
 constexpr float kAccentVelocity = 1.0f;
 constexpr float kNormalVelocity = 0.75f;
 constexpr float kGhostVelocity = 0.4f;
+constexpr float kArpeggioAccent = 0.9f;
 constexpr std::uint32_t kSeedSpread = 2654435761u;
 
 // The k-th tone of a chord counting upwards through octaves.
@@ -87,12 +88,29 @@ std::vector<Note> Join(std::vector<Note> first, const std::vector<Note>& second)
     return first;
 }
 
-std::vector<Note> Repeat(const std::vector<Note>& phrase, int times, double spanBeats)
+std::vector<Note> ScaleShift(std::vector<Note> notes, const std::vector<int>& scale, int steps)
 {
-    std::vector<Note> notes;
-    for (int copy = 0; copy < times; ++copy)
+    std::vector<int> ascending(scale);
+    std::sort(ascending.begin(), ascending.end());
+    const int size = static_cast<int>(ascending.size());
+    for (Note& note : notes)
     {
-        notes = Join(notes, Shift(phrase, copy * spanBeats));
+        // The scale note at or below this note: its octave and index in the scale.
+        int octave = note.midi / 12;
+        int index = size - 1;
+        while (index >= 0 && ascending[index] > note.midi % 12)
+        {
+            --index;
+        }
+        if (index < 0)
+        {
+            --octave;
+            index = size - 1;
+        }
+        const int offset = note.midi - (12 * octave + ascending[index]);
+        const int target = index + steps;
+        const int octaves = target >= 0 ? target / size : -((size - 1 - target) / size);
+        note.midi = 12 * (octave + octaves) + ascending[target - octaves * size] + offset;
     }
     return notes;
 }
@@ -101,6 +119,7 @@ std::vector<Note> Arpeggio(const std::vector<Chord>& chords, std::string_view pa
                            double stepBeats, int octaveShift)
 {
     std::vector<Note> notes;
+    const int accentEvery = std::max(1, static_cast<int>(pattern.size() / 2));
     for (const Chord& chord : chords)
     {
         const int steps = static_cast<int>(chord.length / stepBeats + 0.5);
@@ -112,7 +131,7 @@ std::vector<Note> Arpeggio(const std::vector<Chord>& chords, std::string_view pa
                 continue;
             }
             const int midi = ChordTone(chord, symbol - '0') + 12 * octaveShift;
-            const float velocity = step % 4 == 0 ? kAccentVelocity * 0.9f : kNormalVelocity;
+            const float velocity = step % accentEvery == 0 ? kArpeggioAccent : kNormalVelocity;
             notes.push_back({chord.beat + step * stepBeats, stepBeats, midi, velocity});
         }
     }

@@ -47,12 +47,15 @@ std::vector<Note> Transpose(std::vector<Note> notes, int semitones);
 // The notes followed by the other notes.
 std::vector<Note> Join(std::vector<Note> first, const std::vector<Note>& second);
 
-// The phrase played `times` times, each copy spanBeats after the previous one.
-std::vector<Note> Repeat(const std::vector<Note>& phrase, int times, double spanBeats);
+// The notes moved by a number of steps along a scale given by its pitch classes (for
+// example {7, 9, 11, 0, 2, 4, 5} for G mixolydian): 2 steps up is a third above in the
+// mode, -5 a sixth below. Notes outside the scale move from the scale note below them.
+std::vector<Note> ScaleShift(std::vector<Note> notes, const std::vector<int>& scale, int steps);
 
 // Plays each chord's tones by a pattern of digits, one per step of stepBeats: digit k is
 // the k-th chord tone counting upwards through the octaves (0 the root, then the third...),
 // '.' a rest. The pattern restarts with every chord; octaveShift moves the whole figure.
+// The first step and the one halfway through the pattern are accented.
 std::vector<Note> Arpeggio(const std::vector<Chord>& chords, std::string_view pattern,
                            double stepBeats, int octaveShift);
 

@@ -13,8 +13,6 @@ struct Adsr
 
     // Level at time t after note-on, for a note held for gate seconds.
     float At(double t, double gate) const;
-    // Seconds from note-on until the release has died away.
-    double Length(double gate) const { return gate + release; }
 };
 
 // Exponential decay that halves every halfLife seconds.
