@@ -218,7 +218,32 @@ void DrawLoadingScreen(cairo_t* cr, double w, double h)
     SetRadial(cr, w / 2, h / 2, 0, w * 0.7, {{0.0, Hex(0x1A3A5A)}, {1.0, Hex(0x08121F)}});
     cairo_fill(cr);
     Speckle(cr, rng, w, h * 0.55, 120, 0.8, 2.2, WithAlpha(Palette::White, 0.7), false);
+    // A full moon and its path on the water.
+    const double moonX = w * 0.8;
+    Glow(cr, moonX, h * 0.18, 150, WithAlpha(Hex(0xCFE4FF), 0.25));
+    cairo_arc(cr, moonX, h * 0.18, 42, 0, 2 * Pi);
+    SetRadialFocus(cr, moonX - 12, h * 0.18 - 12, moonX, h * 0.18, 42,
+                   {{0.0, Hex(0xFFFDF0)}, {1.0, Hex(0xD8DCCB)}});
+    cairo_fill(cr);
+    for (double dx : {-14.0, 10.0, 4.0})
+    {
+        cairo_arc(cr, moonX + dx, h * 0.18 + dx * 0.7, 6 + std::fabs(dx) * 0.3, 0, 2 * Pi);
+        SetColor(cr, WithAlpha(Hex(0xB8BCA8), 0.5));
+        cairo_fill(cr);
+    }
     PaintSea(cr, rng, w, h, h * 0.7, Hex(0x1A3A5A), Hex(0x0A1626), Hex(0x6FA0C0));
+    for (int i = 0; i < 80; ++i)
+    {
+        const double t = rng.Next();
+        const double y = h * 0.7 + 4 + t * t * h * 0.3;
+        const double x = moonX + rng.Range(-30 - t * 120, 30 + t * 120);
+        cairo_move_to(cr, x - 6 - t * 20, y);
+        cairo_line_to(cr, x + 6 + t * 20, y);
+        SetColor(cr, WithAlpha(Hex(0xE8F0FF), 0.6 - t * 0.35));
+        cairo_set_line_width(cr, 1.5 + t * 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
     PaintSideShip(cr, w / 2, h * 0.7 + 24, 0.55, Hex(0x3A2A22), Hex(0xC8C0A8), Palette::SeaTeal);
     TextStyle text{
         HeadFamily, "Bold", 54, Palette::Gold, Palette::Ink, 6, WithAlpha(Palette::Black, 0.5), 4};
