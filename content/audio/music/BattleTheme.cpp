@@ -107,9 +107,10 @@ StereoBuffer ComposeBattle()
     // Open hats on the off-beats lift the bridge; brass stabs answer the strings.
     AddPart(mix, kTempo, Shift(Rhythm(".x.x.x.x", 0.5, 8, kBar, 0), bridge), RenderOpenHat, 0.06f,
             -0.45f, 53);
-    AddPart(mix, kTempo,
-            Shift(ChordRhythm(ParseChords(kBridgeChords), "X.......X...x...", 0.25, 0), bridge),
-            RenderBrass, 0.07f, -0.3f, 52);
+    AddPart(
+        mix, kTempo,
+        Shift(ChordRhythm(ParseChords(kBridgeChords), "X.......X...x...", 0.25, 0, 0.0), bridge),
+        RenderBrass, 0.07f, -0.3f, 52);
 
     return FinishLoop(mix, kTempo.Frame(totalBeats), {0.55f, 0.5f, 0.18f, 1.0f});
 }

@@ -52,8 +52,8 @@ StereoBuffer ComposeIsland()
 
     StereoBuffer mix;
     AddPart(mix, kTempo, Arpeggio(chords, "02132413", 0.5, 1), RenderMarimba, 0.22f, -0.4f, 31);
-    AddPart(mix, kTempo, ChordRhythm(chords, "X..x..x.", 0.5, 0), PluckVoice(kNylonGuitar), 0.07f,
-            0.35f, 32);
+    AddPart(mix, kTempo, ChordRhythm(chords, "X..x..x.", 0.5, 0, kStrumBeats),
+            PluckVoice(kNylonGuitar), 0.07f, 0.35f, 32);
     AddPart(mix, kTempo, Arpeggio(chords, "0..0.2..", 0.5, -1), RenderBass, 0.45f, 0.0f, 33);
     AddPart(mix, kTempo, BlockChords(chords, 1), RenderPad, 0.06f, 0.0f, 34);
 

@@ -12,6 +12,9 @@
 namespace music
 {
 
+// Beats between the strings of a strummed chord (see ChordRhythm).
+constexpr double kStrumBeats = 0.03;
+
 // A plucked-string voice with a fixed tone (harp, guitar, mandolin...).
 synth::Voice PluckVoice(const synth::PluckTone& tone);
 

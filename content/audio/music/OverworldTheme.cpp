@@ -55,9 +55,10 @@ StereoBuffer ComposeOverworld()
     StereoBuffer mix;
     // Oom-pah: bass on the strong beats, squeezebox chords on the off-beats, mandolin strum.
     AddPart(mix, kTempo, Arpeggio(chords, "0.2.", 1.0, -1), RenderBass, 0.42f, 0.0f, 21);
-    AddPart(mix, kTempo, ChordRhythm(chords, ".x.x", 1.0, 1), RenderSqueezebox, 0.09f, -0.3f, 22);
-    AddPart(mix, kTempo, ChordRhythm(chords, "X.xxX.xx", 0.5, 1), PluckVoice(kMandolin), 0.07f,
-            0.4f, 23);
+    AddPart(mix, kTempo, ChordRhythm(chords, ".x.x", 1.0, 1, 0.0), RenderSqueezebox, 0.09f, -0.3f,
+            22);
+    AddPart(mix, kTempo, ChordRhythm(chords, "X.xxX.xx", 0.5, 1, kStrumBeats),
+            PluckVoice(kMandolin), 0.07f, 0.4f, 23);
     AddPart(mix, kTempo, BlockChords(chords, 1), RenderPad, 0.05f, 0.0f, 24);
 
     // Stomp on one and three, clap on two and four, a shaker in the choruses.

@@ -56,7 +56,8 @@ StereoBuffer ComposeVictory()
 
     AddPart(mix, kTempo, BlockChords(chords, 0), RenderStrings, 0.1f, -0.25f, 63);
     AddPart(mix, kTempo, Arpeggio(chords, "0.2.", 1.0, -1), RenderBass, 0.3f, 0.0f, 64);
-    AddPart(mix, kTempo, Shift(ChordRhythm(ParseChords(kDanceChords), "X.xxX.xx", 0.5, 1), dance),
+    AddPart(mix, kTempo,
+            Shift(ChordRhythm(ParseChords(kDanceChords), "X.xxX.xx", 0.5, 1, kStrumBeats), dance),
             PluckVoice(kMandolin), 0.08f, 0.4f, 65);
 
     // Timpani on the fanfare's strong beats, a stomping dance beat, a roll into the end.

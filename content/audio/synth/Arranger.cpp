@@ -152,7 +152,7 @@ std::vector<Note> BlockChords(const std::vector<Chord>& chords, int octaveShift)
 }
 
 std::vector<Note> ChordRhythm(const std::vector<Chord>& chords, std::string_view pattern,
-                              double stepBeats, int octaveShift)
+                              double stepBeats, int octaveShift, double strumBeats)
 {
     std::vector<Note> notes;
     for (const Chord& chord : chords)
@@ -166,10 +166,11 @@ std::vector<Note> ChordRhythm(const std::vector<Chord>& chords, std::string_view
             {
                 continue;
             }
-            for (int tone : chord.tones)
+            for (std::size_t k = 0; k < chord.tones.size(); ++k)
             {
-                notes.push_back(
-                    {chord.beat + step * stepBeats, stepBeats, tone + 12 * octaveShift, velocity});
+                const double strum = strumBeats * static_cast<double>(k);
+                notes.push_back({chord.beat + step * stepBeats + strum, stepBeats - strum,
+                                 chord.tones[k] + 12 * octaveShift, velocity});
             }
         }
     }

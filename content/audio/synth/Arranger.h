@@ -60,9 +60,11 @@ std::vector<Note> Arpeggio(const std::vector<Chord>& chords, std::string_view pa
                            double stepBeats, int octaveShift);
 
 // Plays whole chords in a rhythm, one character per step of stepBeats ('X' accented,
-// 'x' normal, 'o' ghost, '.' rest), restarting the pattern with every chord.
+// 'x' normal, 'o' ghost, '.' rest), restarting the pattern with every chord. Each tone
+// sounds strumBeats after the one below it, as a hand sweeping across strings (0 for a
+// block stab).
 std::vector<Note> ChordRhythm(const std::vector<Chord>& chords, std::string_view pattern,
-                              double stepBeats, int octaveShift);
+                              double stepBeats, int octaveShift, double strumBeats);
 
 // Every chord held as a block for its whole length, moved by octaveShift octaves.
 std::vector<Note> BlockChords(const std::vector<Chord>& chords, int octaveShift);

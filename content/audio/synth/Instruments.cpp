@@ -219,7 +219,7 @@ std::vector<float> RenderMarimba(const NoteEvent& note)
 
 std::vector<float> RenderBell(const NoteEvent& note)
 {
-    const double ring = 2.5;
+    const double ring = std::clamp(1100.0 / note.frequency, 0.8, 3.0); // small bells ring short
     std::vector<float> out = NoteBuffer(note.seconds, ring);
     Oscillator modulator(Waveform::Sine);
     double carrierPhase = 0.0;

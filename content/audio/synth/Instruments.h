@@ -33,7 +33,7 @@ std::vector<float> RenderSqueezebox(const NoteEvent& note);
 // A marimba bar: a sine with a fast-dying fourth partial.
 std::vector<float> RenderMarimba(const NoteEvent& note);
 
-// A small bell: frequency modulation with an inharmonic ratio, long decay.
+// A bell: frequency modulation with an inharmonic ratio; low bells ring longer.
 std::vector<float> RenderBell(const NoteEvent& note);
 
 // A bowed string section: several detuned saws with vibrato, medium attack.
