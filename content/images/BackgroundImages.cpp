@@ -70,6 +70,8 @@ void DrawMainMenu(cairo_t* cr, double w, double h)
     PaintSideShip(cr, w * 0.24, horizon + 60, 0.7, Hex(0x5A3424), Hex(0xF2D9C0),
                   Palette::PirateRed);
     PaintSideShip(cr, w * 0.82, horizon + 14, 0.28, Hex(0x3B2A40), Hex(0xC9A0A8), Palette::Ink);
+    PaintGrain(cr, rng, w, h);
+    PaintVignette(cr, w, h, 0.35);
 }
 
 // A cluster of jagged black rocks in the surf.
@@ -193,6 +195,8 @@ void DrawStorm(cairo_t* cr, double w, double h)
     SetColor(cr, Rgba{0.75, 0.85, 1.0, 0.18});
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
+    PaintGrain(cr, rng, w, h);
+    PaintVignette(cr, w, h, 0.5);
 }
 
 // An open chest on a heap of gold coins, sparkling, its foot at (cx, baseY).
@@ -283,6 +287,8 @@ void DrawVictory(cairo_t* cr, double w, double h)
     StrokeInk(cr, 3, WithAlpha(Palette::Foam, 0.9));
     PaintForegroundPalm(cr, w * 0.05, h * 0.9, 360, 0.45);
     PaintTreasure(cr, rng, w * 0.27, h * 0.86);
+    PaintGrain(cr, rng, w, h);
+    PaintVignette(cr, w, h, 0.25);
 }
 
 // The island battlefield: a beach clearing under a bright sky, framed by palms, with the
@@ -339,6 +345,8 @@ void DrawCombatIsland(cairo_t* cr, double w, double h)
         FillKeep(cr);
         StrokeInk(cr, 1.2);
     }
+    PaintGrain(cr, rng, w, h);
+    PaintVignette(cr, w, h, 0.2);
 }
 
 // Deck planks converging toward a vanishing point above the middle, with alternating
@@ -515,6 +523,8 @@ void DrawCombatShip(cairo_t* cr, double w, double h)
     PaintBarrel(cr, w - 90, deckTop + 44);
     PaintCannon(cr, 330, deckTop + 10, -1.0);
     PaintCannon(cr, w - 300, deckTop + 10, 1.0);
+    PaintGrain(cr, rng, w, h);
+    PaintVignette(cr, w, h, 0.25);
 }
 
 // The lower panel of the battle screen that carries the rows, headers and buttons.

@@ -210,6 +210,34 @@ void PaintForegroundPalm(cairo_t* cr, double x, double y, double height, double 
     }
 }
 
+void PaintVignette(cairo_t* cr, double w, double h, double strength)
+{
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / h, 1.0);
+    SetRadial(cr, 0, 0, h * 0.35, h * 0.75,
+              {{0.0, WithAlpha(Palette::Ink, 0.0)}, {1.0, WithAlpha(Palette::Ink, strength)}});
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void PaintGrain(cairo_t* cr, Rng& rng, double w, double h)
+{
+    const int flecks = static_cast<int>(w * h / 250);
+    for (int i = 0; i < flecks; ++i)
+    {
+        cairo_rectangle(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(1, 2.5), rng.Range(1, 2.5));
+    }
+    SetColor(cr, WithAlpha(Palette::White, 0.035));
+    cairo_fill(cr);
+    for (int i = 0; i < flecks; ++i)
+    {
+        cairo_rectangle(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(1, 2.5), rng.Range(1, 2.5));
+    }
+    SetColor(cr, WithAlpha(Palette::Ink, 0.04));
+    cairo_fill(cr);
+}
+
 void PaintBush(cairo_t* cr, Rng& rng, double cx, double baseY, double width, const Rgba& leaf)
 {
     GroundShadow(cr, cx, baseY, width * 0.6, width * 0.08, 0.35);

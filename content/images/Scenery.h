@@ -36,6 +36,12 @@ void PaintBush(cairo_t* cr, Rng& rng, double cx, double baseY, double width, con
 // A starfish lying on the sand.
 void PaintStarfish(cairo_t* cr, double cx, double cy, double r, double turn);
 
+// Darkens the corners of a full-window picture to hold the eye in the middle.
+void PaintVignette(cairo_t* cr, double w, double h, double strength);
+
+// A faint scatter of light and dark flecks over the whole picture, like paint on canvas.
+void PaintGrain(cairo_t* cr, Rng& rng, double w, double h);
+
 // A three-masted ship seen from the side, sailing right, with its keel line at (cx, waterY).
 // scale 1 is about 300 pixels long.
 void PaintSideShip(cairo_t* cr, double cx, double waterY, double scale, const Rgba& hull,

@@ -37,57 +37,99 @@ void DrawBoundaryTile(cairo_t* cr, double w, double h)
     }
 }
 
-// A reef of branching and brain corals in a patch of pale shallow water.
+void BranchCoral(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Rgba& color)
+{
+    for (int b = 0; b < 6; ++b)
+    {
+        const double a = b * Pi / 3 + rng.Range(-0.3, 0.3);
+        cairo_move_to(cr, cx, cy);
+        cairo_curve_to(cr, cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.3,
+                       cx + std::cos(a + 0.4) * r * 0.8, cy + std::sin(a + 0.4) * r * 0.8,
+                       cx + std::cos(a) * r, cy + std::sin(a) * r);
+    }
+    SetColor(cr, Palette::Ink);
+    cairo_set_line_width(cr, r * 0.34);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, color);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_stroke(cr);
+}
+
+void BrainCoral(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Rgba& color)
+{
+    SmoothClosed(cr, BlobPoints(rng, cx, cy, r, r * 0.85, 9, 0.1));
+    SetRadialFocus(cr, cx - r * 0.3, cy - r * 0.3, cx, cy, r * 1.1,
+                   {{0.0, Tint(color, 0.4)}, {1.0, Shade(color, 0.3)}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.0);
+    for (int ring = 1; ring < 3; ++ring)
+    {
+        Ellipse(cr, cx, cy, r * (1 - ring * 0.3), r * 0.85 * (1 - ring * 0.3));
+    }
+    SetColor(cr, WithAlpha(Shade(color, 0.45), 0.7));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+}
+
+// A fan coral: a lattice spread in a half disc.
+void FanCoral(cairo_t* cr, double cx, double cy, double r, const Rgba& color)
+{
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, r, Pi * 1.05, Pi * 1.95);
+    cairo_close_path(cr);
+    SetLinear(cr, cx, cy - r, cx, cy, {{0.0, Tint(color, 0.3)}, {1.0, Shade(color, 0.2)}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.0);
+    for (int i = 1; i < 6; ++i)
+    {
+        const double a = Pi * (1.05 + 0.9 * i / 6);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * r * 0.95, cy + std::sin(a) * r * 0.95);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.6, Pi * 1.05, Pi * 1.95);
+    SetColor(cr, WithAlpha(Shade(color, 0.5), 0.7));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+// A reef: dark reef rock in a patch of pale shallow water, crowded with corals.
 void DrawCorals(cairo_t* cr, double w, double h, std::uint64_t seed)
 {
     Rng rng(seed);
-    SmoothClosed(cr, BlobPoints(rng, w / 2, h / 2, w * 0.47, h * 0.45, 10, 0.08));
+    SmoothClosed(cr, BlobPoints(rng, w / 2, h / 2, w * 0.47, h * 0.45, 10, 0.06));
     SetRadial(
-        cr, w / 2, h / 2, 0, w * 0.5,
+        cr, w / 2, h / 2, 0, std::fmax(w, h) * 0.5,
         {{0.0, WithAlpha(Palette::SeaLagoon, 0.85)}, {1.0, WithAlpha(Palette::SeaShallow, 0.0)}});
     cairo_fill(cr);
+    const double unit = std::fmin(w, h);
+    SmoothClosed(cr,
+                 BlobPoints(rng, w / 2, h / 2, w / 2 - unit * 0.16, h / 2 - unit * 0.16, 11, 0.12));
+    SetRadialFocus(cr, w * 0.4, h * 0.35, w / 2, h / 2, std::fmax(w, h) * 0.4,
+                   {{0.0, Hex(0x6A8F86)}, {1.0, Hex(0x2F5550)}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.5);
     const Rgba colors[] = {Hex(0xF27C8E), Hex(0xF5A25D), Hex(0xB57EDC), Hex(0xF2D16B),
                            Hex(0xE85A6A)};
-    const int clumps = 9;
+    const int clumps = static_cast<int>(w * h / 1800);
     for (int i = 0; i < clumps; ++i)
     {
-        const double cx = w / 2 + rng.Range(-0.3, 0.3) * w;
-        const double cy = h / 2 + rng.Range(-0.28, 0.28) * h;
+        const double r = unit * rng.Range(0.08, 0.13);
+        const double cx = rng.Range(r * 1.3 + unit * 0.08, w - r * 1.3 - unit * 0.08);
+        const double cy = rng.Range(r * 1.3 + unit * 0.08, h - r * 1.3 - unit * 0.08);
         const Rgba color = colors[i % 5];
-        const double r = rng.Range(0.08, 0.14) * w;
-        if (i % 2 == 0)
+        switch (i % 3)
         {
-            // Branching coral: a bundle of rounded twigs.
-            for (int b = 0; b < 6; ++b)
-            {
-                const double a = b * Pi / 3 + rng.Range(-0.3, 0.3);
-                cairo_move_to(cr, cx, cy);
-                cairo_curve_to(cr, cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.3,
-                               cx + std::cos(a + 0.4) * r, cy + std::sin(a + 0.4) * r,
-                               cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1);
-            }
-            SetColor(cr, Palette::Ink);
-            cairo_set_line_width(cr, r * 0.35);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke_preserve(cr);
-            SetColor(cr, color);
-            cairo_set_line_width(cr, r * 0.22);
-            cairo_stroke(cr);
-        }
-        else
-        {
-            SmoothClosed(cr, BlobPoints(rng, cx, cy, r, r * 0.85, 9, 0.12));
-            SetRadialFocus(cr, cx - r * 0.3, cy - r * 0.3, cx, cy, r * 1.1,
-                           {{0.0, Tint(color, 0.4)}, {1.0, Shade(color, 0.3)}});
-            FillKeep(cr);
-            StrokeInk(cr, 2.0);
-            for (int ring = 1; ring < 3; ++ring)
-            {
-                Ellipse(cr, cx, cy, r * (1 - ring * 0.3), r * 0.85 * (1 - ring * 0.3));
-            }
-            SetColor(cr, WithAlpha(Shade(color, 0.45), 0.7));
-            cairo_set_line_width(cr, 1.4);
-            cairo_stroke(cr);
+        case 0:
+            BranchCoral(cr, rng, cx, cy, r, color);
+            break;
+        case 1:
+            BrainCoral(cr, rng, cx, cy, r, color);
+            break;
+        default:
+            FanCoral(cr, cx, cy + r * 0.4, r * 1.1, color);
+            break;
         }
     }
 }
@@ -128,37 +170,58 @@ void DrawBuoy(cairo_t* cr, double w, double h, const Rgba& color)
     Glow(cr, cx, cy, r * 0.6, WithAlpha(Hex(0xFFF2A0), 0.5));
 }
 
+// One kelp blade from its holdfast toward angle a: a long wavy leaf with a midrib.
+void KelpBlade(cairo_t* cr, double x, double y, double a, double len, double width,
+               const Rgba& color)
+{
+    const double dx = std::cos(a);
+    const double dy = std::sin(a);
+    const double nx = -dy * width;
+    const double ny = dx * width;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + dx * len * 0.3 + nx, y + dy * len * 0.3 + ny,
+                   x + dx * len * 0.7 - nx * 0.4, y + dy * len * 0.7 - ny * 0.4 + width * 0.6,
+                   x + dx * len, y + dy * len);
+    cairo_curve_to(cr, x + dx * len * 0.7 - nx * 1.2, y + dy * len * 0.7 - ny * 1.2,
+                   x + dx * len * 0.3 - nx * 0.6, y + dy * len * 0.3 - ny * 0.6, x, y);
+    cairo_close_path(cr);
+    SetLinear(cr, x, y, x + dx * len, y + dy * len,
+              {{0.0, Shade(color, 0.25)}, {1.0, Tint(color, 0.25)}});
+    FillKeep(cr);
+    StrokeInk(cr, 1.6, Shade(color, 0.6));
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + dx * len * 0.35, y + dy * len * 0.35, x + dx * len * 0.65,
+                   y + dy * len * 0.65 + width * 0.2, x + dx * len * 0.95, y + dy * len * 0.95);
+    SetColor(cr, WithAlpha(Shade(color, 0.5), 0.8));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+}
+
+// A kelp bed: clumps of blades spreading from their holdfasts in a dark patch of water.
 void DrawSeaweed(cairo_t* cr, double w, double h)
 {
     Rng rng(107);
-    SmoothClosed(cr, BlobPoints(rng, w / 2, h / 2, w * 0.46, h * 0.44, 9, 0.1));
+    SmoothClosed(cr, BlobPoints(rng, w / 2, h / 2, w * 0.46, h * 0.44, 9, 0.08));
     SetRadial(cr, w / 2, h / 2, 0, w * 0.5,
-              {{0.0, WithAlpha(Hex(0x3E6A40), 0.7)}, {1.0, WithAlpha(Hex(0x3E6A40), 0.0)}});
+              {{0.0, WithAlpha(Hex(0x2E5A3A), 0.75)}, {1.0, WithAlpha(Hex(0x2E5A3A), 0.0)}});
     cairo_fill(cr);
-    for (int i = 0; i < 14; ++i)
+    const Rgba greens[] = {Palette::Kelp, Hex(0x7A8F34), Hex(0x4E7A3A)};
+    const double len = w * 0.3;
+    for (int clump = 0; clump < 7; ++clump)
     {
-        const double x = rng.Range(0.15, 0.85) * w;
-        const double y = rng.Range(0.15, 0.85) * h;
-        const double a = rng.Range(0, 2 * Pi);
-        const double len = rng.Range(0.2, 0.34) * w;
-        std::vector<Point> frond;
-        for (int k = 0; k <= 4; ++k)
+        const double x = rng.Range(w * 0.32, w * 0.68);
+        const double y = rng.Range(h * 0.32, h * 0.68);
+        // Blades lean away from the middle of the bed, as if spread by the swell.
+        const double outward = std::atan2(y - h / 2, x - w / 2);
+        for (int b = 0; b < 5; ++b)
         {
-            const double t = k / 4.0;
-            frond.push_back({x + std::cos(a) * len * t + std::sin(t * 6 + i) * w * 0.03,
-                             y + std::sin(a) * len * t + std::cos(t * 6 + i) * w * 0.03});
+            const double a = outward + rng.Range(-1.3, 1.3);
+            KelpBlade(cr, x, y, a, len * rng.Range(0.6, 1.0), w * 0.06, greens[(clump + b) % 3]);
         }
-        SmoothOpen(cr, frond);
-        SetColor(cr, Shade(Palette::Kelp, 0.5));
-        cairo_set_line_width(cr, w * 0.06);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        SetColor(cr, i % 3 == 0 ? Tint(Palette::Kelp, 0.2) : Palette::Kelp);
-        cairo_set_line_width(cr, w * 0.035);
-        cairo_stroke(cr);
-        cairo_arc(cr, frond.back().x, frond.back().y, w * 0.025, 0, 2 * Pi);
-        SetColor(cr, Hex(0xB8A040));
-        cairo_fill(cr);
+        cairo_arc(cr, x, y, w * 0.025, 0, 2 * Pi);
+        SetColor(cr, Hex(0x5A4A2A));
+        FillKeep(cr);
+        StrokeInk(cr, 1.2);
     }
 }
 
