@@ -40,6 +40,17 @@ void Shoulders(cairo_t* cr, const BustLook& look)
               {{0.0, Tint(look.coat, 0.25)}, {0.6, look.coat}, {1.0, Shade(look.coat, 0.35)}});
     FillKeep(cr);
     StrokeInk(cr, Ink);
+    // Folded lapels either side of the shirt.
+    for (double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, 80 + side * 14, 100);
+        cairo_line_to(cr, 80 + side * 24, 106);
+        cairo_line_to(cr, 80 + side * 8, 128);
+        cairo_close_path(cr);
+    }
+    SetColor(cr, Shade(look.coat, 0.25));
+    FillKeep(cr);
+    StrokeInk(cr, Ink * 0.8);
     // Shirt opening and collar.
     cairo_move_to(cr, 66, 100);
     cairo_line_to(cr, 80, 132);
@@ -122,6 +133,20 @@ void HairBehind(cairo_t* cr, const BustLook& look)
     StrokeInk(cr, Ink);
 }
 
+// The face in three-quarter view: rounder at the back, a jaw and nose toward the right.
+void FacePath(cairo_t* cr)
+{
+    cairo_move_to(cr, 58, 44);
+    cairo_curve_to(cr, 70, 28, 100, 28, 106, 46);
+    cairo_curve_to(cr, 108, 54, 108, 58, 110, 62);
+    cairo_line_to(cr, 114, 72);
+    cairo_line_to(cr, 108, 74);
+    cairo_curve_to(cr, 108, 84, 100, 94, 86, 96);
+    cairo_curve_to(cr, 72, 96, 60, 88, 58, 74);
+    cairo_curve_to(cr, 56, 62, 56, 52, 58, 44);
+    cairo_close_path(cr);
+}
+
 void Head(cairo_t* cr, const BustLook& look)
 {
     // Neck.
@@ -134,20 +159,25 @@ void Head(cairo_t* cr, const BustLook& look)
     SetColor(cr, Shade(look.skin, 0.08));
     FillKeep(cr);
     StrokeInk(cr, Ink * 0.8);
-    // Face: rounder at the back, a jaw and nose toward the right.
-    cairo_move_to(cr, 58, 44);
-    cairo_curve_to(cr, 70, 28, 100, 28, 106, 46);
-    cairo_curve_to(cr, 108, 54, 108, 58, 110, 62);
-    cairo_line_to(cr, 114, 72);
-    cairo_line_to(cr, 108, 74);
-    cairo_curve_to(cr, 108, 84, 100, 94, 86, 96);
-    cairo_curve_to(cr, 72, 96, 60, 88, 58, 74);
-    cairo_curve_to(cr, 56, 62, 56, 52, 58, 44);
-    cairo_close_path(cr);
+    FacePath(cr);
     SetRadialFocus(cr, 92, 54, 82, 64, 40,
                    {{0.0, Tint(look.skin, 0.25)}, {0.7, look.skin}, {1.0, Shade(look.skin, 0.25)}});
     FillKeep(cr);
     StrokeInk(cr, Ink);
+    // The far side of the turned face falls into shade.
+    cairo_save(cr);
+    FacePath(cr);
+    cairo_clip(cr);
+    Ellipse(cr, 54, 70, 16, 34);
+    SetColor(cr, WithAlpha(Shade(look.skin, 0.5), 0.35));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Nose bridge.
+    cairo_move_to(cr, 104, 60);
+    cairo_curve_to(cr, 106, 66, 108, 70, 105, 74);
+    SetColor(cr, WithAlpha(Shade(look.skin, 0.5), 0.8));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
     // Cheek blush.
     Glow(cr, 96, 76, 8, WithAlpha(Palette::DuskRose, 0.3));
     // Eyes and brows.
@@ -164,6 +194,9 @@ void Head(cairo_t* cr, const BustLook& look)
         cairo_fill(cr);
         cairo_arc(cr, x + 1, 62, r * 0.8, 0, 2 * Pi);
         SetColor(cr, eye);
+        cairo_fill(cr);
+        cairo_arc(cr, x + 2, 60.8, r * 0.28, 0, 2 * Pi);
+        SetColor(cr, WithAlpha(Palette::White, 0.9));
         cairo_fill(cr);
         if (look.glowingEyes)
         {
@@ -220,6 +253,14 @@ void HairFront(cairo_t* cr, const BustLook& look)
     SetLinear(cr, 50, 25, 100, 65, {{0.0, Tint(look.hair, 0.3)}, {1.0, Shade(look.hair, 0.2)}});
     FillKeep(cr);
     StrokeInk(cr, Ink);
+    // A few strands combed back.
+    cairo_move_to(cr, 64, 54);
+    cairo_curve_to(cr, 64, 42, 74, 34, 90, 33);
+    cairo_move_to(cr, 74, 44);
+    cairo_curve_to(cr, 78, 38, 88, 36, 100, 38);
+    SetColor(cr, WithAlpha(Shade(look.hair, 0.5), 0.8));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
 }
 
 void Beard(cairo_t* cr, const BustLook& look)
