@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     std::filesystem::rename(partial, out, renameError);
     if (renameError)
     {
+        std::filesystem::remove(partial, ignored);
         std::fprintf(stderr, "%s: cannot move %s into place: %s\n", argv[0], partial.c_str(),
                      renameError.message().c_str());
         return 1;

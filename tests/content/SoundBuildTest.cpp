@@ -1,0 +1,85 @@
+// The sound generator of the content build: same bytes on every run, clear failures.
+
+#include "AssetPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+
+// A fresh temporary folder, removed with the object.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sound-XXXXXX").string();
+        path = mkdtemp(pattern.data()) != nullptr ? pattern : "";
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+// Runs the generator for a sound name and an output path; returns its exit code.
+int MakeSound(const std::string& name, const std::filesystem::path& output)
+{
+    const std::string command = std::string("'") + BRINMOOR_MAKE_SOUND + "' '" + name + "' '" +
+                                output.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(SoundBuild, EveryRunWritesTheSameBytesAsTheBuild)
+{
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    // A one-shot sound and a loop (the loop's encoder run-out takes another path).
+    for (const char* name : {"SFX_Button_Click", "SFX_Footsteps"})
+    {
+        const std::filesystem::path first = temp.path / (std::string(name) + "-1.ogg");
+        const std::filesystem::path second = temp.path / (std::string(name) + "-2.ogg");
+        ASSERT_EQ(MakeSound(name, first), 0) << name;
+        ASSERT_EQ(MakeSound(name, second), 0) << name;
+        const std::string bytes = ReadFileBytes(first);
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(bytes, ReadFileBytes(second)) << name << " differs between runs";
+        EXPECT_EQ(bytes, ReadFileBytes(std::string("assets/audio/sfx/") + name + ".ogg"))
+            << name << " differs from the built asset";
+    }
+}
+
+TEST(SoundBuild, UnknownNameFailsAndWritesNothing)
+{
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    const std::filesystem::path output = temp.path / "SFX_Nothing.ogg";
+    EXPECT_EQ(MakeSound("SFX_Nothing", output), 2);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST(SoundBuild, OutputThatCannotBeReplacedFailsAndLeavesNoPartialFile)
+{
+    const TempFolder temp;
+    ASSERT_FALSE(temp.path.empty());
+    // A folder stands where the sound should go: the sound is made but cannot be moved
+    // into place.
+    const std::filesystem::path output = temp.path / "click.ogg";
+    std::filesystem::create_directory(output);
+    EXPECT_EQ(MakeSound("SFX_Button_Click", output), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(output));
+    EXPECT_FALSE(std::filesystem::exists(temp.path / "click.ogg.partial"));
+}
