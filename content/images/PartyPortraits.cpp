@@ -33,14 +33,15 @@ BustLook Captain()
     return look;
 }
 
-// The ship's surgeon, a herbalist (the Heal skill).
+// The ship's surgeon, a bespectacled herbalist (the Heal skill).
 BustLook Surgeon()
 {
     BustLook look;
     look.backdrop = Hex(0x5FAF6A);
     look.skin = Palette::SkinFair;
     look.hair = Hex(0xC0562A);
-    look.hairStyle = HairStyle::Bun;
+    look.hairStyle = HairStyle::Short;
+    look.spectacles = true;
     look.coat = Hex(0x3F6E3A);
     look.shirt = Palette::Parchment;
     look.sash = Palette::Gold;

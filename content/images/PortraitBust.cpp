@@ -209,6 +209,21 @@ void Head(cairo_t* cr, const BustLook& look)
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
+    if (look.spectacles)
+    {
+        for (double x : {84.0, 101.5})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, 62, x > 90 ? 6 : 7, 0, 2 * Pi);
+        }
+        cairo_move_to(cr, 91, 61);
+        cairo_line_to(cr, 95.5, 61);
+        cairo_move_to(cr, 77, 61);
+        cairo_line_to(cr, 60, 58);
+        SetColor(cr, Palette::GoldDark);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+    }
     if (look.eyepatch)
     {
         Ellipse(cr, 101, 62, 6, 5.5);

@@ -50,6 +50,7 @@ struct BustLook
     bool eyepatch = false;
     bool scar = false;
     bool glowingEyes = false;
+    bool spectacles = false;
     bool burly = false;
     Rank rank = Rank::Deckhand;
 };
