@@ -1,7 +1,6 @@
 #include "gui/TextInput.h"
 
 #include "core/GameApp.h"
-#include "core/Scene.h"
 #include "engine/NEInput.h"
 #include "gui/WidgetLayout.h"
 
