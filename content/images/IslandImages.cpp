@@ -298,14 +298,28 @@ void DrawDoor(cairo_t* cr, double w, double h, bool open)
     }
     else
     {
-        // The two gate leaves swung back against their posts.
-        for (double x : {post * 0.8, w - post * 0.8 - h * 0.18})
+        // A worn path through the opening, and the two gate leaves swung open on their
+        // hinges at the posts.
+        RoundedRect(cr, post * 0.6, h * 0.3, w - post * 1.2, h * 0.4, h * 0.2);
+        SetColor(cr, WithAlpha(Palette::Dirt, 0.55));
+        cairo_fill(cr);
+        const double leaf = (w - post * 1.6) / 2;
+        const double swing = 0.55;
+        for (double side : {-1.0, 1.0})
         {
-            RoundedRect(cr, x, h * 0.5, h * 0.18, h * 0.48, 3);
-            SetLinear(cr, x, 0, x + h * 0.18, 0,
+            cairo_save(cr);
+            cairo_translate(cr, side < 0 ? post * 0.8 : w - post * 0.8, h * 0.5);
+            cairo_rotate(cr, side < 0 ? swing : Pi - swing);
+            RoundedRect(cr, 0, -h * 0.12, leaf * 0.8, h * 0.24, 3);
+            SetLinear(cr, 0, -h * 0.12, 0, h * 0.12,
                       {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
             FillKeep(cr);
             StrokeInk(cr, 2);
+            cairo_rectangle(cr, leaf * 0.35, -h * 0.12, 6, h * 0.24);
+            SetColor(cr, Palette::Iron);
+            FillKeep(cr);
+            StrokeInk(cr, 1.2);
+            cairo_restore(cr);
         }
     }
     Rng rng(323);
