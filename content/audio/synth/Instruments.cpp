@@ -38,19 +38,21 @@ void AddDetunedStack(std::vector<float>& out, Waveform wave, double frequency,
                      const std::vector<double>& detuneCents, double vibratoDepth)
 {
     std::vector<Oscillator> stack;
+    std::vector<double> ratios;
     for (std::size_t i = 0; i < detuneCents.size(); ++i)
     {
         stack.emplace_back(wave, 0.37 * static_cast<double>(i));
+        ratios.push_back(std::pow(kCents, detuneCents[i]));
     }
     const float gain = 1.0f / static_cast<float>(detuneCents.size());
     for (std::size_t n = 0; n < out.size(); ++n)
     {
         const double t = static_cast<double>(n) / kSampleRate;
-        const double vibrato = Vibrato(t, 5.2, vibratoDepth, 0.3);
+        const double vibrato = vibratoDepth > 0.0 ? Vibrato(t, 5.2, vibratoDepth, 0.3) : 1.0;
         float sum = 0.0f;
         for (std::size_t i = 0; i < stack.size(); ++i)
         {
-            sum += stack[i].Next(frequency * std::pow(kCents, detuneCents[i]) * vibrato);
+            sum += stack[i].Next(frequency * ratios[i] * vibrato);
         }
         out[n] += sum * gain;
     }
@@ -122,12 +124,14 @@ std::vector<float> RenderPad(const NoteEvent& note)
     AddDetunedStack(out, Waveform::Saw, note.frequency, {-9.0, -3.0, 4.0, 10.0}, 0.0);
     Oscillator sub(Waveform::Sine);
     Biquad filter(FilterType::LowPass, 900.0, 0.7);
+    // Each note breathes from its own point of the cycle, so chords do not pulse together.
+    const double breathPhase = kTwoPi * static_cast<double>(note.seed % 1024) / 1024.0;
     for (std::size_t n = 0; n < out.size(); ++n)
     {
         const double t = static_cast<double>(n) / kSampleRate;
         if (n % kRetuneInterval == 0)
         {
-            filter.Tune(700.0 + 450.0 * std::sin(kTwoPi * 0.13 * t + note.seed) +
+            filter.Tune(700.0 + 450.0 * std::sin(kTwoPi * 0.13 * t + breathPhase) +
                             note.frequency * 1.5,
                         0.8);
         }
