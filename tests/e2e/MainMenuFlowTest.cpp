@@ -15,8 +15,9 @@
 #include <unistd.h>
 
 // A player's first visit: the game starts fullscreen, the splash runs out, the main menu
-// opens; Options, Mute Sound (its caption changes on screen), Back, Quit, "Are you sure?",
-// Quit; the program ends with exit code 0 and no error in its log.
+// opens; Options, Mute Sound (its caption changes on screen), Back, How To Play and Back,
+// Credits and Back, Quit, "Are you sure?", Quit; the program ends with exit code 0 and no
+// error in its log.
 
 namespace
 {
@@ -39,6 +40,8 @@ constexpr int kButtonLeft = 512;
 // Tops of the buttons the test clicks.
 constexpr int kPlayTop = 312;
 constexpr int kOptionsTop = 392;
+constexpr int kHowToPlayTop = 472;
+constexpr int kCreditsTop = 552;
 constexpr int kMuteTop = 392;
 constexpr int kBackTop = 632;
 constexpr int kQuitTop = 632;
@@ -207,6 +210,14 @@ protected:
         return shot;
     }
 
+    // Waits until the main page's Play button shows; false when it does not.
+    bool WaitForMainPage()
+    {
+        const Screenshot shot = WaitForScreen([&](const Screenshot& s)
+                                              { return FaceIs(s, ButtonFace(kPlayTop), IsRed); });
+        return FaceIs(shot, ButtonFace(kPlayTop), IsRed);
+    }
+
     // Keeps a screenshot as a test artefact.
     static void Keep(const Screenshot& shot, const std::string& name)
     {
@@ -236,7 +247,7 @@ protected:
     int screenHeight = 0;
 };
 
-TEST_F(MainMenuFlowTest, SplashMenuOptionsMuteBackAndQuit)
+TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
 {
     RunningGame game(folder.Path());
     ASSERT_TRUE(game.Started());
@@ -287,17 +298,41 @@ TEST_F(MainMenuFlowTest, SplashMenuOptionsMuteBackAndQuit)
     EXPECT_GT(muteChange, 10 * (idleChange + 1)) << "the button face changes by itself";
     EXPECT_TRUE(FaceIs(muted, ButtonFace(kMuteTop), IsRed)) << "still a red button";
 
-    // Back to the main page, then Quit: "Are you sure?" with Quit and Back.
+    // Back to the main page; the picture pages cover the main buttons and have a Back of
+    // their own.
     PointAt(kBackTop);
     Click();
-    const Screenshot back =
-        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kPlayTop), IsRed); });
-    ASSERT_TRUE(FaceIs(back, ButtonFace(kPlayTop), IsRed)) << "Back did not return to the menu";
+    ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
+    struct PicturePage
+    {
+        int openerTop;
+        const char* name;
+    };
+    for (const PicturePage& page :
+         {PicturePage{kHowToPlayTop, "6-how-to-play"}, PicturePage{kCreditsTop, "7-credits"}})
+    {
+        SCOPED_TRACE(page.name);
+        PointAt(page.openerTop);
+        Click();
+        const Screenshot shown = WaitForScreen(
+            [&](const Screenshot& s) {
+                return FaceIs(s, ButtonFace(kBackTop), IsBlue) &&
+                       !FaceIs(s, ButtonFace(kPlayTop), IsRed);
+            });
+        Keep(shown, page.name);
+        EXPECT_TRUE(FaceIs(shown, ButtonFace(kBackTop), IsBlue));
+        EXPECT_FALSE(FaceIs(shown, ButtonFace(kPlayTop), IsRed));
+        PointAt(kBackTop);
+        Click();
+        ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
+    }
+
+    // Quit: "Are you sure?" with Quit and Back.
     PointAt(kQuitTop);
     Click();
     const Screenshot quitPage = WaitForScreen(
         [&](const Screenshot& s) { return FaceIs(s, ButtonFace(kCancelQuitTop), IsBlue); });
-    Keep(quitPage, "5-quit-page");
+    Keep(quitPage, "8-quit-page");
     ASSERT_TRUE(FaceIs(quitPage, ButtonFace(kCancelQuitTop), IsBlue)) << "no quit page";
     EXPECT_TRUE(FaceIs(quitPage, ButtonFace(kConfirmQuitTop), IsRed));
     EXPECT_FALSE(FaceIs(quitPage, ButtonFace(kPlayTop), IsRed)) << "Play is not on that page";
