@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <vector>
 
 namespace synth
 {
@@ -11,6 +13,7 @@ namespace
 {
 
 constexpr double kTrimFadeSeconds = 0.01;
+constexpr double kLimiterLookAheadSeconds = 0.0015;
 
 } // namespace
 
@@ -46,16 +49,42 @@ void NormalizePeak(StereoBuffer& buffer, float peak)
 
 void Limit(StereoBuffer& buffer, float threshold, double releaseSeconds)
 {
-    const float recovery =
-        static_cast<float>(1.0 - std::exp(-1.0 / (releaseSeconds * kSampleRate)));
-    float gain = 1.0f;
-    for (std::size_t i = 0; i < buffer.Frames(); ++i)
+    const std::size_t frames = buffer.Frames();
+    const std::size_t lookAhead =
+        std::max<std::size_t>(1, SecondsToFrames(kLimiterLookAheadSeconds));
+    // The gain each frame needs on its own.
+    std::vector<float> needed(frames);
+    for (std::size_t i = 0; i < frames; ++i)
     {
         const float level = std::max(std::fabs(buffer.left[i]), std::fabs(buffer.right[i]));
-        const float target = level > threshold ? threshold / level : 1.0f;
-        // Instant attack; the recovery never overshoots the target, so no sample passes
-        // the threshold.
-        gain = target < gain ? target : gain + (target - gain) * recovery;
+        needed[i] = level > threshold ? threshold / level : 1.0f;
+    }
+    // The smallest need within the look-ahead window (a sliding minimum), averaged over the
+    // same window: the average of minima that all cover frame i is at most its own need.
+    std::vector<float> ahead(frames);
+    std::deque<std::size_t> window;
+    for (std::size_t k = frames; k-- > 0;)
+    {
+        while (!window.empty() && needed[window.back()] >= needed[k])
+        {
+            window.pop_back();
+        }
+        window.push_back(k);
+        if (window.front() > k + lookAhead)
+        {
+            window.pop_front();
+        }
+        ahead[k] = needed[window.front()];
+    }
+    const float recovery =
+        static_cast<float>(1.0 - std::exp(-1.0 / (releaseSeconds * kSampleRate)));
+    double sum = 0.0;
+    float gain = 1.0f;
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        sum += ahead[i] - (i >= lookAhead ? ahead[i - lookAhead] : 1.0f);
+        const float smooth = static_cast<float>((sum + static_cast<double>(lookAhead)) / lookAhead);
+        gain = std::min(smooth, gain + (1.0f - gain) * recovery);
         buffer.left[i] *= gain;
         buffer.right[i] *= gain;
     }

@@ -20,8 +20,9 @@ float RmsLevel(const StereoBuffer& buffer);
 // Scales the buffer so that its peak is exactly the given level (silence is left alone).
 void NormalizePeak(StereoBuffer& buffer, float peak = kMasterPeak);
 
-// Smooth peak limiter: gain drops at once when a peak passes the threshold and recovers
-// over releaseSeconds, so loud drum hits do not force the whole mix down.
+// Look-ahead peak limiter: the gain glides down over a millisecond and a half before a
+// peak that would pass the threshold and recovers over releaseSeconds, so loud drum hits
+// neither force the whole mix down nor click. No sample ends above the threshold.
 void Limit(StereoBuffer& buffer, float threshold, double releaseSeconds);
 
 // Folds everything after loopFrames back onto the start (reverb tails and notes that ring
