@@ -167,7 +167,7 @@ void DrawHealthIcon(cairo_t* cr, double w, double h)
     {
         const double a = i * Pi / 4;
         cairo_move_to(cr, cx + std::cos(a) * 6, cy + std::sin(a) * 6);
-        cairo_line_to(cr, cx + std::cos(a) * 14.5, cy + std::sin(a) * 14.5);
+        cairo_line_to(cr, cx + std::cos(a) * 13.5, cy + std::sin(a) * 13.5);
     }
     SetColor(cr, Palette::Ink);
     cairo_set_line_width(cr, 4.2);

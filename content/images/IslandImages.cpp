@@ -62,13 +62,13 @@ void DrawPalmTree(cairo_t* cr, double w, double h)
 void DrawFallenTree(cairo_t* cr, double w, double h)
 {
     Rng rng(303);
-    GroundShadow(cr, w / 2 + 6, h / 2 + 8, w * 0.48, h * 0.32, 0.35);
+    GroundShadow(cr, w / 2 + 4, h / 2 + 6, w * 0.42, h * 0.3, 0.35);
     for (int i = 0; i < 5; ++i)
     {
-        PaintCanopy(cr, rng, w * 0.82 + rng.Range(-12, 12), h / 2 + rng.Range(-18, 18), h * 0.24,
+        PaintCanopy(cr, rng, w * 0.76 + rng.Range(-8, 8), h / 2 + rng.Range(-12, 12), h * 0.22,
                     Palette::LeafDark);
     }
-    RoundedRect(cr, w * 0.1, h * 0.36, w * 0.68, h * 0.28, h * 0.14);
+    RoundedRect(cr, w * 0.14, h * 0.36, w * 0.62, h * 0.28, h * 0.14);
     SetLinear(
         cr, 0, h * 0.36, 0, h * 0.64,
         {{0.0, Tint(Palette::Bark, 0.3)}, {0.5, Palette::Bark}, {1.0, Shade(Palette::Bark, 0.4)}});
@@ -76,7 +76,7 @@ void DrawFallenTree(cairo_t* cr, double w, double h)
     StrokeInk(cr, 2.5);
     for (int i = 0; i < 6; ++i)
     {
-        const double x = w * (0.16 + 0.1 * i);
+        const double x = w * (0.2 + 0.09 * i);
         cairo_move_to(cr, x, h * 0.42);
         cairo_line_to(cr, x + w * 0.05, h * 0.44);
     }
@@ -87,8 +87,8 @@ void DrawFallenTree(cairo_t* cr, double w, double h)
     for (int i = 0; i < 5; ++i)
     {
         const double a = Pi * 0.7 + i * Pi * 0.15;
-        cairo_move_to(cr, w * 0.11, h / 2);
-        cairo_line_to(cr, w * 0.11 + std::cos(a) * h * 0.35, h / 2 + std::sin(a) * h * 0.4);
+        cairo_move_to(cr, w * 0.15, h / 2);
+        cairo_line_to(cr, w * 0.15 + std::cos(a) * h * 0.26, h / 2 + std::sin(a) * h * 0.34);
     }
     SetColor(cr, Palette::Ink);
     cairo_set_line_width(cr, 6);

@@ -451,7 +451,7 @@ void EndMedallion(cairo_t* cr, double size, Rank rank)
     cairo_stroke(cr);
     if (rank == Rank::Legend)
     {
-        Star(cr, c, size * 0.06, size * 0.07, size * 0.03, 5, 0);
+        Star(cr, c, size * 0.075, size * 0.06, size * 0.026, 5, 0);
         SetColor(cr, Palette::Gold);
         FillKeep(cr);
         StrokeInk(cr, 1.5);

@@ -193,6 +193,9 @@ void DrawBeachedShip(cairo_t* cr, double w, double h)
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, -0.12);
     cairo_translate(cr, -w / 2, -h / 2);
+    // Drawn a little inside the image so that the tilted hull keeps clear of its edges.
+    cairo_translate(cr, w * 0.05, h * 0.05);
+    cairo_scale(cr, 0.9, 0.9);
     ShipLook wreck{
         Hex(0x7A5438), Hex(0xA88462), Hex(0xCFC2A0), Palette::WoodDark, Palette::SeaTeal, 2, false};
     DrawTopShip(cr, w, h, wreck, true);
@@ -205,7 +208,7 @@ void DrawBeachedShip(cairo_t* cr, double w, double h)
     for (int i = 0; i < 4; ++i)
     {
         cairo_save(cr);
-        cairo_translate(cr, rng.Range(w * 0.1, w * 0.9), rng.Range(h * 0.82, h * 0.95));
+        cairo_translate(cr, rng.Range(w * 0.12, w * 0.88), rng.Range(h * 0.8, h * 0.88));
         cairo_rotate(cr, rng.Range(-0.6, 0.6));
         cairo_rectangle(cr, -w * 0.05, -2.5, w * 0.1, 5);
         SetColor(cr, Palette::WoodLight);

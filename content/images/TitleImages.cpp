@@ -99,7 +99,7 @@ void Ribbon(cairo_t* cr, double left, double right, double y, double height)
 
 void DrawGameLogo(cairo_t* cr, double w, double h)
 {
-    CompassRose(cr, w / 2, h * 0.4, h * 0.4);
+    CompassRose(cr, w / 2, h * 0.41, h * 0.38);
     TextStyle title{
         TitleFamily, "Bold", 104, Palette::Gold, Palette::Ink, 9, WithAlpha(Palette::Ink, 0.55), 5};
     title.size = FitSize(cr, title, "Brinmoor", w - 40);

@@ -13,7 +13,7 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr int SheetCells = 8;
 constexpr int WalkFrames = 7;
 // How much of a cell the figure spans, arms and feet included.
-constexpr double FigureScale = 1.3;
+constexpr double FigureScale = 1.22;
 
 struct WalkerLook
 {
@@ -98,9 +98,10 @@ void DrawWalker(cairo_t* cr, double cx, double cy, double s, const WalkerLook& l
         StrokeInk(cr, ink * 0.8);
         if (look.cutlass && side > 0)
         {
-            cairo_move_to(cr, ax + s * 0.1, side * s * 0.23);
-            cairo_curve_to(cr, ax + s * 0.18, side * s * 0.24, ax + s * 0.24, side * s * 0.2,
-                           ax + s * 0.29, side * s * 0.13);
+            // The blade is held out to the side and a little forward.
+            cairo_move_to(cr, ax + s * 0.09, side * s * 0.24);
+            cairo_curve_to(cr, ax + s * 0.16, side * s * 0.26, ax + s * 0.22, side * s * 0.29,
+                           ax + s * 0.25, side * s * 0.33);
             SetColor(cr, Palette::Ink);
             cairo_set_line_width(cr, s * 0.05);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
