@@ -197,7 +197,7 @@ void DrawHealthIcon(cairo_t* cr, double w, double h)
 
 void DrawStatsTab(cairo_t* cr, double w, double h)
 {
-    const double handle = 40.0;
+    const double handle = 30.0;
     // Panel body behind the crew lines.
     RoundedRect(cr, 2, 6, w - handle + 8, h - 12, 14);
     SetLinear(cr, 0, 0, 0, h,
