@@ -26,11 +26,13 @@ void HullPath(cairo_t* cr, double len, double beam)
 {
     const double hx = len / 2;
     const double hy = beam / 2;
+    // A pointed bow, the widest beam a third of the way aft, and a broad, squared stern.
     cairo_move_to(cr, hx, 0);
-    cairo_curve_to(cr, hx * 0.75, -hy * 0.9, hx * 0.25, -hy, -hx * 0.55, -hy * 0.96);
-    cairo_curve_to(cr, -hx * 0.92, -hy * 0.9, -hx, -hy * 0.55, -hx, 0);
-    cairo_curve_to(cr, -hx, hy * 0.55, -hx * 0.92, hy * 0.9, -hx * 0.55, hy * 0.96);
-    cairo_curve_to(cr, hx * 0.25, hy, hx * 0.75, hy * 0.9, hx, 0);
+    cairo_curve_to(cr, hx * 0.8, -hy * 0.6, hx * 0.45, -hy, 0, -hy);
+    cairo_curve_to(cr, -hx * 0.5, -hy, -hx * 0.88, -hy * 0.95, -hx * 0.97, -hy * 0.72);
+    cairo_curve_to(cr, -hx * 1.01, -hy * 0.4, -hx * 1.01, hy * 0.4, -hx * 0.97, hy * 0.72);
+    cairo_curve_to(cr, -hx * 0.88, hy * 0.95, -hx * 0.5, hy, 0, hy);
+    cairo_curve_to(cr, hx * 0.45, hy, hx * 0.8, hy * 0.6, hx, 0);
     cairo_close_path(cr);
 }
 
@@ -134,13 +136,17 @@ void PaintSkull(cairo_t* cr, double cx, double cy, double r)
     cairo_fill(cr);
 }
 
+// A swallow-tailed pennant streaming astern from the main mast.
 void PaintPennant(cairo_t* cr, double mx, double len, double beam, const Rgba& flag, double ink)
 {
-    cairo_move_to(cr, mx, 0);
-    cairo_curve_to(cr, mx - len * 0.08, -beam * 0.14, mx - len * 0.16, beam * 0.06, mx - len * 0.26,
-                   -beam * 0.05);
-    cairo_line_to(cr, mx - len * 0.19, beam * 0.09);
-    cairo_curve_to(cr, mx - len * 0.12, beam * 0.14, mx - len * 0.06, beam * 0.02, mx, beam * 0.07);
+    const double tail = len * 0.16;
+    const double half = beam * 0.07;
+    cairo_move_to(cr, mx, -half);
+    cairo_curve_to(cr, mx - tail * 0.4, -half * 1.6, mx - tail * 0.7, -half * 0.4, mx - tail,
+                   -half * 1.2);
+    cairo_line_to(cr, mx - tail * 0.75, 0);
+    cairo_line_to(cr, mx - tail, half * 1.2);
+    cairo_curve_to(cr, mx - tail * 0.7, half * 0.4, mx - tail * 0.4, half * 1.6, mx, half);
     cairo_close_path(cr);
     SetColor(cr, flag);
     FillKeep(cr);
