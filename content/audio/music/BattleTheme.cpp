@@ -33,6 +33,7 @@ constexpr const char* kBridgeTune = ">C6:2 B5:1 A5:1 | B5:2 G5:1 E5:1 | A5:2 G5:
 constexpr int kOstinato[] = {0, 0, 1, 0, 0, 2, 1, 0};
 constexpr int kPitchClassE = 4;
 constexpr int kPitchClassB = 11;
+const PluckTone kMutedGuitar{0.7f, 0.6, 0.3f}; // damped at once: a chugging rhythm
 
 // The ostinato on the root of every chord, two octaves down. The step above the root is a
 // half step on E and B (the phrygian F and the C of the dominant) and a whole step on the
@@ -79,7 +80,7 @@ StereoBuffer ComposeBattle()
     StereoBuffer mix;
     const std::vector<Note> ostinato = Ostinato(chords);
     AddPart(mix, kTempo, ostinato, RenderBass, 0.2f, 0.0f, 41);
-    AddPart(mix, kTempo, Transpose(ostinato, 12), PluckVoice({0.7f, 0.6, 0.3f}), 0.12f, -0.4f, 42);
+    AddPart(mix, kTempo, Transpose(ostinato, 12), PluckVoice(kMutedGuitar), 0.12f, -0.4f, 42);
     AddPart(mix, kTempo, BlockChords(chords, 0), RenderStrings, 0.07f, 0.3f, 43);
 
     // War drums: toms under everything, kick and snare from the theme on, hats throughout.

@@ -19,7 +19,7 @@ constexpr const char* kLament = "r:16 | E5:2 D5:1 C5:1 | D5:1.5 C5:0.5 A4:2 | A4
                                 " B4:2 G4:2 | A4:2 C5:1 A4:1 | F4:2 A4:1 D5:1 | C5:1 B4:1 G#4:2";
 constexpr double kTotalBeats = 56.0; // 14 bars
 
-const PluckTone kHarp{0.35f, 4.0, 0.25f};
+const PluckTone kHarp{0.35f, 4.0, 0.25f, 2.0};
 
 } // namespace
 

@@ -28,7 +28,8 @@ constexpr const char* kBridgeTune = "G5:1 F#5:0.5 E5:0.5 B4:2 | A5:1 F#5:0.5 D5:
                                     " C5:1 E5:1 A5:1.5 G5:0.5 | F#5:1 D5:1 B4:1.5 D5:0.5 |"
                                     " E5:1 G5:1 B5:1 A5:1 | F#5:2 D5:1 A4:1";
 
-const PluckTone kNylonGuitar{0.4f, 1.8, 0.45f};
+const PluckTone kNylonGuitar{0.4f, 1.8, 0.45f, 0.5};
+const PluckTone kLeadGuitar{0.65f, 1.6, 0.4f, 0.3};
 
 } // namespace
 
@@ -64,7 +65,7 @@ StereoBuffer ComposeIsland()
     std::vector<Note> guitar;
     AppendMelody(guitar, kVerseTune, verse1);
     AppendMelody(guitar, kVerseTune, verse2);
-    AddPart(mix, kTempo, guitar, PluckVoice({0.65f, 1.6, 0.4f}), 0.3f, 0.1f, 37);
+    AddPart(mix, kTempo, guitar, PluckVoice(kLeadGuitar), 0.3f, 0.1f, 37);
     AddPart(mix, kTempo, Transpose(ParseMelody(kVerseTune, verse2), 12), RenderBell, 0.05f, -0.2f,
             38);
     AddPart(mix, kTempo, ParseMelody(kBridgeTune, bridge), RenderWhistle, 0.22f, 0.1f, 39);

@@ -31,7 +31,7 @@ constexpr const char* kVerseTuneOrnamented =
     " A4:5 r:1 | A4:1 C5:1 D5:1 F5:1 G5:1 A5:1 | G5:2 E5:1 C5:1 D5:1 E5:1 |"
     " D5:2 C5:1 A4:1 B4:1 C5:1 | D5:6";
 
-const PluckTone kHarp{0.45f, 3.0, 0.25f};
+const PluckTone kHarp{0.45f, 3.0, 0.25f, 1.5};
 const std::vector<int> kMode = {2, 4, 5, 7, 9, 11, 0}; // D dorian
 
 } // namespace

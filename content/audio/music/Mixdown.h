@@ -15,6 +15,9 @@ namespace music
 // Beats between the strings of a strummed chord (see ChordRhythm).
 constexpr double kStrumBeats = 0.03;
 
+// The bright, quickly damped mandolin of the shanty and the victory dance.
+constexpr synth::PluckTone kMandolin{0.85f, 1.2, 0.2f, 0.0};
+
 // A plucked-string voice with a fixed tone (harp, guitar, mandolin...).
 synth::Voice PluckVoice(const synth::PluckTone& tone);
 

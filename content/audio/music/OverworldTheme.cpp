@@ -29,7 +29,6 @@ constexpr const char* kChorusTune = ">E5:1.5 D5:0.5 C5:1 E5:1 | >D5:1.5 B4:0.5 G
                                     " D5:1 B4:1 D5:1 G5:1 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
                                     " >G4:3 r:1";
 
-const PluckTone kMandolin{0.85f, 1.2, 0.2f};
 const std::vector<int> kMode = {7, 9, 11, 0, 2, 4, 5}; // G mixolydian
 
 } // namespace

@@ -29,7 +29,6 @@ constexpr const char* kDanceTune = "F#5:0.5 G5:0.5 A5:1 F#5:1 D5:1 | G5:1 B5:1 A
                                    " A5:1 G5:0.5 F#5:0.5 E5:1 A4:1 | D5:2 r:2";
 constexpr const char* kCadenceTune = "B5:1 A5:1 G5:1 B5:1 | A5:2 C#6:2 | >D6:8";
 
-const PluckTone kMandolin{0.85f, 1.2, 0.2f};
 const std::vector<int> kMode = {2, 4, 6, 7, 9, 11, 1}; // D major
 
 } // namespace

@@ -71,7 +71,8 @@ void ApplyEnvelope(std::vector<float>& out, const Adsr& env, double gate, float 
 
 std::vector<float> RenderPluck(const NoteEvent& note, const PluckTone& tone)
 {
-    std::vector<float> out = NoteBuffer(note.seconds, kPluckReleaseSeconds);
+    const double held = std::max(note.seconds, tone.holdSeconds);
+    std::vector<float> out = NoteBuffer(held, kPluckReleaseSeconds);
     const double period = kSampleRate / note.frequency;
     // The loop's two-point average delays by (1 - blend) samples; an all-pass supplies the
     // remaining fraction (kept in [0.1, 1.1), where it is accurate) so the string is in tune.
@@ -99,7 +100,7 @@ std::vector<float> RenderPluck(const NoteEvent& note, const PluckTone& tone)
     float previous = 0.0f;
     float allPassState = 0.0f;
     float allPassInput = 0.0f;
-    const std::size_t gateFrames = SecondsToFrames(note.seconds);
+    const std::size_t gateFrames = SecondsToFrames(held);
     for (std::size_t n = 0; n < out.size(); ++n)
     {
         const std::size_t index = n % length;

@@ -13,6 +13,8 @@ struct PluckTone
     float brightness = 0.6f;  // 0 dull nylon ... 1 bright steel
     double ringSeconds = 2.5; // time for an open note to fade by 60 dB
     float body = 0.3f;        // amount of wooden body resonance
+    double holdSeconds = 0.0; // least time a string rings before it is damped (a harp
+                              // player lets arpeggios ring on)
 };
 
 // A plucked string (Karplus-Strong): a noise burst circulating in a tuned, damped delay line.
