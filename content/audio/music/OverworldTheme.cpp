@@ -74,6 +74,10 @@ StereoBuffer ComposeOverworld()
     AppendMelody(whistle, kChorusTune, chorus1);
     whistle = Join(whistle, Transpose(ParseMelody(kChorusTune, chorus2), 12));
     AddPart(mix, kTempo, whistle, RenderWhistle, 0.2f, 0.15f, 28);
+    // The crew sings the choruses an octave down.
+    std::vector<Note> crew = Transpose(ParseMelody(kChorusTune, chorus1), -12);
+    crew = Join(crew, Transpose(ParseMelody(kChorusTune, chorus2), -12));
+    AddPart(mix, kTempo, crew, RenderChoir, 0.16f, 0.05f, 30);
     // The squeezebox takes the second verse and harmonises the last chorus a third below.
     std::vector<Note> squeezebox = ParseMelody(kVerseTune, verse2);
     squeezebox = Join(squeezebox, ScaleShift(ParseMelody(kChorusTune, chorus2), kMode, -2));

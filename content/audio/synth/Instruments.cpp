@@ -256,6 +256,33 @@ std::vector<float> RenderStrings(const NoteEvent& note)
     return out;
 }
 
+std::vector<float> RenderChoir(const NoteEvent& note)
+{
+    // Formant centres, widths (as Q) and levels of an open "ah".
+    static constexpr double kFormants[][3] = {
+        {700.0, 6.0, 1.0}, {1220.0, 8.0, 0.5}, {2600.0, 10.0, 0.25}};
+    const Adsr env{0.12, 0.2, 0.85, 0.35};
+    std::vector<float> voices = NoteBuffer(note.seconds, env.release);
+    AddDetunedStack(voices, Waveform::Saw, note.frequency, {-11.0, -4.0, 3.0, 10.0}, 0.006);
+    std::vector<Biquad> formants;
+    for (const auto& formant : kFormants)
+    {
+        formants.emplace_back(FilterType::BandPass, formant[0], formant[1]);
+    }
+    std::vector<float> out(voices.size());
+    for (std::size_t n = 0; n < out.size(); ++n)
+    {
+        float sum = 0.0f;
+        for (std::size_t k = 0; k < formants.size(); ++k)
+        {
+            sum += formants[k].Process(voices[n]) * static_cast<float>(kFormants[k][2]);
+        }
+        out[n] = sum * 2.5f;
+    }
+    ApplyEnvelope(out, env, note.seconds, note.velocity);
+    return out;
+}
+
 std::vector<float> RenderBrass(const NoteEvent& note)
 {
     const Adsr env{0.04, 0.25, 0.8, 0.18};

@@ -41,6 +41,9 @@ std::vector<float> RenderBell(const NoteEvent& note);
 // A bowed string section: several detuned saws with vibrato, medium attack.
 std::vector<float> RenderStrings(const NoteEvent& note);
 
+// A men's choir singing "ah": detuned saws shaped by the three formants of the vowel.
+std::vector<float> RenderChoir(const NoteEvent& note);
+
 // A brass section: saw waves with a filter that opens on each note, for fanfares.
 std::vector<float> RenderBrass(const NoteEvent& note);
 
