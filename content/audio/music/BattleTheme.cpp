@@ -71,11 +71,11 @@ StereoBuffer ComposeBattle()
     const int bars = 32;
 
     std::vector<Chord> chords;
-    AppendChords(chords, kIntroChords, 0.0);
-    AppendChords(chords, kThemeChords, theme1);
-    AppendChords(chords, kBridgeChords, bridge);
-    AppendChords(chords, kThemeChords, theme2);
-    AppendChords(chords, kIntroChords, outro);
+    AppendChords(chords, kIntroChords, 0.0, 4 * kBar);
+    AppendChords(chords, kThemeChords, theme1, 8 * kBar);
+    AppendChords(chords, kBridgeChords, bridge, 8 * kBar);
+    AppendChords(chords, kThemeChords, theme2, 8 * kBar);
+    AppendChords(chords, kIntroChords, outro, 4 * kBar);
 
     StereoBuffer mix;
     const std::vector<Note> ostinato = Ostinato(chords);
@@ -99,12 +99,14 @@ StereoBuffer ComposeBattle()
     }
 
     std::vector<Note> brass;
-    AppendMelody(brass, kThemeTune, theme1);
-    AppendMelody(brass, kThemeTune, theme2);
+    AppendMelody(brass, kThemeTune, theme1, 8 * kBar);
+    AppendMelody(brass, kThemeTune, theme2, 8 * kBar);
     AddPart(mix, kTempo, brass, RenderBrass, 0.3f, -0.1f, 49);
     AddPart(mix, kTempo, Transpose(ParseMelody(kThemeTune, theme2), -12), RenderStrings, 0.1f,
             0.25f, 50);
-    AddPart(mix, kTempo, ParseMelody(kBridgeTune, bridge), RenderStrings, 0.26f, 0.15f, 51);
+    std::vector<Note> strings;
+    AppendMelody(strings, kBridgeTune, bridge, 8 * kBar);
+    AddPart(mix, kTempo, strings, RenderStrings, 0.26f, 0.15f, 51);
     // Open hats on the off-beats lift the bridge; brass stabs answer the strings.
     AddPart(mix, kTempo, Shift(Rhythm(".x.x.x.x", 0.5, 8, kBar, 0), bridge), RenderOpenHat, 0.06f,
             -0.45f, 53);

@@ -28,6 +28,13 @@ constexpr const char* kBridgeTune = "G5:1 F#5:0.5 E5:0.5 B4:2 | A5:1 F#5:0.5 D5:
                                     " C5:1 E5:1 A5:1.5 G5:0.5 | F#5:1 D5:1 B4:1.5 D5:0.5 |"
                                     " E5:1 G5:1 B5:1 A5:1 | F#5:2 D5:1 A4:1";
 
+// The verse again with runs and turns for its second time round.
+constexpr const char* kVerseTuneVaried =
+    "E5:0.5 F#5:0.5 G5:0.5 A5:0.5 B5:1 A5:1 | F#5:1 E5:0.5 D5:0.5 A4:1 D5:1 |"
+    " B4:0.5 D5:0.5 E5:1 G5:1 B5:1 | A5:0.5 G5:0.5 E5:2 r:1 |"
+    " A4:0.5 C5:0.5 E5:1 A5:1 B5:0.5 A5:0.5 | F#5:1 A5:1 D6:1 A5:1 |"
+    " G5:1 D5:1 B4:1 D5:1 | C5:3 r:1";
+
 const PluckTone kNylonGuitar{0.4f, 1.8, 0.45f, 0.5};
 const PluckTone kLeadGuitar{0.65f, 1.6, 0.4f, 0.3};
 
@@ -45,11 +52,11 @@ StereoBuffer ComposeIsland()
     const int bars = 32;
 
     std::vector<Chord> chords;
-    AppendChords(chords, kVampChords, 0.0);
-    AppendChords(chords, kVerseChords, verse1);
-    AppendChords(chords, kBridgeChords, bridge);
-    AppendChords(chords, kVerseChords, verse2);
-    AppendChords(chords, kVampChords, outro);
+    AppendChords(chords, kVampChords, 0.0, 4 * kBar);
+    AppendChords(chords, kVerseChords, verse1, 8 * kBar);
+    AppendChords(chords, kBridgeChords, bridge, 8 * kBar);
+    AppendChords(chords, kVerseChords, verse2, 8 * kBar);
+    AppendChords(chords, kVampChords, outro, 4 * kBar);
 
     StereoBuffer mix;
     AddPart(mix, kTempo, Arpeggio(chords, "02132413", 0.5, 1), RenderMarimba, 0.22f, -0.4f, 31);
@@ -63,12 +70,14 @@ StereoBuffer ComposeIsland()
             36);
 
     std::vector<Note> guitar;
-    AppendMelody(guitar, kVerseTune, verse1);
-    AppendMelody(guitar, kVerseTune, verse2);
+    AppendMelody(guitar, kVerseTune, verse1, 8 * kBar);
+    AppendMelody(guitar, kVerseTuneVaried, verse2, 8 * kBar);
     AddPart(mix, kTempo, guitar, PluckVoice(kLeadGuitar), 0.3f, 0.1f, 37);
-    AddPart(mix, kTempo, Transpose(ParseMelody(kVerseTune, verse2), 12), RenderBell, 0.05f, -0.2f,
-            38);
-    AddPart(mix, kTempo, ParseMelody(kBridgeTune, bridge), RenderWhistle, 0.22f, 0.1f, 39);
+    AddPart(mix, kTempo, Transpose(ParseMelody(kVerseTuneVaried, verse2), 12), RenderBell, 0.05f,
+            -0.2f, 38);
+    std::vector<Note> whistle;
+    AppendMelody(whistle, kBridgeTune, bridge, 8 * kBar);
+    AddPart(mix, kTempo, whistle, RenderWhistle, 0.22f, 0.1f, 39);
 
     return FinishLoop(mix, kTempo.Frame(totalBeats), {0.7f, 0.5f, 0.22f, 1.0f});
 }

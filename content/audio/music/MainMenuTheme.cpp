@@ -47,11 +47,11 @@ StereoBuffer ComposeMainMenu()
     const double totalBeats = 32 * kBar;
 
     std::vector<Chord> chords;
-    AppendChords(chords, kIntroChords, 0.0);
-    AppendChords(chords, kVerseChords, verseAt);
-    AppendChords(chords, kBridgeChords, bridgeAt);
-    AppendChords(chords, kVerseChords, reprisAt);
-    AppendChords(chords, kIntroChords, outroAt);
+    AppendChords(chords, kIntroChords, 0.0, 4 * kBar);
+    AppendChords(chords, kVerseChords, verseAt, 8 * kBar);
+    AppendChords(chords, kBridgeChords, bridgeAt, 8 * kBar);
+    AppendChords(chords, kVerseChords, reprisAt, 8 * kBar);
+    AppendChords(chords, kIntroChords, outroAt, 4 * kBar);
 
     StereoBuffer mix;
     AddPart(mix, kTempo, Arpeggio(chords, "024542", 1.0, 1), PluckVoice(kHarp), 0.32f, -0.35f, 11);
@@ -59,9 +59,9 @@ StereoBuffer ComposeMainMenu()
     AddPart(mix, kTempo, Arpeggio(chords, "0..2..", 1.0, -1), RenderBass, 0.3f, 0.0f, 13);
 
     std::vector<Note> tune;
-    AppendMelody(tune, kVerseTune, verseAt);
-    AppendMelody(tune, kBridgeTune, bridgeAt);
-    AppendMelody(tune, kVerseTuneOrnamented, reprisAt);
+    AppendMelody(tune, kVerseTune, verseAt, 8 * kBar);
+    AppendMelody(tune, kBridgeTune, bridgeAt, 8 * kBar);
+    AppendMelody(tune, kVerseTuneOrnamented, reprisAt, 8 * kBar);
     AddPart(mix, kTempo, tune, RenderWhistle, 0.3f, 0.1f, 14);
     // The squeezebox answers the bridge an octave down, softly.
     AddPart(mix, kTempo, Transpose(ParseMelody(kBridgeTune, bridgeAt), -12), RenderSqueezebox, 0.1f,

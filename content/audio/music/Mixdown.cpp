@@ -3,6 +3,9 @@
 #include "content/audio/synth/Mastering.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace music
 {
@@ -19,6 +22,7 @@ constexpr float kTargetRms = 0.158f;
 constexpr float kMostLimiting = 1.6f;
 constexpr double kLimiterRelease = 0.25;
 constexpr double kEndFadeSeconds = 1.0;
+constexpr double kBeatTolerance = 1e-9;
 
 // Brings the mix to the common loudness and keeps its peaks below the master peak.
 void Master(StereoBuffer& mix)
@@ -33,6 +37,18 @@ void Master(StereoBuffer& mix)
     Limit(mix, kMasterPeak, kLimiterRelease);
 }
 
+// Stops the content build when a written passage does not have the length of its section.
+void RequireLength(const char* passage, double lengthBeats)
+{
+    const double beats = NotationBeats(passage);
+    if (std::fabs(beats - lengthBeats) > kBeatTolerance)
+    {
+        std::fprintf(stderr, "music: passage of %g beats where %g belong: %s\n", beats, lengthBeats,
+                     passage);
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 Voice PluckVoice(const PluckTone& tone)
@@ -40,16 +56,19 @@ Voice PluckVoice(const PluckTone& tone)
     return [tone](const NoteEvent& note) { return RenderPluck(note, tone); };
 }
 
-void AppendChords(std::vector<Chord>& chords, const char* progression, double atBeat)
+void AppendChords(std::vector<Chord>& chords, const char* progression, double atBeat,
+                  double lengthBeats)
 {
+    RequireLength(progression, lengthBeats);
     for (const Chord& chord : ParseChords(progression, atBeat))
     {
         chords.push_back(chord);
     }
 }
 
-void AppendMelody(std::vector<Note>& notes, const char* melody, double atBeat)
+void AppendMelody(std::vector<Note>& notes, const char* melody, double atBeat, double lengthBeats)
 {
+    RequireLength(melody, lengthBeats);
     notes = Join(notes, ParseMelody(melody, atBeat));
 }
 

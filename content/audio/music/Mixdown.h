@@ -21,11 +21,16 @@ constexpr synth::PluckTone kMandolin{0.85f, 1.2, 0.2f, 0.0};
 // A plucked-string voice with a fixed tone (harp, guitar, mandolin...).
 synth::Voice PluckVoice(const synth::PluckTone& tone);
 
-// Appends the chords of a progression written from a beat on (see ParseChords).
-void AppendChords(std::vector<synth::Chord>& chords, const char* progression, double atBeat);
+// Appends the chords of a progression written from a beat on (see ParseChords). Stops the
+// content build when the progression does not fill exactly lengthBeats, so a mistyped
+// length cannot shift the rest of a track.
+void AppendChords(std::vector<synth::Chord>& chords, const char* progression, double atBeat,
+                  double lengthBeats);
 
-// Appends the notes of a melody written from a beat on (see ParseMelody).
-void AppendMelody(std::vector<synth::Note>& notes, const char* melody, double atBeat);
+// Appends the notes of a melody written from a beat on (see ParseMelody), checked to fill
+// exactly lengthBeats like AppendChords.
+void AppendMelody(std::vector<synth::Note>& notes, const char* melody, double atBeat,
+                  double lengthBeats);
 
 // Plays a part into the mix: the notes with the voice, at a level and stereo place, with
 // the usual small human variations drawn from the seed.

@@ -45,11 +45,11 @@ StereoBuffer ComposeOverworld()
     const int bars = 36;
 
     std::vector<Chord> chords;
-    AppendChords(chords, kIntroChords, 0.0);
-    AppendChords(chords, kVerseChords, verse1);
-    AppendChords(chords, kChorusChords, chorus1);
-    AppendChords(chords, kVerseChords, verse2);
-    AppendChords(chords, kChorusChords, chorus2);
+    AppendChords(chords, kIntroChords, 0.0, 4 * kBar);
+    AppendChords(chords, kVerseChords, verse1, 8 * kBar);
+    AppendChords(chords, kChorusChords, chorus1, 8 * kBar);
+    AppendChords(chords, kVerseChords, verse2, 8 * kBar);
+    AppendChords(chords, kChorusChords, chorus2, 8 * kBar);
 
     StereoBuffer mix;
     // Oom-pah: bass on the strong beats, squeezebox chords on the off-beats, mandolin strum.
@@ -70,8 +70,8 @@ StereoBuffer ComposeOverworld()
     }
 
     std::vector<Note> whistle;
-    AppendMelody(whistle, kVerseTune, verse1);
-    AppendMelody(whistle, kChorusTune, chorus1);
+    AppendMelody(whistle, kVerseTune, verse1, 8 * kBar);
+    AppendMelody(whistle, kChorusTune, chorus1, 8 * kBar);
     whistle = Join(whistle, Transpose(ParseMelody(kChorusTune, chorus2), 12));
     AddPart(mix, kTempo, whistle, RenderWhistle, 0.2f, 0.15f, 28);
     // The crew sings the choruses an octave down.

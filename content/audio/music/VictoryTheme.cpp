@@ -40,15 +40,15 @@ StereoBuffer ComposeVictory()
     const double cadence = 16 * kBar;
 
     std::vector<Chord> chords;
-    AppendChords(chords, kFanfareChords, 0.0);
-    AppendChords(chords, kDanceChords, dance);
-    AppendChords(chords, kCadenceChords, cadence);
+    AppendChords(chords, kFanfareChords, 0.0, 8 * kBar);
+    AppendChords(chords, kDanceChords, dance, 8 * kBar);
+    AppendChords(chords, kCadenceChords, cadence, 4 * kBar);
 
     StereoBuffer mix;
     std::vector<Note> tune;
-    AppendMelody(tune, kFanfareTune, 0.0);
-    AppendMelody(tune, kDanceTune, dance);
-    AppendMelody(tune, kCadenceTune, cadence);
+    AppendMelody(tune, kFanfareTune, 0.0, 8 * kBar);
+    AppendMelody(tune, kDanceTune, dance, 8 * kBar);
+    AppendMelody(tune, kCadenceTune, cadence, 4 * kBar);
     AddPart(mix, kTempo, tune, RenderBrass, 0.28f, 0.0f, 61);
     AddPart(mix, kTempo, Transpose(ParseMelody(kDanceTune, dance), 12), RenderWhistle, 0.12f, 0.3f,
             62);

@@ -112,6 +112,21 @@ int ParseNoteName(std::string_view name)
     return 12 * (name[at] - '0' + 1) + pitch;
 }
 
+double NotationBeats(std::string_view text)
+{
+    double beats = 0.0;
+    for (std::string_view token : Tokens(text))
+    {
+        double length = 0.0;
+        if (token != "|")
+        {
+            SplitBeats(token, length);
+        }
+        beats += length;
+    }
+    return beats;
+}
+
 std::vector<Note> ParseMelody(std::string_view text, double startBeat)
 {
     std::vector<Note> notes;

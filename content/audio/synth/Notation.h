@@ -35,6 +35,9 @@ int ParseNoteName(std::string_view name);
 // a bar line for the reader and is skipped. Notes follow each other from startBeat.
 std::vector<Note> ParseMelody(std::string_view text, double startBeat = 0.0);
 
+// Total beats of a melody or progression text: the sum of its tokens' lengths, rests too.
+double NotationBeats(std::string_view text);
+
 // Parses a progression of CHORD:BEATS tokens such as "Dm:4 C:2 G7:2 Asus4:4". Qualities:
 // major (none), m, 7, m7, maj7, sus2, sus4, dim, 5. "|" tokens are skipped.
 std::vector<Chord> ParseChords(std::string_view text, double startBeat = 0.0);
