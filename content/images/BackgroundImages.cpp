@@ -136,23 +136,11 @@ void PaintSwells(cairo_t* cr, Rng& rng, double w, double h, double horizon)
     }
 }
 
-void DrawStorm(cairo_t* cr, double w, double h)
+// A fork of lightning from the clouds down toward the horizon, lighting them up.
+void PaintLightning(cairo_t* cr, Rng& rng, double x0, double horizon)
 {
-    Rng rng(23);
-    const double horizon = h * 0.58;
-    cairo_rectangle(cr, 0, 0, w, horizon + 2);
-    SetLinear(cr, 0, 0, 0, horizon,
-              {{0.0, Hex(0x10141F)}, {0.6, Hex(0x2A3348)}, {1.0, Hex(0x4A5670)}});
-    cairo_fill(cr);
-    for (int i = 0; i < 12; ++i)
-    {
-        PaintCloud(cr, rng, rng.Range(-50, w + 50), rng.Range(20, horizon * 0.7),
-                   rng.Range(80, 160), WithAlpha(Hex(0x5A6580), 0.9),
-                   WithAlpha(Hex(0x1A1F2E), 0.9));
-    }
-    // A fork of lightning lighting up the clouds.
-    Glow(cr, w * 0.72, 60, 160, WithAlpha(Hex(0xBFD8FF), 0.25));
-    double x = w * 0.72;
+    Glow(cr, x0, 60, 160, WithAlpha(Hex(0xBFD8FF), 0.25));
+    double x = x0;
     double y = 40;
     cairo_move_to(cr, x, y);
     while (y < horizon - 30)
@@ -167,10 +155,13 @@ void DrawStorm(cairo_t* cr, double w, double h)
     SetColor(cr, Hex(0xF2F7FF));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    PaintSea(cr, rng, w, h, horizon, Hex(0x3B4F66), Hex(0x0C1B2A), Hex(0xA8C8D8));
-    // Wreck on the rocks: a tilted hull with torn sails.
+}
+
+// The wreck of a ship heeled over on the rocks, its sails torn.
+void PaintWreck(cairo_t* cr, Rng& rng, double x, double waterY)
+{
     cairo_save(cr);
-    cairo_translate(cr, w * 0.2, horizon + 110);
+    cairo_translate(cr, x, waterY);
     cairo_rotate(cr, -0.22);
     PaintSideShip(cr, 0, 0, 0.55, Hex(0x2E2520), Hex(0x6C6A66), Hex(0x3A1414));
     for (int i = 0; i < 7; ++i)
@@ -181,10 +172,11 @@ void DrawStorm(cairo_t* cr, double w, double h)
     SetColor(cr, Hex(0x2A3348));
     cairo_fill(cr);
     cairo_restore(cr);
-    PaintStormRocks(cr, rng, w * 0.2 + 170, horizon + 120);
-    PaintStormRocks(cr, rng, w * 0.9, horizon + 60);
-    PaintSwells(cr, rng, w, h, horizon);
-    // Driving rain.
+}
+
+// Driving rain slanting across the whole picture.
+void PaintRain(cairo_t* cr, Rng& rng, double w, double h)
+{
     for (int i = 0; i < 500; ++i)
     {
         const double rx = rng.Range(0, w);
@@ -195,6 +187,29 @@ void DrawStorm(cairo_t* cr, double w, double h)
     SetColor(cr, Rgba{0.75, 0.85, 1.0, 0.18});
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
+}
+
+void DrawStorm(cairo_t* cr, double w, double h)
+{
+    Rng rng(23);
+    const double horizon = h * 0.58;
+    cairo_rectangle(cr, 0, 0, w, horizon + 2);
+    SetLinear(cr, 0, 0, 0, horizon,
+              {{0.0, Hex(0x10141F)}, {0.6, Hex(0x2A3348)}, {1.0, Hex(0x4A5670)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 12; ++i)
+    {
+        PaintCloud(cr, rng, rng.Range(-50, w + 50), rng.Range(20, horizon * 0.7),
+                   rng.Range(80, 160), WithAlpha(Hex(0x5A6580), 0.9),
+                   WithAlpha(Hex(0x1A1F2E), 0.9));
+    }
+    PaintLightning(cr, rng, w * 0.72, horizon);
+    PaintSea(cr, rng, w, h, horizon, Hex(0x3B4F66), Hex(0x0C1B2A), Hex(0xA8C8D8));
+    PaintWreck(cr, rng, w * 0.2, horizon + 110);
+    PaintStormRocks(cr, rng, w * 0.2 + 170, horizon + 120);
+    PaintStormRocks(cr, rng, w * 0.9, horizon + 60);
+    PaintSwells(cr, rng, w, h, horizon);
+    PaintRain(cr, rng, w, h);
     PaintGrain(cr, rng, w, h);
     PaintVignette(cr, w, h, 0.5);
 }
@@ -443,21 +458,9 @@ void PaintCannon(cairo_t* cr, double x, double y, double facing)
     cairo_restore(cr);
 }
 
-// The ship battlefield: the deck of the player's ship, rail and rigging against the sky.
-void DrawCombatShip(cairo_t* cr, double w, double h)
+// The ship's rail with its balusters, along the far side of the deck.
+void PaintRail(cairo_t* cr, double w, double deckTop)
 {
-    Rng rng(43);
-    const double horizon = h * 0.28;
-    PaintSky(cr, w, horizon, Hex(0x3F86C6), Hex(0xB8DDEC));
-    for (int i = 0; i < 5; ++i)
-    {
-        PaintCloud(cr, rng, rng.Range(0, w), rng.Range(30, horizon * 0.7), rng.Range(40, 80),
-                   Palette::Cloud, WithAlpha(Hex(0xB8D4E8), 0.9));
-    }
-    PaintSea(cr, rng, w, horizon + 120, horizon, Hex(0x6FC0D0), Palette::SeaMid, Palette::Foam);
-    const double deckTop = horizon + 80;
-    PaintDeck(cr, rng, w, h, deckTop);
-    // Rail with balusters.
     cairo_rectangle(cr, 0, deckTop - 60, w, 14);
     SetLinear(cr, 0, deckTop - 60, 0, deckTop - 46,
               {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
@@ -470,7 +473,12 @@ void DrawCombatShip(cairo_t* cr, double w, double h)
     SetColor(cr, Palette::Wood);
     FillKeep(cr);
     StrokeInk(cr, 1.5);
-    // Shrouds from the rail up to the mast top, then the mast itself with its collar.
+}
+
+// Shrouds from the rail up to the mast top, then the main mast with its collars and a coil
+// of rope at its foot.
+void PaintMainMast(cairo_t* cr, double w, double deckTop)
+{
     for (double side : {-1.0, 1.0})
     {
         for (int i = 0; i < 4; ++i)
@@ -509,7 +517,11 @@ void DrawCombatShip(cairo_t* cr, double w, double h)
     SetColor(cr, WithAlpha(Palette::WoodDark, 0.6));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // The bottom of the main sail, bellied by the wind, above everything.
+}
+
+// The bottom of the main sail, bellied by the wind, across the top of the picture.
+void PaintMainSail(cairo_t* cr, double w)
+{
     cairo_move_to(cr, w * 0.18, 0);
     cairo_line_to(cr, w * 0.82, 0);
     cairo_curve_to(cr, w * 0.8, 40, w * 0.7, 92, w * 0.5, 98);
@@ -518,6 +530,25 @@ void DrawCombatShip(cairo_t* cr, double w, double h)
     SetLinear(cr, 0, 0, 0, 98, {{0.0, Palette::SailShade}, {1.0, Palette::Sail}});
     FillKeep(cr);
     StrokeInk(cr, 3);
+}
+
+// The ship battlefield: the deck of the player's ship, rail and rigging against the sky.
+void DrawCombatShip(cairo_t* cr, double w, double h)
+{
+    Rng rng(43);
+    const double horizon = h * 0.28;
+    PaintSky(cr, w, horizon, Hex(0x3F86C6), Hex(0xB8DDEC));
+    for (int i = 0; i < 5; ++i)
+    {
+        PaintCloud(cr, rng, rng.Range(0, w), rng.Range(30, horizon * 0.7), rng.Range(40, 80),
+                   Palette::Cloud, WithAlpha(Hex(0xB8D4E8), 0.9));
+    }
+    PaintSea(cr, rng, w, horizon + 120, horizon, Hex(0x6FC0D0), Palette::SeaMid, Palette::Foam);
+    const double deckTop = horizon + 80;
+    PaintDeck(cr, rng, w, h, deckTop);
+    PaintRail(cr, w, deckTop);
+    PaintMainMast(cr, w, deckTop);
+    PaintMainSail(cr, w);
     PaintBarrel(cr, 80, deckTop + 40);
     PaintBarrel(cr, 165, deckTop + 56);
     PaintBarrel(cr, w - 90, deckTop + 44);

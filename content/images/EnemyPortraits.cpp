@@ -92,13 +92,10 @@ BustLook DreadCaptain()
     return look;
 }
 
-// A giant reef crab with its claws raised.
-void DrawCrab(cairo_t* cr, double size)
+const Rgba CrabShell = Hex(0xD9503A);
+
+void CrabLegs(cairo_t* cr)
 {
-    BeginMedallion(cr, size, DeepWater, Rank::Deckhand);
-    cairo_save(cr);
-    cairo_scale(cr, size / Grid, size / Grid);
-    const Rgba shell = Hex(0xD9503A);
     for (int i = 0; i < 3; ++i)
     {
         for (double side : {-1.0, 1.0})
@@ -113,10 +110,13 @@ void DrawCrab(cairo_t* cr, double size)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Shade(shell, 0.2));
+    SetColor(cr, Shade(CrabShell, 0.2));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    // Claws.
+}
+
+void CrabClaws(cairo_t* cr)
+{
     for (double side : {-1.0, 1.0})
     {
         const double cx = 75 + side * 44;
@@ -125,7 +125,7 @@ void DrawCrab(cairo_t* cr, double size)
         SetColor(cr, Palette::Ink);
         cairo_set_line_width(cr, 12);
         cairo_stroke_preserve(cr);
-        SetColor(cr, shell);
+        SetColor(cr, CrabShell);
         cairo_set_line_width(cr, 8);
         cairo_stroke(cr);
         cairo_move_to(cr, cx, 64);
@@ -134,14 +134,18 @@ void DrawCrab(cairo_t* cr, double size)
         cairo_curve_to(cr, cx + side * 14, 30, cx + side * 22, 44, cx + side * 10, 62);
         cairo_close_path(cr);
         SetRadialFocus(cr, cx - 4, 38, cx, 46, 24,
-                       {{0.0, Tint(shell, 0.4)}, {1.0, Shade(shell, 0.3)}});
+                       {{0.0, Tint(CrabShell, 0.4)}, {1.0, Shade(CrabShell, 0.3)}});
         FillKeep(cr);
         StrokeInk(cr, 2.5);
     }
-    // Shell.
+}
+
+// The CrabShell and the eyes on their stalks.
+void CrabBody(cairo_t* cr)
+{
     Ellipse(cr, 75, 100, 40, 26);
     SetRadialFocus(cr, 66, 88, 75, 100, 42,
-                   {{0.0, Tint(shell, 0.45)}, {0.6, shell}, {1.0, Shade(shell, 0.4)}});
+                   {{0.0, Tint(CrabShell, 0.45)}, {0.6, CrabShell}, {1.0, Shade(CrabShell, 0.4)}});
     FillKeep(cr);
     StrokeInk(cr, 2.5);
     for (double side : {-1.0, 1.0})
@@ -159,6 +163,10 @@ void DrawCrab(cairo_t* cr, double size)
         SetColor(cr, Palette::Ink);
         cairo_fill(cr);
     }
+}
+
+void CrabScowl(cairo_t* cr)
+{
     // A scowl: brows slanting down to the middle over a snapping mouth.
     for (double side : {-1.0, 1.0})
     {
@@ -174,23 +182,30 @@ void DrawCrab(cairo_t* cr, double size)
     {
         cairo_line_to(cr, 64 + i * 4.4 + 2.2, i % 2 == 0 ? 100 : 106);
     }
-    SetColor(cr, Shade(shell, 0.6));
+    SetColor(cr, Shade(CrabShell, 0.6));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
+}
+
+// A giant reef crab with its claws raised.
+void DrawCrab(cairo_t* cr, double size)
+{
+    BeginMedallion(cr, size, DeepWater, Rank::Deckhand);
+    cairo_save(cr);
+    cairo_scale(cr, size / Grid, size / Grid);
+    CrabLegs(cr);
+    CrabClaws(cr);
+    CrabBody(cr);
+    CrabScowl(cr);
     cairo_restore(cr);
     EndMedallion(cr, size, Rank::Deckhand);
 }
 
-// A sea serpent rearing out of the waves, head toward the left.
-void DrawSerpent(cairo_t* cr, double size)
+const Rgba SerpentScales = Hex(0x3FA08A);
+
+// The coiling neck with a row of scales.
+void SerpentNeck(cairo_t* cr)
 {
-    BeginMedallion(cr, size, Hex(0x2A6A8A), Rank::Veteran);
-    cairo_save(cr);
-    cairo_scale(cr, size / Grid, size / Grid);
-    // Lowered a little so that the head sits well inside the medallion.
-    cairo_translate(cr, -4, 12);
-    const Rgba scales = Hex(0x3FA08A);
-    // The coiling neck.
     cairo_move_to(cr, 130, 150);
     cairo_curve_to(cr, 140, 110, 100, 100, 96, 78);
     cairo_curve_to(cr, 92, 56, 104, 44, 92, 36);
@@ -198,10 +213,10 @@ void DrawSerpent(cairo_t* cr, double size)
     cairo_set_line_width(cr, 34);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
-    SetLinear(cr, 80, 40, 130, 150, {{0.0, Tint(scales, 0.3)}, {1.0, Shade(scales, 0.35)}});
+    SetLinear(cr, 80, 40, 130, 150,
+              {{0.0, Tint(SerpentScales, 0.3)}, {1.0, Shade(SerpentScales, 0.35)}});
     cairo_set_line_width(cr, 29);
     cairo_stroke(cr);
-    // Scales along the neck.
     for (int i = 0; i < 9; ++i)
     {
         const double t = i / 8.0;
@@ -210,17 +225,22 @@ void DrawSerpent(cairo_t* cr, double size)
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, 4, Pi * 0.1, Pi * 0.9);
     }
-    SetColor(cr, WithAlpha(Shade(scales, 0.5), 0.8));
+    SetColor(cr, WithAlpha(Shade(SerpentScales, 0.5), 0.8));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Head with jaws and a fin.
+}
+
+// The head with open jaws, a fin and a slit-pupilled eye.
+void SerpentHead(cairo_t* cr)
+{
     cairo_move_to(cr, 104, 24);
     cairo_curve_to(cr, 92, 14, 58, 18, 36, 34);
     cairo_line_to(cr, 34, 42);
     cairo_curve_to(cr, 56, 44, 76, 50, 98, 50);
     cairo_curve_to(cr, 108, 46, 110, 32, 104, 24);
     cairo_close_path(cr);
-    SetLinear(cr, 36, 16, 36, 50, {{0.0, Tint(scales, 0.35)}, {1.0, Shade(scales, 0.3)}});
+    SetLinear(cr, 36, 16, 36, 50,
+              {{0.0, Tint(SerpentScales, 0.35)}, {1.0, Shade(SerpentScales, 0.3)}});
     FillKeep(cr);
     StrokeInk(cr, 2.5);
     for (int i = 0; i < 4; ++i)
@@ -246,7 +266,10 @@ void DrawSerpent(cairo_t* cr, double size)
     cairo_rectangle(cr, 71, 24.5, 2, 7);
     SetColor(cr, Palette::Ink);
     cairo_fill(cr);
-    // Waves at its base.
+}
+
+void SerpentWaves(cairo_t* cr)
+{
     for (int i = 0; i < 4; ++i)
     {
         const double x = 10 + i * 36;
@@ -259,6 +282,19 @@ void DrawSerpent(cairo_t* cr, double size)
     SetColor(cr, Palette::SeaMid);
     FillKeep(cr);
     StrokeInk(cr, 2.5, Palette::Foam);
+}
+
+// A sea serpent rearing out of the waves, head toward the left.
+void DrawSerpent(cairo_t* cr, double size)
+{
+    BeginMedallion(cr, size, Hex(0x2A6A8A), Rank::Veteran);
+    cairo_save(cr);
+    cairo_scale(cr, size / Grid, size / Grid);
+    // Lowered a little so that the head sits well inside the medallion.
+    cairo_translate(cr, -4, 12);
+    SerpentNeck(cr);
+    SerpentHead(cr);
+    SerpentWaves(cr);
     cairo_restore(cr);
     EndMedallion(cr, size, Rank::Veteran);
 }

@@ -19,6 +19,41 @@ enum class ButtonLook
     Pressed
 };
 
+// Gloss along the upper half of a raised plate; a pressed plate gets an inner shadow.
+void ButtonShine(cairo_t* cr, double w, double h, ButtonLook look, double inset, double radius,
+                 double drop)
+{
+    if (look == ButtonLook::Pressed)
+    {
+        RoundedRect(cr, inset + 3, inset + drop + 2, w - 2 * inset - 6, h * 0.3, radius - 4);
+        SetLinear(cr, 0, inset + drop, 0, inset + drop + h * 0.3,
+                  {{0.0, Rgba{0, 0, 0, 0.35}}, {1.0, Rgba{0, 0, 0, 0}}});
+        cairo_fill(cr);
+    }
+    else
+    {
+        RoundedRect(cr, inset + 6, inset + 4, w - 2 * inset - 12, (h - 2 * inset) * 0.42,
+                    radius - 6);
+        SetLinear(cr, 0, inset + 4, 0, inset + 4 + h * 0.4,
+                  {{0.0, Rgba{1, 1, 1, 0.75}}, {1.0, Rgba{1, 1, 1, 0.05}}});
+        cairo_fill(cr);
+    }
+}
+
+// Rivets at both ends, like the studs of a sea chest.
+void ButtonRivets(cairo_t* cr, double w, double h, double inset, double drop)
+{
+    for (double x : {inset + 14.0, w - inset - 14.0})
+    {
+        const double y = h / 2.0 + drop - 1.0;
+        cairo_arc(cr, x, y, 4.0, 0, 2 * Pi);
+        SetRadialFocus(cr, x - 1.5, y - 1.5, x, y, 4.0,
+                       {{0.0, Rgba{1, 1, 1, 1}}, {1.0, Rgba{0.55, 0.55, 0.55, 1}}});
+        FillKeep(cr);
+        StrokeInk(cr, 1.2, Hex(0x303030));
+    }
+}
+
 void DrawButton(cairo_t* cr, double w, double h, ButtonLook look)
 {
     const double inset = 3.0;
@@ -41,33 +76,9 @@ void DrawButton(cairo_t* cr, double w, double h, ButtonLook look)
                {1.0, Rgba{bottom, bottom, bottom, 1}}});
     FillKeep(cr);
     StrokeInk(cr, 3.0, Hex(0x262626));
-
-    // Gloss along the upper half and a rim light; the pressed plate gets an inner shadow.
-    if (look == ButtonLook::Pressed)
-    {
-        RoundedRect(cr, inset + 3, inset + drop + 2, w - 2 * inset - 6, h * 0.3, radius - 4);
-        SetLinear(cr, 0, inset + drop, 0, inset + drop + h * 0.3,
-                  {{0.0, Rgba{0, 0, 0, 0.35}}, {1.0, Rgba{0, 0, 0, 0}}});
-        cairo_fill(cr);
-    }
-    else
-    {
-        RoundedRect(cr, inset + 6, inset + 4, w - 2 * inset - 12, (h - 2 * inset) * 0.42,
-                    radius - 6);
-        SetLinear(cr, 0, inset + 4, 0, inset + 4 + h * 0.4,
-                  {{0.0, Rgba{1, 1, 1, 0.75}}, {1.0, Rgba{1, 1, 1, 0.05}}});
-        cairo_fill(cr);
-    }
-    // Rivets at both ends, like the brass studs of a sea chest.
-    for (double x : {inset + 14.0, w - inset - 14.0})
-    {
-        const double y = h / 2.0 + drop - 1.0;
-        cairo_arc(cr, x, y, 4.0, 0, 2 * Pi);
-        SetRadialFocus(cr, x - 1.5, y - 1.5, x, y, 4.0,
-                       {{0.0, Rgba{1, 1, 1, 1}}, {1.0, Rgba{0.55, 0.55, 0.55, 1}}});
-        FillKeep(cr);
-        StrokeInk(cr, 1.2, Hex(0x303030));
-    }
+    ButtonShine(cr, w, h, look, inset, radius, drop);
+    ButtonRivets(cr, w, h, inset, drop);
+    // The hovered plate gets a bright rim.
     if (look == ButtonLook::Hover)
     {
         RoundedRect(cr, inset + 2.5, inset + 2.5, w - 2 * inset - 5, h - 2 * inset - 7, radius - 3);

@@ -260,67 +260,82 @@ void DrawRune(cairo_t* cr, double w, double h, bool active)
     cairo_stroke(cr);
 }
 
-// A gate in a stone wall, spanning the width; open gates lie swung back on their posts.
-void DrawDoor(cairo_t* cr, double w, double h, bool open)
+// Fraction of the gate's height taken by each stone post.
+constexpr double GatePost = 0.9;
+
+// The closed gate: planks bound with iron and a glowing rune lock.
+void ClosedGate(cairo_t* cr, double w, double h)
 {
-    const double post = h * 0.9;
-    GroundShadow(cr, w / 2 + 5, h / 2 + 6, w * 0.5, h * 0.45, 0.3);
-    if (!open)
+    const double post = h * GatePost;
+    RoundedRect(cr, post * 0.8, h * 0.25, w - post * 1.6, h * 0.5, 4);
+    SetLinear(cr, 0, h * 0.25, 0, h * 0.75, {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
+    FillKeep(cr);
+    StrokeInk(cr, 2.5);
+    for (double x = post; x < w - post; x += h * 0.3)
     {
-        RoundedRect(cr, post * 0.8, h * 0.25, w - post * 1.6, h * 0.5, 4);
-        SetLinear(cr, 0, h * 0.25, 0, h * 0.75,
+        cairo_move_to(cr, x, h * 0.27);
+        cairo_line_to(cr, x, h * 0.73);
+    }
+    SetColor(cr, WithAlpha(Palette::Ink, 0.45));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (double x : {w * 0.35, w * 0.65})
+    {
+        cairo_rectangle(cr, x - 4, h * 0.25, 8, h * 0.5);
+    }
+    SetColor(cr, Palette::Iron);
+    FillKeep(cr);
+    StrokeInk(cr, 1.2);
+    // A rune lock in the middle.
+    cairo_arc(cr, w / 2, h / 2, h * 0.16, 0, 2 * Pi);
+    SetColor(cr, Palette::StoneDark);
+    FillKeep(cr);
+    StrokeInk(cr, 1.5);
+    cairo_arc(cr, w / 2, h / 2, h * 0.08, 0, 2 * Pi);
+    SetColor(cr, Hex(0x7FF6FF));
+    cairo_fill(cr);
+}
+
+// The open gate: a worn path through the opening, the two leaves swung back on their
+// hinges at the posts.
+void OpenGate(cairo_t* cr, double w, double h)
+{
+    const double post = h * GatePost;
+    RoundedRect(cr, post * 0.6, h * 0.3, w - post * 1.2, h * 0.4, h * 0.2);
+    SetColor(cr, WithAlpha(Palette::Dirt, 0.55));
+    cairo_fill(cr);
+    const double leaf = (w - post * 1.6) / 2;
+    const double swing = 0.55;
+    for (double side : {-1.0, 1.0})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, side < 0 ? post * 0.8 : w - post * 0.8, h * 0.5);
+        cairo_rotate(cr, side < 0 ? swing : Pi - swing);
+        RoundedRect(cr, 0, -h * 0.12, leaf * 0.8, h * 0.24, 3);
+        SetLinear(cr, 0, -h * 0.12, 0, h * 0.12,
                   {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
         FillKeep(cr);
-        StrokeInk(cr, 2.5);
-        for (double x = post; x < w - post; x += h * 0.3)
-        {
-            cairo_move_to(cr, x, h * 0.27);
-            cairo_line_to(cr, x, h * 0.73);
-        }
-        SetColor(cr, WithAlpha(Palette::Ink, 0.45));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        for (double x : {w * 0.35, w * 0.65})
-        {
-            cairo_rectangle(cr, x - 4, h * 0.25, 8, h * 0.5);
-        }
+        StrokeInk(cr, 2);
+        cairo_rectangle(cr, leaf * 0.35, -h * 0.12, 6, h * 0.24);
         SetColor(cr, Palette::Iron);
         FillKeep(cr);
         StrokeInk(cr, 1.2);
-        // A rune lock in the middle.
-        cairo_arc(cr, w / 2, h / 2, h * 0.16, 0, 2 * Pi);
-        SetColor(cr, Palette::StoneDark);
-        FillKeep(cr);
-        StrokeInk(cr, 1.5);
-        cairo_arc(cr, w / 2, h / 2, h * 0.08, 0, 2 * Pi);
-        SetColor(cr, Hex(0x7FF6FF));
-        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
+// A gate between two stone posts, spanning the width; open gates lie swung back.
+void DrawDoor(cairo_t* cr, double w, double h, bool open)
+{
+    const double post = h * GatePost;
+    GroundShadow(cr, w / 2 + 5, h / 2 + 6, w * 0.5, h * 0.45, 0.3);
+    if (open)
+    {
+        OpenGate(cr, w, h);
     }
     else
     {
-        // A worn path through the opening, and the two gate leaves swung open on their
-        // hinges at the posts.
-        RoundedRect(cr, post * 0.6, h * 0.3, w - post * 1.2, h * 0.4, h * 0.2);
-        SetColor(cr, WithAlpha(Palette::Dirt, 0.55));
-        cairo_fill(cr);
-        const double leaf = (w - post * 1.6) / 2;
-        const double swing = 0.55;
-        for (double side : {-1.0, 1.0})
-        {
-            cairo_save(cr);
-            cairo_translate(cr, side < 0 ? post * 0.8 : w - post * 0.8, h * 0.5);
-            cairo_rotate(cr, side < 0 ? swing : Pi - swing);
-            RoundedRect(cr, 0, -h * 0.12, leaf * 0.8, h * 0.24, 3);
-            SetLinear(cr, 0, -h * 0.12, 0, h * 0.12,
-                      {{0.0, Palette::WoodLight}, {1.0, Palette::WoodDark}});
-            FillKeep(cr);
-            StrokeInk(cr, 2);
-            cairo_rectangle(cr, leaf * 0.35, -h * 0.12, 6, h * 0.24);
-            SetColor(cr, Palette::Iron);
-            FillKeep(cr);
-            StrokeInk(cr, 1.2);
-            cairo_restore(cr);
-        }
+        ClosedGate(cr, w, h);
     }
     Rng rng(323);
     for (double x : {post / 2, w - post / 2})

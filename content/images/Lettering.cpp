@@ -99,8 +99,8 @@ void ShadowAndOutline(cairo_t* cr, const TextStyle& style, double left, double y
         cairo_stroke_preserve(cr);
     }
 }
-} // namespace
-
+// Selects the style's font face and size on the context, without hinting so that the
+// lettering is the same on every machine.
 void UseFont(cairo_t* cr, const TextStyle& style)
 {
     cairo_set_font_face(cr, FaceFor(style.family, style.style));
@@ -112,6 +112,7 @@ void UseFont(cairo_t* cr, const TextStyle& style)
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
 }
+} // namespace
 
 double TextWidth(cairo_t* cr, const TextStyle& style, const std::string& text)
 {

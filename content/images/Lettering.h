@@ -32,9 +32,6 @@ struct TextStyle
     double shadowOffset = 0.0;
 };
 
-// Selects the style's font face and size on the context.
-void UseFont(cairo_t* cr, const TextStyle& style);
-
 // Width in pixels of the text in the style.
 double TextWidth(cairo_t* cr, const TextStyle& style, const std::string& text);
 

@@ -121,22 +121,6 @@ void SmoothClosed(cairo_t* cr, const std::vector<Point>& points)
     cairo_close_path(cr);
 }
 
-void SmoothOpen(cairo_t* cr, const std::vector<Point>& points)
-{
-    const std::size_t n = points.size();
-    if (n < 2)
-    {
-        return;
-    }
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-    {
-        const Point& before = points[i == 0 ? 0 : i - 1];
-        const Point& after = points[i + 2 < n ? i + 2 : n - 1];
-        CurveSegment(cr, before, points[i], points[i + 1], after);
-    }
-}
-
 std::vector<Point> BlobPoints(Rng& rng, double cx, double cy, double rx, double ry, int count,
                               double wobble)
 {

@@ -65,9 +65,6 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Adds a smooth closed curve through the points to the path.
 void SmoothClosed(cairo_t* cr, const std::vector<Point>& points);
 
-// Adds a smooth open curve through the points to the path.
-void SmoothOpen(cairo_t* cr, const std::vector<Point>& points);
-
 // Points round an ellipse with a random wobble of the radius (0 = a clean ellipse).
 std::vector<Point> BlobPoints(Rng& rng, double cx, double cy, double rx, double ry, int count,
                               double wobble);

@@ -23,7 +23,8 @@ Rgba RimColor(Rank rank)
     return Palette::WoodLight;
 }
 
-void Shoulders(cairo_t* cr, const BustLook& look)
+// The coat over the shoulders, its lapels, the shirt opening and the sash.
+void Coat(cairo_t* cr, const BustLook& look)
 {
     const double spread = look.burly ? 1.12 : 1.0;
     cairo_save(cr);
@@ -68,6 +69,11 @@ void Shoulders(cairo_t* cr, const BustLook& look)
     SetColor(cr, look.sash);
     FillKeep(cr);
     StrokeInk(cr, Ink * 0.8);
+}
+
+// Gold piping and a medallion for veterans and legends, epaulettes for legends.
+void RankInsignia(cairo_t* cr, const BustLook& look)
+{
     if (look.rank != Rank::Deckhand)
     {
         // Gold piping on the lapels, and a medallion for the veterans.
@@ -121,9 +127,6 @@ void HairBehind(cairo_t* cr, const BustLook& look)
         cairo_curve_to(cr, 44, 96, 48, 80, 56, 70);
         cairo_close_path(cr);
         break;
-    case HairStyle::Bun:
-        cairo_arc(cr, 52, 36, 13, 0, 2 * Pi);
-        break;
     case HairStyle::Bald:
     case HairStyle::Short:
         return;
@@ -147,7 +150,7 @@ void FacePath(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void Head(cairo_t* cr, const BustLook& look)
+void NeckAndEar(cairo_t* cr, const BustLook& look)
 {
     // Neck.
     cairo_rectangle(cr, 66, 80, 26, 24);
@@ -159,6 +162,11 @@ void Head(cairo_t* cr, const BustLook& look)
     SetColor(cr, Shade(look.skin, 0.08));
     FillKeep(cr);
     StrokeInk(cr, Ink * 0.8);
+}
+
+// The face lit from the front right, with the far cheek in shade, the nose and a blush.
+void Face(cairo_t* cr, const BustLook& look)
+{
     FacePath(cr);
     SetRadialFocus(cr, 92, 54, 82, 64, 40,
                    {{0.0, Tint(look.skin, 0.25)}, {0.7, look.skin}, {1.0, Shade(look.skin, 0.25)}});
@@ -180,7 +188,10 @@ void Head(cairo_t* cr, const BustLook& look)
     cairo_stroke(cr);
     // Cheek blush.
     Glow(cr, 96, 76, 8, WithAlpha(Palette::DuskRose, 0.3));
-    // Eyes and brows.
+}
+
+void EyesAndBrows(cairo_t* cr, const BustLook& look)
+{
     const Rgba eye = look.glowingEyes ? Hex(0xFF5A3A) : look.eyes;
     for (double x : {84.0, 101.0})
     {
@@ -209,6 +220,11 @@ void Head(cairo_t* cr, const BustLook& look)
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
+}
+
+// Spectacles, an eye patch or a scar.
+void FaceMarks(cairo_t* cr, const BustLook& look)
+{
     if (look.spectacles)
     {
         for (double x : {84.0, 101.5})
@@ -242,7 +258,11 @@ void Head(cairo_t* cr, const BustLook& look)
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    // Mouth, a confident half smile.
+}
+
+// A confident half smile.
+void Mouth(cairo_t* cr, const BustLook& look)
+{
     cairo_move_to(cr, 92, 84);
     cairo_curve_to(cr, 96, 87, 101, 86, 104, 82);
     SetColor(cr, Shade(look.skin, 0.55));
@@ -312,94 +332,113 @@ void Feather(cairo_t* cr)
     StrokeInk(cr, 1.6);
 }
 
+void Tricorn(cairo_t* cr, const BustLook& look)
+{
+    cairo_move_to(cr, 38, 44);
+    cairo_curve_to(cr, 48, 16, 70, 10, 84, 12);
+    cairo_curve_to(cr, 102, 12, 116, 24, 124, 42);
+    cairo_curve_to(cr, 104, 36, 94, 38, 82, 42);
+    cairo_curve_to(cr, 66, 38, 50, 40, 38, 44);
+    cairo_close_path(cr);
+    SetLinear(cr, 38, 10, 38, 44, {{0.0, Tint(look.hat, 0.2)}, {1.0, Shade(look.hat, 0.3)}});
+    FillKeep(cr);
+    StrokeInk(cr, Ink);
+    cairo_move_to(cr, 40, 43);
+    cairo_curve_to(cr, 52, 39, 68, 37, 82, 41);
+    cairo_curve_to(cr, 94, 37, 108, 36, 122, 41);
+    SetColor(cr, look.hatTrim);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (look.rank == Rank::Legend)
+    {
+        Feather(cr);
+    }
+    if (look.headwear == Headwear::SkullHat)
+    {
+        cairo_arc(cr, 82, 26, 7, 0, 2 * Pi);
+        SetColor(cr, Palette::Foam);
+        FillKeep(cr);
+        StrokeInk(cr, 1.2);
+        for (double x : {79.5, 84.5})
+        {
+            cairo_arc(cr, x, 25, 1.8, 0, 2 * Pi);
+        }
+        SetColor(cr, Palette::Ink);
+        cairo_fill(cr);
+    }
+}
+
+void Bandana(cairo_t* cr, const BustLook& look)
+{
+    cairo_move_to(cr, 56, 56);
+    cairo_curve_to(cr, 52, 30, 80, 20, 100, 30);
+    cairo_curve_to(cr, 108, 36, 110, 46, 108, 50);
+    cairo_curve_to(cr, 92, 42, 72, 46, 56, 56);
+    cairo_close_path(cr);
+    SetColor(cr, look.hat);
+    FillKeep(cr);
+    StrokeInk(cr, Ink);
+    cairo_move_to(cr, 54, 46);
+    cairo_line_to(cr, 36, 52);
+    cairo_line_to(cr, 42, 60);
+    cairo_close_path(cr);
+    SetColor(cr, Shade(look.hat, 0.15));
+    FillKeep(cr);
+    StrokeInk(cr, Ink);
+    for (int i = 0; i < 4; ++i)
+    {
+        cairo_arc(cr, 68 + i * 10, 34 + (i % 2) * 4, 1.8, 0, 2 * Pi);
+    }
+    SetColor(cr, look.hatTrim);
+    cairo_fill(cr);
+}
+
+void Headscarf(cairo_t* cr, const BustLook& look)
+{
+    cairo_move_to(cr, 54, 60);
+    cairo_curve_to(cr, 48, 28, 80, 18, 102, 30);
+    cairo_curve_to(cr, 108, 36, 108, 44, 106, 46);
+    cairo_curve_to(cr, 90, 38, 72, 42, 60, 52);
+    cairo_close_path(cr);
+    SetLinear(cr, 50, 20, 100, 60, {{0.0, Tint(look.hat, 0.25)}, {1.0, Shade(look.hat, 0.2)}});
+    FillKeep(cr);
+    StrokeInk(cr, Ink);
+}
+
+void Hood(cairo_t* cr, const BustLook& look)
+{
+    cairo_move_to(cr, 48, 100);
+    cairo_curve_to(cr, 34, 60, 46, 22, 80, 20);
+    cairo_curve_to(cr, 104, 20, 118, 40, 114, 60);
+    cairo_curve_to(cr, 106, 44, 92, 38, 76, 40);
+    cairo_curve_to(cr, 62, 44, 56, 62, 60, 100);
+    cairo_close_path(cr);
+    SetLinear(cr, 40, 20, 110, 100, {{0.0, Tint(look.hat, 0.25)}, {1.0, Shade(look.hat, 0.35)}});
+    FillKeep(cr);
+    StrokeInk(cr, Ink);
+    cairo_move_to(cr, 60, 40);
+    cairo_curve_to(cr, 74, 36, 96, 38, 110, 52);
+    SetColor(cr, look.hatTrim);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 void Hat(cairo_t* cr, const BustLook& look)
 {
     switch (look.headwear)
     {
     case Headwear::Tricorn:
     case Headwear::SkullHat:
-        cairo_move_to(cr, 38, 44);
-        cairo_curve_to(cr, 48, 16, 70, 10, 84, 12);
-        cairo_curve_to(cr, 102, 12, 116, 24, 124, 42);
-        cairo_curve_to(cr, 104, 36, 94, 38, 82, 42);
-        cairo_curve_to(cr, 66, 38, 50, 40, 38, 44);
-        cairo_close_path(cr);
-        SetLinear(cr, 38, 10, 38, 44, {{0.0, Tint(look.hat, 0.2)}, {1.0, Shade(look.hat, 0.3)}});
-        FillKeep(cr);
-        StrokeInk(cr, Ink);
-        cairo_move_to(cr, 40, 43);
-        cairo_curve_to(cr, 52, 39, 68, 37, 82, 41);
-        cairo_curve_to(cr, 94, 37, 108, 36, 122, 41);
-        SetColor(cr, look.hatTrim);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        if (look.rank == Rank::Legend)
-        {
-            Feather(cr);
-        }
-        if (look.headwear == Headwear::SkullHat)
-        {
-            cairo_arc(cr, 82, 26, 7, 0, 2 * Pi);
-            SetColor(cr, Palette::Foam);
-            FillKeep(cr);
-            StrokeInk(cr, 1.2);
-            for (double x : {79.5, 84.5})
-            {
-                cairo_arc(cr, x, 25, 1.8, 0, 2 * Pi);
-            }
-            SetColor(cr, Palette::Ink);
-            cairo_fill(cr);
-        }
+        Tricorn(cr, look);
         break;
     case Headwear::Bandana:
-        cairo_move_to(cr, 56, 56);
-        cairo_curve_to(cr, 52, 30, 80, 20, 100, 30);
-        cairo_curve_to(cr, 108, 36, 110, 46, 108, 50);
-        cairo_curve_to(cr, 92, 42, 72, 46, 56, 56);
-        cairo_close_path(cr);
-        SetColor(cr, look.hat);
-        FillKeep(cr);
-        StrokeInk(cr, Ink);
-        cairo_move_to(cr, 54, 46);
-        cairo_line_to(cr, 36, 52);
-        cairo_line_to(cr, 42, 60);
-        cairo_close_path(cr);
-        SetColor(cr, Shade(look.hat, 0.15));
-        FillKeep(cr);
-        StrokeInk(cr, Ink);
-        for (int i = 0; i < 4; ++i)
-        {
-            cairo_arc(cr, 68 + i * 10, 34 + (i % 2) * 4, 1.8, 0, 2 * Pi);
-        }
-        SetColor(cr, look.hatTrim);
-        cairo_fill(cr);
+        Bandana(cr, look);
         break;
     case Headwear::Headscarf:
-        cairo_move_to(cr, 54, 60);
-        cairo_curve_to(cr, 48, 28, 80, 18, 102, 30);
-        cairo_curve_to(cr, 108, 36, 108, 44, 106, 46);
-        cairo_curve_to(cr, 90, 38, 72, 42, 60, 52);
-        cairo_close_path(cr);
-        SetLinear(cr, 50, 20, 100, 60, {{0.0, Tint(look.hat, 0.25)}, {1.0, Shade(look.hat, 0.2)}});
-        FillKeep(cr);
-        StrokeInk(cr, Ink);
+        Headscarf(cr, look);
         break;
     case Headwear::Hood:
-        cairo_move_to(cr, 48, 100);
-        cairo_curve_to(cr, 34, 60, 46, 22, 80, 20);
-        cairo_curve_to(cr, 104, 20, 118, 40, 114, 60);
-        cairo_curve_to(cr, 106, 44, 92, 38, 76, 40);
-        cairo_curve_to(cr, 62, 44, 56, 62, 60, 100);
-        cairo_close_path(cr);
-        SetLinear(cr, 40, 20, 110, 100,
-                  {{0.0, Tint(look.hat, 0.25)}, {1.0, Shade(look.hat, 0.35)}});
-        FillKeep(cr);
-        StrokeInk(cr, Ink);
-        cairo_move_to(cr, 60, 40);
-        cairo_curve_to(cr, 74, 36, 96, 38, 110, 52);
-        SetColor(cr, look.hatTrim);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        Hood(cr, look);
         break;
     case Headwear::None:
         break;
@@ -464,8 +503,13 @@ void DrawBust(cairo_t* cr, double size, const BustLook& look)
     cairo_save(cr);
     cairo_scale(cr, size / Grid, size / Grid);
     HairBehind(cr, look);
-    Shoulders(cr, look);
-    Head(cr, look);
+    Coat(cr, look);
+    RankInsignia(cr, look);
+    NeckAndEar(cr, look);
+    Face(cr, look);
+    EyesAndBrows(cr, look);
+    FaceMarks(cr, look);
+    Mouth(cr, look);
     Beard(cr, look);
     HairFront(cr, look);
     Hat(cr, look);

@@ -21,7 +21,6 @@ enum class HairStyle
     Bald,
     Short,
     Ponytail,
-    Bun,
     Long
 };
 

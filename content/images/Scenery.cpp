@@ -103,6 +103,9 @@ void PaintSea(cairo_t* cr, Rng& rng, double w, double h, double horizon, const R
     }
 }
 
+namespace
+{
+// A distant palm as a flat silhouette rising from (x, y), leaning by lean (-1 to 1).
 void PaintPalm(cairo_t* cr, double x, double y, double height, double lean, const Rgba& trunk,
                const Rgba& leaves)
 {
@@ -135,8 +138,6 @@ void PaintPalm(cairo_t* cr, double x, double y, double height, double lean, cons
     cairo_fill(cr);
 }
 
-namespace
-{
 // A point on the palm's trunk curve at t (0 at the foot, 1 at the crown).
 Point TrunkPoint(double x, double y, double height, double lean, double t)
 {

@@ -23,10 +23,6 @@ void PaintSea(cairo_t* cr, Rng& rng, double w, double h, double horizon, const R
 void PaintDistantIsland(cairo_t* cr, Rng& rng, double cx, double horizon, double size,
                         const Rgba& land, const Rgba& palms);
 
-// A palm tree rising from (x, y) with the given height, leaning by lean (-1 to 1).
-void PaintPalm(cairo_t* cr, double x, double y, double height, double lean, const Rgba& trunk,
-               const Rgba& leaves);
-
 // A near palm with an inked, ringed trunk, shaded fronds and coconuts.
 void PaintForegroundPalm(cairo_t* cr, double x, double y, double height, double lean);
 
