@@ -1,6 +1,7 @@
 #include "core/Scene.h"
 
 #include "core/GameApp.h"
+#include "core/GameState.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "entity/Entity.h"
@@ -232,6 +233,10 @@ void Scene::FollowCamera(float x, float y, float step)
 void Scene::TickHunger()
 {
     // The hunger clock works on the play state, so it lives with the game state code.
+    if (AdvanceHungerClock(hungerTick, hungerSeconds, gGameApp->ScaledFrameTime()))
+    {
+        gGameApp->requestedScene = &gGameApp->gameOverScene;
+    }
 }
 
 void Scene::PlaceCursorSprite()

@@ -4,6 +4,7 @@
 #include "core/GameApp.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
+#include "core/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -107,5 +108,29 @@ TEST_F(HungerClockTest, ReportsPartyStarved)
     EXPECT_TRUE(RunSecond());
     EXPECT_EQ(gGameState.hunger, 0);
     EXPECT_FLOAT_EQ(seconds, 0.0f);
+}
+TEST_F(HungerClockTest, SceneClockRequestsGameOverWhenPartyStarves)
+{
+    Scene island;
+    app.frameTime = kFrame;
+    gGameState.hunger = 1;
+    island.hungerSeconds = 8.0f;
+    for (Character& member : gGameState.party)
+    {
+        member.hp = 5;
+    }
+    for (int frame = 0; frame < kFramesPerSecond; ++frame)
+    {
+        island.TickHunger();
+    }
+    EXPECT_EQ(gGameState.hunger, 0);
+    EXPECT_EQ(app.requestedScene, nullptr) << "the meter emptied before ten seconds";
+    for (int frame = 0; frame < kFramesPerSecond; ++frame)
+    {
+        island.TickHunger();
+    }
+    EXPECT_FLOAT_EQ(island.hungerSeconds, 0.0f);
+    EXPECT_EQ(gGameState.party[0].hp, 0);
+    EXPECT_EQ(app.requestedScene, &app.gameOverScene);
 }
 } // namespace
