@@ -8,6 +8,10 @@
 namespace effects
 {
 
+// Loudness (RMS) of the looping ambiences, about -27 dBFS: they sit under the music, which
+// the game plays at half volume, instead of drowning it.
+constexpr float kAmbienceRms = 0.045f;
+
 // Length of the cross-fade that closes a looping noise bed.
 constexpr double kBedFadeSeconds = 1.5;
 

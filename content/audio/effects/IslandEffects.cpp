@@ -24,7 +24,6 @@ constexpr double kIslandLoopSeconds = 20.0;
 constexpr double kStepSeconds = 0.35; // two steps per cycle of the walking animation
 constexpr int kStepsPerLoop = 8;
 constexpr double kFirstStepSeconds = 0.05; // the loop seam falls in the quiet between steps
-constexpr float kAmbiencePeak = 0.55f;
 constexpr float kPickupPeak = 0.8f;
 
 // Wind moving through leaves: band-passed pink noise with gusts that repeat per loop.
@@ -133,7 +132,7 @@ StereoBuffer MakeIslandAmbienceLoop()
     ApplyReverb(birds, {0.6f, 0.5f, 0.35f, 1.0f}, 1.5);
     WrapTail(birds, loopFrames);
     out.MixStereo(0, birds, 1.0f);
-    NormalizePeak(out, kAmbiencePeak);
+    NormalizeRms(out, kAmbienceRms);
     return out;
 }
 
@@ -149,7 +148,7 @@ StereoBuffer MakeFootstepsLoop()
                     gain, pan);
     }
     WrapTail(out, loopFrames);
-    NormalizePeak(out, 0.7f);
+    NormalizeRms(out, kAmbienceRms);
     return out;
 }
 

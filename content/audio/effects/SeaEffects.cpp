@@ -20,7 +20,6 @@ namespace
 
 constexpr double kOceanLoopSeconds = 16.0;
 constexpr double kBoatLoopSeconds = 6.0;
-constexpr float kAmbiencePeak = 0.6f;
 constexpr int kRetuneInterval = 32;
 
 // One wave rolling in: noise that brightens as it rises, bursts at the crest and hisses
@@ -51,7 +50,7 @@ StereoBuffer MakeOceanWavesLoop()
 {
     const std::size_t loopFrames = SecondsToFrames(kOceanLoopSeconds);
     static constexpr LoopEvent kWaves[] = {
-        {1.5, 1.0f, -0.5f}, {5.6, 0.8f, 0.55f}, {9.1, 0.95f, -0.2f}, {13.3, 0.85f, 0.35f}};
+        {1.5, 1.0f, -0.5f}, {5.6, 0.8f, 0.55f}, {9.1, 0.95f, -0.2f}, {14.2, 0.85f, 0.35f}};
     StereoBuffer waves(loopFrames);
     std::uint32_t seed = 100;
     for (const LoopEvent& wave : kWaves)
@@ -66,7 +65,7 @@ StereoBuffer MakeOceanWavesLoop()
     WrapTail(waves, loopFrames);
     StereoBuffer out = NoiseBedLoop(kOceanLoopSeconds, 4.0, 420.0, 7);
     out.MixStereo(0, waves, 0.9f);
-    NormalizePeak(out, kAmbiencePeak);
+    NormalizeRms(out, kAmbienceRms);
     return out;
 }
 
@@ -107,7 +106,7 @@ StereoBuffer MakeBoatWavesLoop()
     out.Scale(0.6f);
     out.MixStereo(0, wash, 0.7f);
     out.MixStereo(0, slaps, 1.0f);
-    NormalizePeak(out, kAmbiencePeak);
+    NormalizeRms(out, kAmbienceRms);
     return out;
 }
 

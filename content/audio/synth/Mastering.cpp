@@ -38,6 +38,15 @@ float RmsLevel(const StereoBuffer& buffer)
                                 : static_cast<float>(std::sqrt(sum / (2.0 * buffer.Frames())));
 }
 
+void NormalizeRms(StereoBuffer& buffer, float rms)
+{
+    const float current = RmsLevel(buffer);
+    if (current > 0.0f)
+    {
+        buffer.Scale(rms / current);
+    }
+}
+
 void NormalizePeak(StereoBuffer& buffer, float peak)
 {
     const float current = PeakLevel(buffer);

@@ -17,6 +17,9 @@ float PeakLevel(const StereoBuffer& buffer);
 // Root-mean-square level over both channels.
 float RmsLevel(const StereoBuffer& buffer);
 
+// Scales the buffer to the given RMS level (silence is left alone).
+void NormalizeRms(StereoBuffer& buffer, float rms);
+
 // Scales the buffer so that its peak is exactly the given level (silence is left alone).
 void NormalizePeak(StereoBuffer& buffer, float peak = kMasterPeak);
 
