@@ -1,7 +1,25 @@
 #include "content/images/ImageCatalog.h"
 
+#include "content/images/Paint.h"
+
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+// How strongly the brush marks lighten and darken the paint.
+constexpr double BrushStrength = 0.1;
+} // namespace
+
+DrawFunction Brushed(DrawFunction draw)
+{
+    return [draw](cairo_t* cr, double width, double height)
+    {
+        draw(cr, width, height);
+        Rng rng(static_cast<std::uint64_t>(width * 7919 + height));
+        BrushTexture(cr, rng, width, height, BrushStrength);
+    };
+}
 
 void ImageCatalog::Add(const std::string& path, int width, int height, DrawFunction draw)
 {

@@ -9,6 +9,10 @@
 // Draws one image onto a transparent surface of the catalogued size.
 using DrawFunction = std::function<void(cairo_t* cr, double width, double height)>;
 
+// The drawing followed by a faint dappling of brush marks over what it painted, for the
+// hand-painted surface of the world's objects (not for tiles, which must repeat cleanly).
+DrawFunction Brushed(DrawFunction draw);
+
 // One image of the game: where the game loads it from, its pixel size and how to draw it.
 struct ImageSpec
 {

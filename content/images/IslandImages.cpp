@@ -401,18 +401,18 @@ void AddIslandImages(ImageCatalog& catalog)
 {
     const std::string dir = "assets/graphics/sprites/island/";
     catalog.Add(dir + "IslandGround_Round.png", 1024, 1024,
-                [](cairo_t* cr, double w, double h) { DrawGround(cr, w, h, 401); });
+                Brushed([](cairo_t* cr, double w, double h) { DrawGround(cr, w, h, 401); }));
     catalog.Add(dir + "IslandGround_Wide.png", 1024, 640,
-                [](cairo_t* cr, double w, double h) { DrawGround(cr, w, h, 403); });
+                Brushed([](cairo_t* cr, double w, double h) { DrawGround(cr, w, h, 403); }));
     catalog.Add(dir + "Ground_Grass.png", 256, 256,
-                [](cairo_t* cr, double w, double h)
-                { DrawPatch(cr, w, h, Palette::Grass, Palette::GrassDark, 405); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawPatch(cr, w, h, Palette::Grass, Palette::GrassDark, 405); }));
     catalog.Add(dir + "Ground_Dirt.png", 256, 256,
-                [](cairo_t* cr, double w, double h)
-                { DrawPatch(cr, w, h, Palette::Dirt, Palette::DirtDark, 407); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawPatch(cr, w, h, Palette::Dirt, Palette::DirtDark, 407); }));
     catalog.Add(dir + "Ground_Sand.png", 256, 256,
-                [](cairo_t* cr, double w, double h)
-                { DrawPatch(cr, w, h, Palette::Sand, Palette::SandDark, 409); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawPatch(cr, w, h, Palette::Sand, Palette::SandDark, 409); }));
     catalog.Add(dir + "Tile_Grass.png", 128, 128,
                 [](cairo_t* cr, double w, double h)
                 { DrawTile(cr, w, h, Palette::Grass, Palette::GrassDark, 411); });
@@ -422,22 +422,22 @@ void AddIslandImages(ImageCatalog& catalog)
     catalog.Add(dir + "Tile_Sand.png", 128, 128,
                 [](cairo_t* cr, double w, double h)
                 { DrawTile(cr, w, h, Palette::Sand, Palette::SandDark, 415); });
-    catalog.Add(dir + "Tree_Oak.png", 160, 160, DrawOak);
-    catalog.Add(dir + "Tree_Palm.png", 160, 160, DrawPalmTree);
-    catalog.Add(dir + "FallenTree.png", 256, 96, DrawFallenTree);
-    catalog.Add(dir + "Trunk.png", 96, 64, DrawTrunk);
-    catalog.Add(dir + "Rocks.png", 128, 96, DrawRocks);
-    catalog.Add(dir + "Boulder.png", 128, 128, DrawBoulder);
-    catalog.Add(dir + "Carrots.png", 64, 64, DrawCarrots);
-    catalog.Add(dir + "Prize.png", 96, 96, DrawPrize);
+    catalog.Add(dir + "Tree_Oak.png", 160, 160, Brushed(DrawOak));
+    catalog.Add(dir + "Tree_Palm.png", 160, 160, Brushed(DrawPalmTree));
+    catalog.Add(dir + "FallenTree.png", 256, 96, Brushed(DrawFallenTree));
+    catalog.Add(dir + "Trunk.png", 96, 64, Brushed(DrawTrunk));
+    catalog.Add(dir + "Rocks.png", 128, 96, Brushed(DrawRocks));
+    catalog.Add(dir + "Boulder.png", 128, 128, Brushed(DrawBoulder));
+    catalog.Add(dir + "Carrots.png", 64, 64, Brushed(DrawCarrots));
+    catalog.Add(dir + "Prize.png", 96, 96, Brushed(DrawPrize));
     catalog.Add(dir + "Rune_Active.png", 96, 96,
-                [](cairo_t* cr, double w, double h) { DrawRune(cr, w, h, true); });
+                Brushed([](cairo_t* cr, double w, double h) { DrawRune(cr, w, h, true); }));
     catalog.Add(dir + "Rune_Used.png", 96, 96,
-                [](cairo_t* cr, double w, double h) { DrawRune(cr, w, h, false); });
+                Brushed([](cairo_t* cr, double w, double h) { DrawRune(cr, w, h, false); }));
     catalog.Add(dir + "Door_Closed.png", 192, 64,
-                [](cairo_t* cr, double w, double h) { DrawDoor(cr, w, h, false); });
+                Brushed([](cairo_t* cr, double w, double h) { DrawDoor(cr, w, h, false); }));
     catalog.Add(dir + "Door_Open.png", 192, 64,
-                [](cairo_t* cr, double w, double h) { DrawDoor(cr, w, h, true); });
-    catalog.Add(dir + "Rapids_Tile.png", 128, 128, DrawRapids);
-    catalog.Add(dir + "LandingBoat.png", 128, 64, DrawLandingBoat);
+                Brushed([](cairo_t* cr, double w, double h) { DrawDoor(cr, w, h, true); }));
+    catalog.Add(dir + "Rapids_Tile.png", 128, 128, Brushed(DrawRapids));
+    catalog.Add(dir + "LandingBoat.png", 128, 64, Brushed(DrawLandingBoat));
 }

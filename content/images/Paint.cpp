@@ -256,6 +256,24 @@ void Wash(cairo_t* cr, Rng& rng, double w, double h, const Rgba& base,
     }
 }
 
+void BrushTexture(cairo_t* cr, Rng& rng, double w, double h, double strength)
+{
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    const int marks = static_cast<int>(w * h / 90);
+    for (int i = 0; i < marks; ++i)
+    {
+        const Rgba tone = (i % 2 == 0) ? Palette::White : Palette::Ink;
+        cairo_save(cr);
+        cairo_translate(cr, rng.Range(0, w), rng.Range(0, h));
+        cairo_rotate(cr, rng.Range(-0.5, 0.5));
+        cairo_scale(cr, 1.0, rng.Range(0.3, 0.6));
+        Glow(cr, 0, 0, rng.Range(2.0, 6.0), WithAlpha(tone, strength * rng.Range(0.5, 1.0)));
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
 void MirrorX(cairo_t* cr, double width)
 {
     cairo_translate(cr, width, 0.0);

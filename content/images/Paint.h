@@ -99,5 +99,9 @@ void Speckle(cairo_t* cr, Rng& rng, double w, double h, int count, double rMin, 
 void Wash(cairo_t* cr, Rng& rng, double w, double h, const Rgba& base,
           std::initializer_list<Rgba> variations, int blotches, double blotchSize, bool tileable);
 
+// Dapples everything drawn so far with faint light and dark brush marks, leaving the
+// transparent surroundings untouched, for a hand-painted surface.
+void BrushTexture(cairo_t* cr, Rng& rng, double w, double h, double strength);
+
 // Mirrors all following drawing left to right within an image of the given width.
 void MirrorX(cairo_t* cr, double width);

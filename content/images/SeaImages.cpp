@@ -435,26 +435,28 @@ void AddSeaImages(ImageCatalog& catalog)
     catalog.Add(dir + "Sea_Tile.png", 256, 256, DrawSeaTile);
     catalog.Add(dir + "Sea_Boundary.png", 256, 256, DrawBoundaryTile);
     catalog.Add(dir + "Reef_Corals.png", 128, 128,
-                [](cairo_t* cr, double w, double h) { DrawCorals(cr, w, h, 109); });
+                Brushed([](cairo_t* cr, double w, double h) { DrawCorals(cr, w, h, 109); }));
     catalog.Add(dir + "Reef_Corals_Wide.png", 256, 128,
-                [](cairo_t* cr, double w, double h) { DrawCorals(cr, w, h, 113); });
-    catalog.Add(dir + "SeaMark_Buoy_Red.png", 64, 64,
-                [](cairo_t* cr, double w, double h) { DrawBuoy(cr, w, h, Palette::PirateRed); });
-    catalog.Add(dir + "SeaMark_Buoy_Green.png", 64, 64,
-                [](cairo_t* cr, double w, double h) { DrawBuoy(cr, w, h, Palette::Leaf); });
-    catalog.Add(dir + "Seaweed.png", 128, 128, DrawSeaweed);
+                Brushed([](cairo_t* cr, double w, double h) { DrawCorals(cr, w, h, 113); }));
+    catalog.Add(
+        dir + "SeaMark_Buoy_Red.png", 64, 64,
+        Brushed([](cairo_t* cr, double w, double h) { DrawBuoy(cr, w, h, Palette::PirateRed); }));
+    catalog.Add(
+        dir + "SeaMark_Buoy_Green.png", 64, 64,
+        Brushed([](cairo_t* cr, double w, double h) { DrawBuoy(cr, w, h, Palette::Leaf); }));
+    catalog.Add(dir + "Seaweed.png", 128, 128, Brushed(DrawSeaweed));
     catalog.Add(dir + "Island_Round.png", 512, 512,
-                [](cairo_t* cr, double w, double h)
-                { DrawIsland(cr, w, h, IslandShape::Round, 201); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawIsland(cr, w, h, IslandShape::Round, 201); }));
     catalog.Add(dir + "Island_Long.png", 768, 384,
-                [](cairo_t* cr, double w, double h)
-                { DrawIsland(cr, w, h, IslandShape::Long, 203); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawIsland(cr, w, h, IslandShape::Long, 203); }));
     catalog.Add(dir + "Island_Crescent.png", 512, 512,
-                [](cairo_t* cr, double w, double h)
-                { DrawIsland(cr, w, h, IslandShape::Crescent, 207); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawIsland(cr, w, h, IslandShape::Crescent, 207); }));
     catalog.Add(dir + "Island_Small.png", 256, 256,
-                [](cairo_t* cr, double w, double h)
-                { DrawIsland(cr, w, h, IslandShape::Small, 211); });
+                Brushed([](cairo_t* cr, double w, double h)
+                        { DrawIsland(cr, w, h, IslandShape::Small, 211); }));
 
     static const SignText signs[] = {
         {"Tutorial_Sail.png", false, "Setting Sail",
@@ -475,7 +477,7 @@ void AddSeaImages(ImageCatalog& catalog)
     for (const SignText& sign : signs)
     {
         catalog.Add(dir + sign.file, 384, 192,
-                    [&sign](cairo_t* cr, double w, double h)
-                    { DrawSign(cr, w, h, sign.title, sign.text, sign.onLand); });
+                    Brushed([&sign](cairo_t* cr, double w, double h)
+                            { DrawSign(cr, w, h, sign.title, sign.text, sign.onLand); }));
     }
 }

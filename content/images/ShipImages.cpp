@@ -232,11 +232,15 @@ void AddShipImages(ImageCatalog& catalog)
                 [](cairo_t* cr, double w, double h) { DrawShipIcon(cr, w, h, PlayerShip); });
     catalog.Add(dir + "boss_pirateship.png", 32, 32,
                 [](cairo_t* cr, double w, double h) { DrawShipIcon(cr, w, h, BossShip); });
-    catalog.Add(dir + "Ship_Player.png", 128, 64,
-                [](cairo_t* cr, double w, double h) { DrawTopShip(cr, w, h, PlayerShip, true); });
-    catalog.Add(dir + "Ship_Pirate.png", 128, 64,
-                [](cairo_t* cr, double w, double h) { DrawTopShip(cr, w, h, PirateShip, true); });
-    catalog.Add(dir + "Ship_Boss.png", 192, 96,
-                [](cairo_t* cr, double w, double h) { DrawTopShip(cr, w, h, BossShip, true); });
-    catalog.Add("assets/graphics/sprites/island/StaticShip.png", 256, 128, DrawBeachedShip);
+    catalog.Add(
+        dir + "Ship_Player.png", 128, 64,
+        Brushed([](cairo_t* cr, double w, double h) { DrawTopShip(cr, w, h, PlayerShip, true); }));
+    catalog.Add(
+        dir + "Ship_Pirate.png", 128, 64,
+        Brushed([](cairo_t* cr, double w, double h) { DrawTopShip(cr, w, h, PirateShip, true); }));
+    catalog.Add(
+        dir + "Ship_Boss.png", 192, 96,
+        Brushed([](cairo_t* cr, double w, double h) { DrawTopShip(cr, w, h, BossShip, true); }));
+    catalog.Add("assets/graphics/sprites/island/StaticShip.png", 256, 128,
+                Brushed(DrawBeachedShip));
 }
