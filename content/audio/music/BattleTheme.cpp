@@ -58,64 +58,74 @@ std::vector<Note> Ostinato(const std::vector<Chord>& chords)
     return notes;
 }
 
+// Where the sections start, in beats: intro (4 bars), theme, bridge, theme (8 bars each),
+// intro again, 32 bars in all.
+constexpr double kTheme1 = 4 * kBar;
+constexpr double kBridge = 12 * kBar;
+constexpr double kTheme2 = 20 * kBar;
+constexpr double kOutro = 28 * kBar;
+constexpr int kBars = 32;
+constexpr int kDrumKitBars = 24; // kick and snare play from the first theme to the second's end
+
+// War drums: toms under everything, hats throughout, kick and snare through the themes and
+// the bridge, a crash at each section.
+void AddDrums(StereoBuffer& mix)
+{
+    AddPart(mix, kTempo, Rhythm("X.x.X.x.xxX.x.X.", 0.25, kBars, kBar, 38), RenderTom, 0.16f, -0.2f,
+            44);
+    AddPart(mix, kTempo, Rhythm("x.x.x.x.x.x.x.xo", 0.25, kBars, kBar, 0), RenderHat, 0.1f, 0.45f,
+            45);
+    AddPart(mix, kTempo, Shift(Rhythm("X..x..x.X.......", 0.25, kDrumKitBars, kBar, 0), kTheme1),
+            RenderKick, 0.3f, 0.0f, 46);
+    AddPart(mix, kTempo, Shift(Rhythm("....X.....o.X..o", 0.25, kDrumKitBars, kBar, 0), kTheme1),
+            RenderSnare, 0.25f, 0.1f, 47);
+    for (double crash : {kTheme1, kBridge, kTheme2})
+    {
+        AddPart(mix, kTempo, {{crash, 4.0, 0, 0.9f}}, RenderCymbal, 0.18f, 0.3f, 48);
+    }
+    // Open hats on the off-beats lift the bridge.
+    AddPart(mix, kTempo, Shift(Rhythm(".x.x.x.x", 0.5, 8, kBar, 0), kBridge), RenderOpenHat, 0.06f,
+            -0.45f, 53);
+}
+
+// The brass theme (doubled low by the strings the second time), the strings' bridge tune
+// and the brass stabs that answer it.
+void AddMelodies(StereoBuffer& mix)
+{
+    std::vector<Note> brass;
+    AppendMelody(brass, kThemeTune, kTheme1, 8 * kBar);
+    AppendMelody(brass, kThemeTune, kTheme2, 8 * kBar);
+    AddPart(mix, kTempo, brass, RenderBrass, 0.3f, -0.1f, 49);
+    AddPart(mix, kTempo, Transpose(ParseMelody(kThemeTune, kTheme2), -12), RenderStrings, 0.1f,
+            0.25f, 50);
+    std::vector<Note> strings;
+    AppendMelody(strings, kBridgeTune, kBridge, 8 * kBar);
+    AddPart(mix, kTempo, strings, RenderStrings, 0.26f, 0.15f, 51);
+    AddPart(
+        mix, kTempo,
+        Shift(ChordRhythm(ParseChords(kBridgeChords), "X.......X...x...", 0.25, 0, 0.0), kBridge),
+        RenderBrass, 0.07f, -0.3f, 52);
+}
+
 } // namespace
 
 StereoBuffer ComposeBattle()
 {
-    // Intro (4 bars), theme, bridge, theme (8 bars each), intro again: 32 bars.
-    const double theme1 = 4 * kBar;
-    const double bridge = 12 * kBar;
-    const double theme2 = 20 * kBar;
-    const double outro = 28 * kBar;
-    const double totalBeats = 32 * kBar;
-    const int bars = 32;
-
     std::vector<Chord> chords;
     AppendChords(chords, kIntroChords, 0.0, 4 * kBar);
-    AppendChords(chords, kThemeChords, theme1, 8 * kBar);
-    AppendChords(chords, kBridgeChords, bridge, 8 * kBar);
-    AppendChords(chords, kThemeChords, theme2, 8 * kBar);
-    AppendChords(chords, kIntroChords, outro, 4 * kBar);
+    AppendChords(chords, kThemeChords, kTheme1, 8 * kBar);
+    AppendChords(chords, kBridgeChords, kBridge, 8 * kBar);
+    AppendChords(chords, kThemeChords, kTheme2, 8 * kBar);
+    AppendChords(chords, kIntroChords, kOutro, 4 * kBar);
 
     StereoBuffer mix;
     const std::vector<Note> ostinato = Ostinato(chords);
     AddPart(mix, kTempo, ostinato, RenderBass, 0.2f, 0.0f, 41);
     AddPart(mix, kTempo, Transpose(ostinato, 12), PluckVoice(kMutedGuitar), 0.12f, -0.4f, 42);
     AddPart(mix, kTempo, BlockChords(chords, 0), RenderStrings, 0.07f, 0.3f, 43);
-
-    // War drums: toms under everything, kick and snare from the theme on, hats throughout.
-    AddPart(mix, kTempo, Rhythm("X.x.X.x.xxX.x.X.", 0.25, bars, kBar, 38), RenderTom, 0.16f, -0.2f,
-            44);
-    AddPart(mix, kTempo, Rhythm("x.x.x.x.x.x.x.xo", 0.25, bars, kBar, 0), RenderHat, 0.1f, 0.45f,
-            45);
-    const int drumBars = 24;
-    AddPart(mix, kTempo, Shift(Rhythm("X..x..x.X.......", 0.25, drumBars, kBar, 0), theme1),
-            RenderKick, 0.3f, 0.0f, 46);
-    AddPart(mix, kTempo, Shift(Rhythm("....X.....o.X..o", 0.25, drumBars, kBar, 0), theme1),
-            RenderSnare, 0.25f, 0.1f, 47);
-    for (double crash : {theme1, bridge, theme2})
-    {
-        AddPart(mix, kTempo, {{crash, 4.0, 0, 0.9f}}, RenderCymbal, 0.18f, 0.3f, 48);
-    }
-
-    std::vector<Note> brass;
-    AppendMelody(brass, kThemeTune, theme1, 8 * kBar);
-    AppendMelody(brass, kThemeTune, theme2, 8 * kBar);
-    AddPart(mix, kTempo, brass, RenderBrass, 0.3f, -0.1f, 49);
-    AddPart(mix, kTempo, Transpose(ParseMelody(kThemeTune, theme2), -12), RenderStrings, 0.1f,
-            0.25f, 50);
-    std::vector<Note> strings;
-    AppendMelody(strings, kBridgeTune, bridge, 8 * kBar);
-    AddPart(mix, kTempo, strings, RenderStrings, 0.26f, 0.15f, 51);
-    // Open hats on the off-beats lift the bridge; brass stabs answer the strings.
-    AddPart(mix, kTempo, Shift(Rhythm(".x.x.x.x", 0.5, 8, kBar, 0), bridge), RenderOpenHat, 0.06f,
-            -0.45f, 53);
-    AddPart(
-        mix, kTempo,
-        Shift(ChordRhythm(ParseChords(kBridgeChords), "X.......X...x...", 0.25, 0, 0.0), bridge),
-        RenderBrass, 0.07f, -0.3f, 52);
-
-    return FinishLoop(mix, kTempo.Frame(totalBeats), {0.55f, 0.5f, 0.18f, 1.0f});
+    AddDrums(mix);
+    AddMelodies(mix);
+    return FinishLoop(mix, kTempo.Frame(kBars * kBar), {0.55f, 0.5f, 0.18f, 1.0f});
 }
 
 } // namespace music

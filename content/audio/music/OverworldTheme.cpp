@@ -31,59 +31,67 @@ constexpr const char* kChorusTune = ">E5:1.5 D5:0.5 C5:1 E5:1 | >D5:1.5 B4:0.5 G
 
 const std::vector<int> kMode = {7, 9, 11, 0, 2, 4, 5}; // G mixolydian
 
-} // namespace
+// Where the sections start, in beats: intro (4 bars), verse, chorus, verse, chorus (8 bars
+// each); the intro's closing G chord follows the last chorus when the track loops.
+constexpr double kVerse1 = 4 * kBar;
+constexpr double kChorus1 = 12 * kBar;
+constexpr double kVerse2 = 20 * kBar;
+constexpr double kChorus2 = 28 * kBar;
+constexpr int kBars = 36;
 
-StereoBuffer ComposeOverworld()
+// Oom-pah and stomp: bass on the strong beats, squeezebox chords on the off-beats, a
+// mandolin strum, stomps on one and three, claps on two and four, a shaker in the choruses.
+void AddBand(StereoBuffer& mix, const std::vector<Chord>& chords)
 {
-    // Intro (4 bars), verse, chorus, verse, chorus (8 bars each); the intro's closing G
-    // chord follows the last chorus when the track loops.
-    const double verse1 = 4 * kBar;
-    const double chorus1 = 12 * kBar;
-    const double verse2 = 20 * kBar;
-    const double chorus2 = 28 * kBar;
-    const double totalBeats = 36 * kBar;
-    const int bars = 36;
-
-    std::vector<Chord> chords;
-    AppendChords(chords, kIntroChords, 0.0, 4 * kBar);
-    AppendChords(chords, kVerseChords, verse1, 8 * kBar);
-    AppendChords(chords, kChorusChords, chorus1, 8 * kBar);
-    AppendChords(chords, kVerseChords, verse2, 8 * kBar);
-    AppendChords(chords, kChorusChords, chorus2, 8 * kBar);
-
-    StereoBuffer mix;
-    // Oom-pah: bass on the strong beats, squeezebox chords on the off-beats, mandolin strum.
     AddPart(mix, kTempo, Arpeggio(chords, "0.2.", 1.0, -1), RenderBass, 0.42f, 0.0f, 21);
     AddPart(mix, kTempo, ChordRhythm(chords, ".x.x", 1.0, 1, 0.0), RenderSqueezebox, 0.09f, -0.3f,
             22);
     AddPart(mix, kTempo, ChordRhythm(chords, "X.xxX.xx", 0.5, 1, kStrumBeats),
             PluckVoice(kMandolin), 0.07f, 0.4f, 23);
     AddPart(mix, kTempo, BlockChords(chords, 1), RenderPad, 0.05f, 0.0f, 24);
-
-    // Stomp on one and three, clap on two and four, a shaker in the choruses.
-    AddPart(mix, kTempo, Rhythm("X...x...", 0.5, bars, kBar, 43), RenderFrameDrum, 0.5f, 0.0f, 25);
-    AddPart(mix, kTempo, Rhythm("..x...x.", 0.5, bars, kBar, 0), RenderSnare, 0.16f, 0.15f, 26);
-    for (double chorus : {chorus1, chorus2})
+    AddPart(mix, kTempo, Rhythm("X...x...", 0.5, kBars, kBar, 43), RenderFrameDrum, 0.5f, 0.0f, 25);
+    AddPart(mix, kTempo, Rhythm("..x...x.", 0.5, kBars, kBar, 0), RenderSnare, 0.16f, 0.15f, 26);
+    for (double chorus : {kChorus1, kChorus2})
     {
         AddPart(mix, kTempo, Shift(Rhythm("xoxoxoxo", 0.5, 8, kBar, 0), chorus), RenderShaker,
                 0.12f, -0.45f, 27);
     }
+}
 
+// The tune: whistle in the first verse and both choruses (an octave up the second time),
+// the crew singing the choruses, the squeezebox in the second verse and in harmony.
+void AddTune(StereoBuffer& mix)
+{
     std::vector<Note> whistle;
-    AppendMelody(whistle, kVerseTune, verse1, 8 * kBar);
-    AppendMelody(whistle, kChorusTune, chorus1, 8 * kBar);
-    whistle = Join(whistle, Transpose(ParseMelody(kChorusTune, chorus2), 12));
+    AppendMelody(whistle, kVerseTune, kVerse1, 8 * kBar);
+    AppendMelody(whistle, kChorusTune, kChorus1, 8 * kBar);
+    whistle = Join(whistle, Transpose(ParseMelody(kChorusTune, kChorus2), 12));
     AddPart(mix, kTempo, whistle, RenderWhistle, 0.2f, 0.15f, 28);
     // The crew sings the choruses an octave down.
-    std::vector<Note> crew = Transpose(ParseMelody(kChorusTune, chorus1), -12);
-    crew = Join(crew, Transpose(ParseMelody(kChorusTune, chorus2), -12));
+    std::vector<Note> crew = Transpose(ParseMelody(kChorusTune, kChorus1), -12);
+    crew = Join(crew, Transpose(ParseMelody(kChorusTune, kChorus2), -12));
     AddPart(mix, kTempo, crew, RenderChoir, 0.16f, 0.05f, 30);
     // The squeezebox takes the second verse and harmonises the last chorus a third below.
-    std::vector<Note> squeezebox = ParseMelody(kVerseTune, verse2);
-    squeezebox = Join(squeezebox, ScaleShift(ParseMelody(kChorusTune, chorus2), kMode, -2));
+    std::vector<Note> squeezebox = ParseMelody(kVerseTune, kVerse2);
+    squeezebox = Join(squeezebox, ScaleShift(ParseMelody(kChorusTune, kChorus2), kMode, -2));
     AddPart(mix, kTempo, squeezebox, RenderSqueezebox, 0.2f, -0.15f, 29);
+}
 
-    return FinishLoop(mix, kTempo.Frame(totalBeats), {0.6f, 0.5f, 0.2f, 1.0f});
+} // namespace
+
+StereoBuffer ComposeOverworld()
+{
+    std::vector<Chord> chords;
+    AppendChords(chords, kIntroChords, 0.0, 4 * kBar);
+    AppendChords(chords, kVerseChords, kVerse1, 8 * kBar);
+    AppendChords(chords, kChorusChords, kChorus1, 8 * kBar);
+    AppendChords(chords, kVerseChords, kVerse2, 8 * kBar);
+    AppendChords(chords, kChorusChords, kChorus2, 8 * kBar);
+
+    StereoBuffer mix;
+    AddBand(mix, chords);
+    AddTune(mix);
+    return FinishLoop(mix, kTempo.Frame(kBars * kBar), {0.6f, 0.5f, 0.2f, 1.0f});
 }
 
 } // namespace music
