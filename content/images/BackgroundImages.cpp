@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 // A loose flock of gulls, drawn as inked wing strokes.
 void PaintGulls(cairo_t* cr, Rng& rng, double cx, double cy, int count)
 {

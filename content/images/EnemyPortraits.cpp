@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
 constexpr int PortraitSize = 150;
 constexpr double Grid = 150.0;
 const Rgba DeepWater = Hex(0x1E4F78);

@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 enum class ButtonLook
 {
     Normal,

@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 void DrawIcon(cairo_t* cr, double w, double h)
 {
     const double s = w / 64.0;

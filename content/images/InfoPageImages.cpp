@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
 constexpr const char* BodyFamily = "Gillius ADF";
 constexpr const char* HeadFamily = "Linux Libertine O";
 // Vertical step between two lines of controls.

@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 void DrawGround(cairo_t* cr, double w, double h, std::uint64_t seed)
 {
     Rng rng(seed);

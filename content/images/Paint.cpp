@@ -4,8 +4,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 // Catmull-Rom tension used by the smooth curves: 1/6 gives the classic uniform spline.
 constexpr double CurveTension = 1.0 / 6.0;
 

@@ -12,6 +12,9 @@
 // Drawing helpers shared by every image family: colours and gradients, common paths,
 // the soft-shaded fill with a clean ink outline, and a small deterministic random source.
 
+// Half a turn, in radians.
+constexpr double Pi = 3.14159265358979323846;
+
 struct Point
 {
     double x = 0.0;

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 void DrawDroplet(cairo_t* cr, double w, double h)
 {
     Glow(cr, w / 2, h / 2, w / 2, Rgba{0.85, 0.97, 1.0, 0.9});

@@ -4,7 +4,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
 // The portrait is drawn on a 150-pixel design grid and scaled to the requested size.
 constexpr double Grid = 150.0;
 constexpr double Ink = 2.2;

@@ -3,11 +3,6 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
-constexpr double Pi = 3.14159265358979323846;
-}
-
 void PaintSky(cairo_t* cr, double w, double horizon, const Rgba& top, const Rgba& bottom)
 {
     cairo_rectangle(cr, 0, 0, w, horizon + 2);

@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 void DrawSeaTile(cairo_t* cr, double w, double h)
 {
     Rng rng(101);

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 struct ShipLook
 {
     Rgba hull;

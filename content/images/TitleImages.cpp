@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
 constexpr const char* TitleFamily = "Linux Libertine O";
 constexpr const char* StudioFamily = "Cantarell";
 

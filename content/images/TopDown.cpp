@@ -4,8 +4,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-
 // Strokes the outline with a band of the given full width in the colour.
 void Band(cairo_t* cr, const std::vector<Point>& outline, double width, const Rgba& color)
 {

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
 constexpr int SheetCells = 8;
 constexpr int WalkFrames = 7;
 // How much of a cell the figure spans, arms and feet included.
