@@ -269,7 +269,12 @@ TEST(CombatFiles, DataFirstThenOneToFourEnemiesTheGameCanBuild)
             const std::string sprite = enemy.GetParameter("sprite", "");
             EXPECT_TRUE(std::filesystem::is_regular_file(sprite))
                 << combat.path << " " << enemy.name << ": no image " << sprite;
-            bosses += enemy.GetParameter("isBoss", "") == "true" ? 1 : 0;
+            if (enemy.GetParameter("isBoss", "") == "true")
+            {
+                ++bosses;
+                EXPECT_TRUE(enemy.GetParameter("skill", "").starts_with("Boss Skill"))
+                    << combat.path << " " << enemy.name << " is a boss without a boss skill";
+            }
         }
         EXPECT_EQ(bosses, combat.hasBoss ? 1 : 0) << combat.path;
     }
