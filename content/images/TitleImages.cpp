@@ -26,7 +26,35 @@ void FoamFill(cairo_t* cr, double top, double bottom)
     SetLinear(cr, 0, top, 0, bottom, {{0.0, Palette::White}, {1.0, Palette::SeaLagoon}});
 }
 
-// A compass rose, used behind the game logo and on the loading page.
+// The handles of a ship's wheel around the compass: turned spokes with round knobs.
+void WheelHandles(cairo_t* cr, double cx, double cy, double r)
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        const double a = i * Pi / 4 + Pi / 8;
+        const double inner = r * 0.8;
+        const double outer = r * 1.02;
+        cairo_move_to(cr, cx + std::cos(a) * inner, cy + std::sin(a) * inner);
+        cairo_line_to(cr, cx + std::cos(a) * outer, cy + std::sin(a) * outer);
+        SetColor(cr, Palette::Ink);
+        cairo_set_line_width(cr, r * 0.13);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, Palette::Wood);
+        cairo_set_line_width(cr, r * 0.07);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * Pi);
+    SetColor(cr, Palette::Ink);
+    cairo_set_line_width(cr, r * 0.14);
+    cairo_stroke_preserve(cr);
+    SetLinear(cr, cx - r, cy - r, cx + r, cy + r,
+              {{0.0, Palette::WoodLight}, {0.5, Palette::Wood}, {1.0, Palette::WoodDark}});
+    cairo_set_line_width(cr, r * 0.08);
+    cairo_stroke(cr);
+}
+
+// A compass rose, the heart of the game logo.
 void CompassRose(cairo_t* cr, double cx, double cy, double r)
 {
     cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * Pi);
@@ -98,7 +126,8 @@ void Ribbon(cairo_t* cr, double left, double right, double y, double height)
 
 void DrawGameLogo(cairo_t* cr, double w, double h)
 {
-    CompassRose(cr, w / 2, h * 0.41, h * 0.38);
+    WheelHandles(cr, w / 2, h * 0.41, h * 0.4);
+    CompassRose(cr, w / 2, h * 0.41, h * 0.36);
     TextStyle title{
         TitleFamily, "Bold", 104, Palette::Gold, Palette::Ink, 9, WithAlpha(Palette::Ink, 0.55), 5};
     title.size = FitSize(cr, title, "Brinmoor", w - 40);
