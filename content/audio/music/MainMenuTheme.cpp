@@ -19,9 +19,9 @@ constexpr const char* kIntroChords = "Dm:6 C:6 Dm:6 Am:6";
 constexpr const char* kVerseChords = "Dm:6 C:6 G:6 Dm:6 F:6 C:6 Am:6 Dm:6";
 constexpr const char* kBridgeChords = "F:6 G:6 Am:6 Dm:6 F:6 C:6 G:6 Asus4:3 Am:3";
 
-constexpr const char* kVerseTune = "A4:2 D5:1 E5:2 F5:1 | G5:3 E5:2 C5:1 | D5:2 B4:1 G4:2 B4:1 |"
-                                   " A4:5 r:1 | A4:2 D5:1 F5:2 A5:1 | G5:2 E5:1 C5:2 E5:1 |"
-                                   " D5:2 C5:1 A4:2 C5:1 | D5:6";
+constexpr const char* kVerseTune = "A4:2 D5:1 E5:2 F5:1 | ~G5:3 E5:2 C5:1 | D5:2 B4:1 G4:2 B4:1 |"
+                                   " ~A4:5 r:1 | A4:2 D5:1 F5:2 A5:1 | G5:2 E5:1 C5:2 E5:1 |"
+                                   " D5:2 C5:1 A4:2 C5:1 | ~D5:6";
 constexpr const char* kBridgeTune = ">C6:3 A5:2 F5:1 | >B5:3 G5:2 D5:1 | C6:2 B5:1 A5:2 G5:1 |"
                                     " A5:5 r:1 | F5:2 G5:1 A5:2 F5:1 | E5:2 D5:1 C5:2 E5:1 |"
                                     " D5:2 B4:1 G4:2 B4:1 | A4:6";

@@ -20,8 +20,8 @@ constexpr const char* kChorusChords = "C:4 G:4 F:4 G:4 C:4 G:4 F:2 Dm:2 G:4";
 
 // The verse calls...
 constexpr const char* kVerseTune = "G4:0.5 A4:0.5 B4:1 D5:1 B4:1 | C5:1 A4:1 F4:1 A4:1 |"
-                                   " B4:0.5 C5:0.5 D5:1 G5:1 D5:1 | D5:1 C5:0.5 B4:0.5 A4:2 |"
-                                   " G4:0.5 A4:0.5 B4:1 D5:1 E5:1 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
+                                   " B4:0.5 C5:0.5 ~D5:1 G5:1 D5:1 | D5:1 C5:0.5 B4:0.5 A4:2 |"
+                                   " G4:0.5 A4:0.5 B4:1 ~D5:1 E5:1 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
                                    " G4:1 C5:1 E5:0.5 D5:0.5 C5:1 | >B4:1 A4:1 G4:2";
 // ...and the whole crew answers in the chorus, heaving on the long notes.
 constexpr const char* kChorusTune = ">E5:1.5 D5:0.5 C5:1 E5:1 | >D5:1.5 B4:0.5 G4:1 B4:1 |"

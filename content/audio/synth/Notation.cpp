@@ -1,5 +1,6 @@
 #include "content/audio/synth/Notation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@ namespace
 constexpr int kChordRootOctaveBase = 48; // C3
 constexpr float kPlainVelocity = 0.78f;
 constexpr float kAccentVelocity = 1.0f;
+constexpr double kCutBeats = 0.06;
+constexpr int kCutInterval = 2; // semitones above the note
 
 struct Quality
 {
@@ -138,13 +141,22 @@ std::vector<Note> ParseMelody(std::string_view text, double startBeat)
             continue;
         }
         const bool accent = token.front() == '>';
+        const bool cut = token.front() == '~';
         double length = 0.0;
-        const std::string_view name = SplitBeats(accent ? token.substr(1) : token, length);
-        if (name != "r")
+        const std::string_view name = SplitBeats(accent || cut ? token.substr(1) : token, length);
+        if (name == "r")
         {
-            notes.push_back(
-                {beat, length, ParseNoteName(name), accent ? kAccentVelocity : kPlainVelocity});
+            beat += length;
+            continue;
         }
+        const int midi = ParseNoteName(name);
+        const double cutLength = cut ? std::min(kCutBeats, length * 0.5) : 0.0;
+        if (cut)
+        {
+            notes.push_back({beat, cutLength, midi + kCutInterval, kPlainVelocity});
+        }
+        notes.push_back({beat + cutLength, length - cutLength, midi,
+                         accent ? kAccentVelocity : kPlainVelocity});
         beat += length;
     }
     return notes;

@@ -31,8 +31,10 @@ double MidiToFrequency(double midi);
 int ParseNoteName(std::string_view name);
 
 // Parses a melody written as space-separated NOTE:BEATS tokens, for example
-// "D5:1 E5:0.5 F5:0.5 r:1 >A5:2". "r" is a rest, a leading ">" accents a note, "|" marks
-// a bar line for the reader and is skipped. Notes follow each other from startBeat.
+// "D5:1 E5:0.5 F5:0.5 r:1 >A5:2". "r" is a rest, a leading ">" accents a note, a leading
+// "~" plays a cut first (the folk whistler's flick of a higher note, too short to be heard
+// as a pitch), "|" marks a bar line for the reader and is skipped. Notes follow each
+// other from startBeat.
 std::vector<Note> ParseMelody(std::string_view text, double startBeat = 0.0);
 
 // Total beats of a melody or progression text: the sum of its tokens' lengths, rests too.
