@@ -240,12 +240,12 @@ std::vector<Point> IslandOutline(Rng& rng, IslandShape shape, double w, double h
     case IslandShape::Crescent:
     {
         std::vector<Point> points;
-        const int n = 20;
+        const int n = 28;
         for (int i = 0; i <= n; ++i)
         {
             const double a = Pi * 0.15 + i * Pi * 1.7 / n;
-            points.push_back({w / 2 + std::cos(a) * w * 0.4 * rng.Range(0.95, 1.05),
-                              h / 2 + std::sin(a) * h * 0.4 * rng.Range(0.95, 1.05)});
+            points.push_back({w / 2 + std::cos(a) * w * 0.4 * rng.Range(0.98, 1.02),
+                              h / 2 + std::sin(a) * h * 0.4 * rng.Range(0.98, 1.02)});
         }
         for (int i = n; i >= 0; --i)
         {
@@ -310,7 +310,7 @@ void DrawIsland(cairo_t* cr, double w, double h, IslandShape shape, std::uint64_
         FitOutline(IslandOutline(rng, shape, w, h), w, h, beach * 1.2);
     PaintIslandLand(cr, rng, outline, beach, true);
     const InlandMask palmBelt(outline, w, h, beach * 1.4);
-    const InlandMask forest(outline, w, h, beach * 2.6);
+    const InlandMask forest(outline, w, h, beach * 2.2);
     // Palms along the edge of the grass, then a forest of round crowns and a few rocks
     // further in, painted from the top down so that nearer crowns overlap.
     std::vector<Point> palms;
