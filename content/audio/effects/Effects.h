@@ -21,7 +21,7 @@ synth::StereoBuffer MakeBoatCrashHeavy();
 synth::StereoBuffer MakeIslandAmbienceLoop();
 // Footsteps on sand and grass, looping; the game sets its volume by walking speed.
 synth::StereoBuffer MakeFootstepsLoop();
-// Picking up food: a crunchy bite and a cheerful pop.
+// Picking up food or the prize: a crisp snap, a pop and a rising marimba figure.
 synth::StereoBuffer MakeFoodPickup();
 // Picking up a trunk of ship parts: a wooden clunk and a rising chime.
 synth::StereoBuffer MakeShipPartsPickup();

@@ -154,15 +154,20 @@ StereoBuffer MakeFootstepsLoop()
 
 StereoBuffer MakeFoodPickup()
 {
+    // The island plays this for carrots and for the prize alike: a light, crisp snap and a
+    // bright pop, then a quick rising marimba figure.
     StereoBuffer out;
-    std::vector<float> bite = Thud(320.0, 0.1, 91);
-    AddAt(bite, Splinters(0.18, 40, 92), 0, 0.7f);
-    out.MixMono(0, bite, 0.8f, 0.0f);
-    out.MixMono(SecondsToFrames(0.05), Blip(520.0, 1040.0, 0.14), 0.5f, 0.0f);
-    out.MixMono(SecondsToFrames(0.1), RenderMarimba({MidiToFrequency(79), 0.1, 0.9f, 93}), 0.6f,
-                -0.3f);
-    out.MixMono(SecondsToFrames(0.19), RenderMarimba({MidiToFrequency(86), 0.2, 1.0f, 94}), 0.6f,
-                0.3f);
+    std::vector<float> snap = Thud(360.0, 0.08, 91);
+    AddAt(snap, Splinters(0.1, 18, 92), 0, 0.4f);
+    out.MixMono(0, snap, 0.45f, 0.0f);
+    out.MixMono(SecondsToFrames(0.03), Blip(520.0, 1040.0, 0.14), 0.45f, 0.0f);
+    static constexpr int kFigure[] = {79, 83, 86}; // G major, rising
+    for (int i = 0; i < 3; ++i)
+    {
+        out.MixMono(SecondsToFrames(0.08 + 0.07 * i),
+                    RenderMarimba({MidiToFrequency(kFigure[i]), 0.12, 0.85f + 0.05f * i, 93u + i}),
+                    0.6f, -0.3f + 0.3f * i);
+    }
     ApplyReverb(out, {0.4f, 0.5f, 0.2f, 1.0f}, 0.6);
     TrimSilence(out, 0.0005f);
     NormalizePeak(out, kPickupPeak);
