@@ -35,6 +35,9 @@ constexpr const char* kVerseTuneVaried =
     " A4:0.5 C5:0.5 E5:1 A5:1 B5:0.5 A5:0.5 | F#5:1 A5:1 D6:1 A5:1 |"
     " G5:1 D5:1 B4:1 D5:1 | C5:3 r:1";
 
+// A call over the closing vamp that leads back to the start.
+constexpr const char* kVampCall = "r:2 G5:1 A5:1 | B5:3 r:1 | r:2 E5:1 F#5:1 | A5:2 F#5:1 D5:1";
+
 const PluckTone kNylonGuitar{0.4f, 1.8, 0.45f, 0.5};
 const PluckTone kLeadGuitar{0.65f, 1.6, 0.4f, 0.3};
 
@@ -77,6 +80,7 @@ StereoBuffer ComposeIsland()
             -0.2f, 38);
     std::vector<Note> whistle;
     AppendMelody(whistle, kBridgeTune, bridge, 8 * kBar);
+    AppendMelody(whistle, kVampCall, outro, 4 * kBar);
     AddPart(mix, kTempo, whistle, RenderWhistle, 0.22f, 0.1f, 39);
 
     return FinishLoop(mix, kTempo.Frame(totalBeats), {0.7f, 0.5f, 0.22f, 1.0f});

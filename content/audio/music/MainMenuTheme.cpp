@@ -31,6 +31,9 @@ constexpr const char* kVerseTuneOrnamented =
     " A4:5 r:1 | A4:1 C5:1 D5:1 F5:1 G5:1 A5:1 | G5:2 E5:1 C5:1 D5:1 E5:1 |"
     " D5:2 C5:1 A4:1 B4:1 C5:1 | D5:6";
 
+// The squeezebox remembers the verse over the closing bars, softly.
+constexpr const char* kOutroEcho = "r:3 A4:2 D5:1 | E5:3 C5:3 | D5:5 r:1 | C5:3 A4:3";
+
 const PluckTone kHarp{0.45f, 3.0, 0.25f, 1.5};
 const std::vector<int> kMode = {2, 4, 5, 7, 9, 11, 0}; // D dorian
 
@@ -67,6 +70,9 @@ StereoBuffer ComposeMainMenu()
     AddPart(mix, kTempo, Transpose(ParseMelody(kBridgeTune, bridgeAt), -12), RenderSqueezebox, 0.1f,
             0.45f, 15);
 
+    std::vector<Note> echo;
+    AppendMelody(echo, kOutroEcho, outroAt, 4 * kBar);
+    AddPart(mix, kTempo, echo, RenderSqueezebox, 0.1f, 0.35f, 19);
     // In the last verse the squeezebox joins a sixth below the whistle.
     AddPart(mix, kTempo, ScaleShift(ParseMelody(kVerseTuneOrnamented, reprisAt), kMode, -5),
             RenderSqueezebox, 0.09f, -0.4f, 18);
