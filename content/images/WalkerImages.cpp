@@ -22,17 +22,19 @@ struct WalkerLook
     Rgba boots;
     Rgba hat;
     Rgba hatTrim;
+    Rgba sash;
     bool tricorn = true;
     bool cutlass = false;
+    bool coatTails = false;
 };
 
 // A three-cornered hat seen from above: one point forward, the brim turned up so that its
 // edges bow inward, a gold trim and the dome of the crown.
 void TricornPath(cairo_t* cr, double s, double scale)
 {
-    const Point tips[] = {{0.25 * s * scale, 0},
-                          {-0.16 * s * scale, -0.23 * s * scale},
-                          {-0.16 * s * scale, 0.23 * s * scale}};
+    const Point tips[] = {{0.21 * s * scale, 0},
+                          {-0.13 * s * scale, -0.19 * s * scale},
+                          {-0.13 * s * scale, 0.19 * s * scale}};
     cairo_move_to(cr, tips[0].x, tips[0].y);
     for (int i = 0; i < 3; ++i)
     {
@@ -56,7 +58,7 @@ void TricornFromAbove(cairo_t* cr, double s, const WalkerLook& look, double ink)
     SetColor(cr, look.hatTrim);
     cairo_set_line_width(cr, ink * 1.1);
     cairo_stroke(cr);
-    Ellipse(cr, -s * 0.02, 0, s * 0.09, s * 0.1);
+    Ellipse(cr, -s * 0.02, 0, s * 0.075, s * 0.085);
     SetRadialFocus(cr, -s * 0.05, -s * 0.04, -s * 0.02, 0, s * 0.1,
                    {{0.0, Tint(look.hat, 0.45)}, {1.0, look.hat}});
     FillKeep(cr);
@@ -110,12 +112,32 @@ void DrawWalker(cairo_t* cr, double cx, double cy, double s, const WalkerLook& l
             cairo_stroke(cr);
         }
     }
-    // Shoulders and back.
+    if (look.coatTails)
+    {
+        // The long coat's tails flap behind.
+        for (double side : {-1.0, 1.0})
+        {
+            Ellipse(cr, -s * 0.16, side * s * 0.08 + stride * 0.15, s * 0.1, s * 0.07);
+        }
+        SetColor(cr, Shade(look.coat, 0.2));
+        FillKeep(cr);
+        StrokeInk(cr, ink);
+    }
+    // Shoulders and back, with a sash across them.
     Ellipse(cr, -s * 0.02 + bob, 0, s * 0.15, s * 0.24);
     SetRadialFocus(cr, -s * 0.06, -s * 0.08, 0, 0, s * 0.26,
                    {{0.0, Tint(look.coat, 0.25)}, {1.0, Shade(look.coat, 0.3)}});
     FillKeep(cr);
     StrokeInk(cr, ink * 1.2);
+    cairo_save(cr);
+    Ellipse(cr, -s * 0.02 + bob, 0, s * 0.15, s * 0.24);
+    cairo_clip(cr);
+    cairo_move_to(cr, -s * 0.1, -s * 0.24);
+    cairo_line_to(cr, s * 0.06, s * 0.24);
+    SetColor(cr, look.sash);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     // Head and hat.
     if (look.tricorn)
     {
@@ -161,17 +183,36 @@ void DrawSheet(cairo_t* cr, double w, double h, const WalkerLook& look)
     }
 }
 
-const WalkerLook Captain{Palette::Navy, Hex(0x2E4A7A), Palette::SkinTan,
-                         Hex(0x3A2A22), Hex(0x2A2026), Palette::Gold,
-                         true,          false};
-const WalkerLook Minion{Hex(0xD8D0C0),
-                        Palette::PirateRed,
-                        Palette::SkinBrown,
-                        Hex(0x3A2A22),
-                        Palette::PirateRed,
-                        Palette::Ink,
-                        false,
-                        true};
+// The captain in a long navy coat with a red sash and a gold-trimmed tricorn.
+WalkerLook Captain()
+{
+    WalkerLook look;
+    look.coat = Palette::Navy;
+    look.sleeve = Hex(0x2E4A7A);
+    look.skin = Palette::SkinTan;
+    look.boots = Hex(0x3A2A22);
+    look.hat = Hex(0x2A2026);
+    look.hatTrim = Palette::Gold;
+    look.sash = Palette::PirateRed;
+    look.coatTails = true;
+    return look;
+}
+
+// A pirate minion in a striped shirt and red bandana, cutlass in hand.
+WalkerLook Minion()
+{
+    WalkerLook look;
+    look.coat = Hex(0xD8D0C0);
+    look.sleeve = Palette::PirateRed;
+    look.skin = Palette::SkinBrown;
+    look.boots = Hex(0x3A2A22);
+    look.hat = Palette::PirateRed;
+    look.hatTrim = Palette::Ink;
+    look.sash = Hex(0x3A3A48);
+    look.tricorn = false;
+    look.cutlass = true;
+    return look;
+}
 
 // A boot print pointing toward +x, soft and half transparent like a print in sand.
 void DrawFootprint(cairo_t* cr, double w, double h)
@@ -187,8 +228,8 @@ void AddWalkerImages(ImageCatalog& catalog)
 {
     const std::string dir = "assets/graphics/sprites/entity/";
     catalog.Add(dir + "Spritesheet_Player.png", 96 * SheetCells, 96,
-                [](cairo_t* cr, double w, double h) { DrawSheet(cr, w, h, Captain); });
+                [](cairo_t* cr, double w, double h) { DrawSheet(cr, w, h, Captain()); });
     catalog.Add(dir + "Spritesheet_Enemy.png", 80 * SheetCells, 80,
-                [](cairo_t* cr, double w, double h) { DrawSheet(cr, w, h, Minion); });
+                [](cairo_t* cr, double w, double h) { DrawSheet(cr, w, h, Minion()); });
     catalog.Add(dir + "island_player_foot_left.png", 32, 32, DrawFootprint);
 }
