@@ -267,6 +267,8 @@ void DrawVictory(cairo_t* cr, double w, double h)
 {
     Rng rng(37);
     const double horizon = h * 0.55;
+    // The sun rises to the right of the middle, where the reward lines and titles are not.
+    const double sunX = w * 0.8;
     cairo_rectangle(cr, 0, 0, w, horizon + 2);
     SetLinear(cr, 0, 0, 0, horizon,
               {{0.0, Hex(0x5FA8D8)}, {0.6, Hex(0xF7D9A0)}, {1.0, Hex(0xFFC46B)}});
@@ -275,21 +277,21 @@ void DrawVictory(cairo_t* cr, double w, double h)
     for (int i = 0; i < 16; ++i)
     {
         const double a = Pi + i * Pi / 15;
-        cairo_move_to(cr, w / 2, horizon);
-        cairo_line_to(cr, w / 2 + std::cos(a - 0.04) * w, horizon + std::sin(a - 0.04) * w);
-        cairo_line_to(cr, w / 2 + std::cos(a + 0.04) * w, horizon + std::sin(a + 0.04) * w);
+        cairo_move_to(cr, sunX, horizon);
+        cairo_line_to(cr, sunX + std::cos(a - 0.04) * w, horizon + std::sin(a - 0.04) * w);
+        cairo_line_to(cr, sunX + std::cos(a + 0.04) * w, horizon + std::sin(a + 0.04) * w);
         cairo_close_path(cr);
     }
     SetColor(cr, Rgba{1, 0.95, 0.75, 0.18});
     cairo_fill(cr);
-    PaintSun(cr, w / 2, horizon, 70, Hex(0xFFE08A));
+    PaintSun(cr, sunX, horizon, 70, Hex(0xFFE08A));
     for (int i = 0; i < 6; ++i)
     {
         PaintCloud(cr, rng, rng.Range(0, w), rng.Range(50, horizon * 0.55), rng.Range(50, 100),
                    WithAlpha(Palette::Cloud, 0.95), WithAlpha(Hex(0xE8B88A), 0.8));
     }
     PaintSea(cr, rng, w, h, horizon, Hex(0xF0C890), Hex(0x1E8294), Hex(0xFFF4D0));
-    PaintSideShip(cr, w * 0.78, horizon + 40, 0.5, Hex(0x6B3E24), Palette::Sail, Palette::SeaTeal);
+    PaintSideShip(cr, w * 0.9, horizon + 34, 0.42, Hex(0x6B3E24), Palette::Sail, Palette::SeaTeal);
     // A beach in the foreground with the captured treasure.
     cairo_move_to(cr, 0, h * 0.78);
     cairo_curve_to(cr, w * 0.25, h * 0.72, w * 0.45, h * 0.8, w * 0.62, h);
