@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(out.parent_path(), ignored);
     // Written beside the target and renamed, so an interrupted build leaves no half file.
     const std::string partial = out.string() + ".partial";
-    if (!synth::WriteOggVorbis(entry->make(), entry->ending, partial, NameSerial(entry->name)))
+    if (!synth::WriteOggVorbis(entry->make(), partial, NameSerial(entry->name), entry->quality))
     {
         return 1;
     }

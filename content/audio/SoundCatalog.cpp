@@ -5,29 +5,30 @@
 
 const std::vector<SoundEntry>& SoundCatalog()
 {
-    using enum synth::Ending;
+    constexpr float Plain = synth::kVorbisQuality;
+    constexpr float Ambience = synth::kAmbienceQuality;
     static const std::vector<SoundEntry> catalog = {
-        {"SFX_Button_Click", effects::MakeButtonClick, Once},
-        {"SFX_OceanWaves_Loop", effects::MakeOceanWavesLoop, Loop},
-        {"SFX_BoatWaves_Loop", effects::MakeBoatWavesLoop, Loop},
-        {"SFX_BoatCrash_1", effects::MakeBoatCrashLight, Once},
-        {"SFX_BoatCrash_3", effects::MakeBoatCrashHeavy, Once},
-        {"SFX_IslandAmb_Loop", effects::MakeIslandAmbienceLoop, Loop},
-        {"SFX_Footsteps", effects::MakeFootstepsLoop, Loop},
-        {"SFX_Food_Pickup", effects::MakeFoodPickup, Once},
-        {"SFX_ShipParts_Pickup", effects::MakeShipPartsPickup, Once},
-        {"SFX_Attack_1", effects::MakeAttackSlash, Once},
-        {"SFX_Attack_2", effects::MakeAttackBlow, Once},
-        {"SFX_Attack_3", effects::MakeAttackClash, Once},
-        {"SFX_Flee", effects::MakeFlee, Once},
-        {"SFX_HealSpell_1", effects::MakeHealSpell, Once},
-        {"SFX_OffensiveSpell_1", effects::MakeOffensiveSpell, Once},
-        {"Music_MainMenu", music::ComposeMainMenu, Loop},
-        {"Music_Overworld", music::ComposeOverworld, Loop},
-        {"Music_Island", music::ComposeIsland, Loop},
-        {"Music_Battle", music::ComposeBattle, Loop},
-        {"Music_Victory", music::ComposeVictory, Once},
-        {"Music_GameOver", music::ComposeGameOver, Loop},
+        {"SFX_Button_Click", effects::MakeButtonClick, Plain},
+        {"SFX_OceanWaves_Loop", effects::MakeOceanWavesLoop, Ambience},
+        {"SFX_BoatWaves_Loop", effects::MakeBoatWavesLoop, Ambience},
+        {"SFX_BoatCrash_1", effects::MakeBoatCrashLight, Plain},
+        {"SFX_BoatCrash_3", effects::MakeBoatCrashHeavy, Plain},
+        {"SFX_IslandAmb_Loop", effects::MakeIslandAmbienceLoop, Ambience},
+        {"SFX_Footsteps", effects::MakeFootstepsLoop, Ambience},
+        {"SFX_Food_Pickup", effects::MakeFoodPickup, Plain},
+        {"SFX_ShipParts_Pickup", effects::MakeShipPartsPickup, Plain},
+        {"SFX_Attack_1", effects::MakeAttackSlash, Plain},
+        {"SFX_Attack_2", effects::MakeAttackBlow, Plain},
+        {"SFX_Attack_3", effects::MakeAttackClash, Plain},
+        {"SFX_Flee", effects::MakeFlee, Plain},
+        {"SFX_HealSpell_1", effects::MakeHealSpell, Plain},
+        {"SFX_OffensiveSpell_1", effects::MakeOffensiveSpell, Plain},
+        {"Music_MainMenu", music::ComposeMainMenu, Plain},
+        {"Music_Overworld", music::ComposeOverworld, Plain},
+        {"Music_Island", music::ComposeIsland, Plain},
+        {"Music_Battle", music::ComposeBattle, Plain},
+        {"Music_Victory", music::ComposeVictory, Plain},
+        {"Music_GameOver", music::ComposeGameOver, Plain},
     };
     return catalog;
 }

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-// One sound the content build makes: its file name (without ".ogg"), its maker and
-// whether the game plays it once or loops it.
+// One sound the content build makes: its file name (without ".ogg"), its maker and the
+// encoder quality it is written with.
 struct SoundEntry
 {
     std::string_view name;
     synth::StereoBuffer (*make)();
-    synth::Ending ending;
+    float quality;
 };
 
 // Every sound effect and music track of the game.

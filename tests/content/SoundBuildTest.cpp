@@ -47,7 +47,7 @@ TEST(SoundBuild, EveryRunWritesTheSameBytesAsTheBuild)
 {
     const TempFolder temp;
     ASSERT_FALSE(temp.path.empty());
-    // A one-shot sound and a loop (the loop's encoder run-out takes another path).
+    // A one-shot sound and an ambience loop, written at the two encoder qualities.
     for (const char* name : {"SFX_Button_Click", "SFX_Footsteps"})
     {
         const std::filesystem::path first = temp.path / (std::string(name) + "-1.ogg");

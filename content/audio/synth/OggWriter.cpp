@@ -12,14 +12,12 @@ namespace
 
 constexpr int kChannels = 2;
 constexpr std::size_t kBlockFrames = 1024;
-// Frames fed after the end: more than the largest Vorbis block, so the real end is coded
-// with its true continuation rather than a cliff into zeros.
-constexpr std::size_t kRunOutFrames = 8192;
 
 // The libvorbis and libogg state of one encoding run, released in the destructor.
 class VorbisStream
 {
 public:
+    VorbisStream() { vorbis_info_init(&info); }
     ~VorbisStream()
     {
         if (started)
@@ -34,10 +32,7 @@ public:
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
 
-    explicit VorbisStream(std::int64_t lastFrame) : lastFrame(lastFrame)
-    {
-        vorbis_info_init(&info);
-    }
+    // Sets up the encoder for the given stream serial number and quality.
     bool Start(std::uint32_t serial, float quality)
     {
         vorbis_comment_init(&comment);
@@ -113,20 +108,8 @@ private:
             ogg_packet packet;
             while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1)
             {
-                if (ended)
-                {
-                    continue; // run-out beyond the real end is not stored
-                }
-                // The packet that reaches the real end closes the stream there; decoders
-                // cut their output at the final granule position.
-                if (packet.granulepos >= lastFrame)
-                {
-                    packet.granulepos = lastFrame;
-                    packet.e_o_s = 1;
-                    ended = true;
-                }
                 ogg_stream_packetin(&stream, &packet);
-                if (!WritePages(file, ended))
+                if (!WritePages(file, packet.e_o_s != 0))
                 {
                     return false;
                 }
@@ -141,31 +124,14 @@ private:
     vorbis_block block{};
     ogg_stream_state stream{};
     bool started = false;
-    std::int64_t lastFrame;
-    bool ended = false;
 };
-
-// The frames fed after the buffer: its start again for a loop, silence otherwise.
-StereoBuffer RunOut(const StereoBuffer& buffer, Ending ending)
-{
-    StereoBuffer runOut(kRunOutFrames);
-    if (ending == Ending::Loop && buffer.Frames() > 0)
-    {
-        for (std::size_t i = 0; i < kRunOutFrames; ++i)
-        {
-            runOut.left[i] = buffer.left[i % buffer.Frames()];
-            runOut.right[i] = buffer.right[i % buffer.Frames()];
-        }
-    }
-    return runOut;
-}
 
 } // namespace
 
-bool WriteOggVorbis(const StereoBuffer& buffer, Ending ending, const std::string& path,
-                    std::uint32_t serial, float quality)
+bool WriteOggVorbis(const StereoBuffer& buffer, const std::string& path, std::uint32_t serial,
+                    float quality)
 {
-    VorbisStream vorbis(static_cast<std::int64_t>(buffer.Frames()));
+    VorbisStream vorbis;
     if (!vorbis.Start(serial, quality))
     {
         std::fprintf(stderr, "cannot set up the Vorbis encoder for %s\n", path.c_str());
@@ -177,15 +143,11 @@ bool WriteOggVorbis(const StereoBuffer& buffer, Ending ending, const std::string
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    const StereoBuffer runOut = RunOut(buffer, ending);
     bool ok = vorbis.WriteHeaders(file);
-    for (const StereoBuffer* part : {&buffer, &runOut})
+    for (std::size_t start = 0; ok && start < buffer.Frames(); start += kBlockFrames)
     {
-        for (std::size_t start = 0; ok && start < part->Frames(); start += kBlockFrames)
-        {
-            ok = vorbis.Encode(file, part->left.data() + start, part->right.data() + start,
-                               std::min(kBlockFrames, part->Frames() - start));
-        }
+        ok = vorbis.Encode(file, buffer.left.data() + start, buffer.right.data() + start,
+                           std::min(kBlockFrames, buffer.Frames() - start));
     }
     ok = ok && vorbis.Finish(file);
     ok = (std::fclose(file) == 0) && ok;
