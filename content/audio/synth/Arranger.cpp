@@ -15,6 +15,7 @@ constexpr float kAccentVelocity = 1.0f;
 constexpr float kNormalVelocity = 0.75f;
 constexpr float kGhostVelocity = 0.4f;
 constexpr float kArpeggioAccent = 0.9f;
+constexpr std::size_t kNoteTailFadeFrames = 220; // 5 ms
 constexpr std::uint32_t kSeedSpread = 2654435761u;
 
 // The k-th tone of a chord counting upwards through octaves.
@@ -44,6 +45,17 @@ float StepVelocity(char symbol, std::string_view pattern)
     }
 }
 
+// Fades out the last few milliseconds of a rendered note, so a voice whose tail is cut off
+// while still faintly sounding does not click.
+void FadeTail(std::vector<float>& sound)
+{
+    const std::size_t frames = std::min(sound.size(), kNoteTailFadeFrames);
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        sound[sound.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(frames);
+    }
+}
+
 } // namespace
 
 void PlayNotes(StereoBuffer& out, const Tempo& tempo, const std::vector<Note>& notes,
@@ -60,7 +72,9 @@ void PlayNotes(StereoBuffer& out, const Tempo& tempo, const std::vector<Note>& n
                               tempo.Seconds(note.length) * placement.gate, velocity,
                               placement.seed ^ (static_cast<std::uint32_t>(i + 1) * kSeedSpread)};
         const double start = std::max(0.0, tempo.Seconds(note.beat) + push);
-        out.MixMono(SecondsToFrames(start), voice(event), placement.gain, placement.pan);
+        std::vector<float> sound = voice(event);
+        FadeTail(sound);
+        out.MixMono(SecondsToFrames(start), sound, placement.gain, placement.pan);
     }
 }
 

@@ -19,6 +19,8 @@ constexpr int kRetuneInterval = 16; // samples between filter retunes in sweeps
 constexpr double kPluckReleaseSeconds = 0.12;
 constexpr double kCents = 1.0005777895; // frequency ratio of one cent
 constexpr double kMinAllPassDelay = 0.1;
+constexpr float kPickGain = 1.6f;          // makes up the level the second pole takes
+constexpr float kPluckOnsetFrames = 44.0f; // a millisecond: the string starts without a click
 
 // Allocates the output for a note held for gate seconds with a release tail.
 std::vector<float> NoteBuffer(double gate, double release)
@@ -90,10 +92,13 @@ std::vector<float> RenderPluck(const NoteEvent& note, const PluckTone& tone)
     // Excitation: a noise burst, darker for a soft pluck.
     std::vector<float> line(length);
     Noise noise(note.seed);
-    OnePole pick(400.0 + 9000.0 * tone.brightness * note.velocity);
+    // Two poles (12 dB per octave) keep the pick's attack from hissing.
+    const double pickCutoff = 400.0 + 9000.0 * tone.brightness * note.velocity;
+    OnePole pick(pickCutoff);
+    OnePole pickSmooth(pickCutoff);
     for (float& sample : line)
     {
-        sample = pick.LowPass(noise.White());
+        sample = pickSmooth.LowPass(pick.LowPass(noise.White())) * kPickGain;
     }
     Biquad lowBody(FilterType::BandPass, 190.0, 1.4);
     Biquad highBody(FilterType::BandPass, 520.0, 1.8);
@@ -113,7 +118,8 @@ std::vector<float> RenderPluck(const NoteEvent& note, const PluckTone& tone)
         allPassState = tuned;
         line[index] = tuned * (n < gateFrames ? ringGain : dampedGain);
         const float bodySound = lowBody.Process(current) + 0.6f * highBody.Process(current);
-        out[n] = (current + tone.body * bodySound) * note.velocity;
+        const float onset = std::min(1.0f, static_cast<float>(n) / kPluckOnsetFrames);
+        out[n] = (current + tone.body * bodySound) * note.velocity * onset;
     }
     return out;
 }
