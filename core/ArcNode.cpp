@@ -135,16 +135,47 @@ std::uint32_t VectorKeywordByteCandidates(const char* bytes)
 }
 #endif
 
-// What the scanner is reading at the scan position.
-enum class ScanState
+// A parameter name or value, which the scanner may gather from several runs of text
+// (a repeated parameter name or value keyword continues the text). A single run, the
+// usual case, is only viewed where it lies in the content; more are joined in a copy.
+class GatheredText
 {
-    BetweenTokens,
-    ElementName,
-    ParameterName,
-    ParameterValue
+public:
+    void Append(std::string_view run)
+    {
+        if (Empty())
+        {
+            view_ = run;
+            joined_ = false;
+            return;
+        }
+        if (!joined_)
+        {
+            copy_.assign(view_);
+            joined_ = true;
+        }
+        copy_.append(run);
+    }
+
+    void Clear()
+    {
+        view_ = {};
+        joined_ = false;
+    }
+
+    std::string_view View() const { return joined_ ? std::string_view(copy_) : view_; }
+    bool Empty() const { return View().empty(); }
+    bool IsOneRun() const { return !joined_; }
+
+private:
+    std::string_view view_;
+    std::string copy_;
+    bool joined_ = false;
 };
 
-// One pass over the plain content of a file, building the tree below a root.
+// One pass over the plain content of a file, building the tree below a root. Between
+// actions the scan position is always between tokens: a keyword that introduces a text
+// (an element name, a parameter name or value) reads that text as part of its action.
 class ArcScanner
 {
 public:
@@ -155,41 +186,18 @@ public:
     {
         while (position_ < plain_.size() && !failed_)
         {
-            Step();
+            StepBetweenTokens();
         }
+        StoreHeaderParameters();
         return !failed_;
     }
 
     const ArcNode::ParseError& error() const { return error_; }
 
 private:
-    // Handles the byte at the scan position in the current state.
-    void Step()
-    {
-        switch (state_)
-        {
-        case ScanState::BetweenTokens:
-            StepBetweenTokens();
-            break;
-        case ScanState::ElementName:
-            ReadText(elementName_);
-            if (position_ < plain_.size())
-            {
-                OpenNode();
-            }
-            break;
-        case ScanState::ParameterName:
-            ReadTextThenReturn(parameterName_);
-            break;
-        case ScanState::ParameterValue:
-            ReadTextThenReturn(parameterValue_);
-            break;
-        }
-    }
-
     // Collects up to a whole keyword; the byte after it (another keyword byte or any
-    // other byte) makes it act and is examined again afterwards. A keyword that ends
-    // exactly at the end of the content is never acted on.
+    // other byte) makes it act. A keyword that ends exactly at the end of the content is
+    // never acted on.
     void StepBetweenTokens()
     {
         const std::size_t start = position_;
@@ -218,12 +226,12 @@ private:
         }
     }
 
-    // Appends the run of non-keyword bytes at the scan position to text.
-    void ReadText(std::string& text)
+    // The run of non-keyword bytes at the scan position; the scan moves past it.
+    std::string_view ReadText()
     {
         const std::size_t start = position_;
         position_ = FindKeywordByte(position_);
-        text.append(plain_.data() + start, position_ - start);
+        return plain_.substr(start, position_ - start);
     }
 
     // The position of the first keyword byte at or after from, or the end of the content.
@@ -275,26 +283,14 @@ private:
         return false;
     }
 
-    // Reads a parameter text; the keyword byte that ends it is left for the next token.
-    void ReadTextThenReturn(std::string& text)
-    {
-        ReadText(text);
-        if (position_ < plain_.size())
-        {
-            state_ = ScanState::BetweenTokens;
-        }
-    }
-
     // The element name is complete: its node becomes the current one.
-    void OpenNode()
+    void OpenNode(std::string_view name)
     {
         ArcNode* node = new ArcNode;
-        node->name = std::move(elementName_);
-        elementName_.clear();
+        node->name = name;
         node->parent = current_;
         current_->children.push_back(node);
         current_ = node;
-        state_ = ScanState::BetweenTokens;
     }
 
     void Fail(const char* message, std::size_t offset)
@@ -337,41 +333,45 @@ private:
         if (inHeader_)
         {
             Fail(kNestedOpen, offset);
+            return;
         }
         inHeader_ = true;
-        state_ = ScanState::ElementName;
+        const std::string_view name = ReadText();
+        if (position_ < plain_.size())
+        {
+            OpenNode(name);
+        }
     }
 
     void OnEndOfHeader(std::size_t offset)
     {
         if (inHeader_)
         {
-            elementName_.clear();
+            StoreHeaderParameters();
             inHeader_ = false;
         }
         else
         {
             Fail(kHeaderEndWithoutOpen, offset);
         }
-        state_ = ScanState::BetweenTokens;
     }
 
     // A root has no parent and stays current, so a stray close element is harmless.
     void OnCloseElement()
     {
+        StoreHeaderParameters();
         inHeader_ = false;
         if (current_->parent != nullptr)
         {
             current_ = current_->parent;
         }
-        state_ = ScanState::BetweenTokens;
     }
 
     void OnParameterName(std::size_t offset)
     {
         if (inHeader_)
         {
-            state_ = ScanState::ParameterName;
+            parameterName_.Append(ReadText());
         }
         else
         {
@@ -386,39 +386,116 @@ private:
             Fail(kValueOutsideElement, offset);
             return;
         }
-        state_ = ScanState::ParameterValue;
-        if (parameterName_.empty())
+        if (parameterName_.Empty())
         {
             Fail(kValueWithoutName, offset);
+            return;
         }
+        parameterValue_.Append(ReadText());
     }
 
-    // Files are written with sorted parameters, so the end of the map is the usual hint.
     void OnParameterEnd()
     {
         if (inHeader_)
         {
-            current_->parameters.insert_or_assign(
-                current_->parameters.end(), std::move(parameterName_), std::move(parameterValue_));
-            state_ = ScanState::BetweenTokens;
+            StoreParameter();
         }
-        parameterName_.clear();
-        parameterValue_.clear();
+        parameterName_.Clear();
+        parameterValue_.Clear();
+    }
+
+    // A parameter whose name and value are single runs of the content is kept as views
+    // of them until its header ends. One gathered from several runs (only damaged files
+    // have those) is stored at once, after the ones before it, so that of two values of
+    // one name the later still wins.
+    void StoreParameter()
+    {
+        if (parameterName_.IsOneRun() && parameterValue_.IsOneRun())
+        {
+            header_.emplace_back(parameterName_.View(), parameterValue_.View());
+            return;
+        }
+        StoreHeaderParameters();
+        current_->parameters.insert_or_assign(parameterName_.View(), parameterValue_.View());
+    }
+
+    // Hands the parameters kept for the open header to its node when the header ends (or
+    // the scan stops inside it): the node's array is allocated once at its final size and
+    // every text is copied once, straight from the content.
+    void StoreHeaderParameters()
+    {
+        ArcParameters& target = current_->parameters;
+        target.reserve(target.size() + header_.size());
+        for (const auto& [name, value] : header_)
+        {
+            target.insert_or_assign(name, value);
+        }
+        header_.clear();
     }
 
     std::string_view plain_;
     ArcNode* current_;
     std::size_t position_ = 0;
-    ScanState state_ = ScanState::BetweenTokens;
     bool inHeader_ = false;
     bool failed_ = false;
-    std::string elementName_;
-    std::string parameterName_;
-    std::string parameterValue_;
+    GatheredText parameterName_;
+    GatheredText parameterValue_;
+    // The open header's parameters in file order, as views of the content.
+    std::vector<std::pair<std::string_view, std::string_view>> header_;
     ArcNode::ParseError error_;
 };
 
+// The first pair in [first, last) whose name is not below name.
+template <typename Iterator>
+Iterator LowerBoundByName(Iterator first, Iterator last, std::string_view name)
+{
+    return std::lower_bound(first, last, name,
+                            [](const ArcParameters::value_type& entry, std::string_view key)
+                            { return std::string_view(entry.first) < key; });
+}
+
 } // namespace
+
+// Files are written with sorted parameters, so a name above the last one is the usual
+// case and is answered without a search.
+std::pair<ArcParameters::iterator, bool> ArcParameters::Locate(std::string_view name)
+{
+    if (entries_.empty() || std::string_view(entries_.back().first) < name)
+    {
+        return {entries_.end(), false};
+    }
+    const iterator at = LowerBoundByName(entries_.begin(), entries_.end(), name);
+    return {at, at->first == name};
+}
+
+ArcParameters::iterator ArcParameters::find(std::string_view name)
+{
+    const auto [at, found] = Locate(name);
+    return found ? at : entries_.end();
+}
+
+ArcParameters::const_iterator ArcParameters::find(std::string_view name) const
+{
+    const const_iterator at = LowerBoundByName(entries_.begin(), entries_.end(), name);
+    return at != entries_.end() && at->first == name ? at : entries_.end();
+}
+
+std::string& ArcParameters::operator[](std::string_view name)
+{
+    const auto [at, found] = Locate(name);
+    return found ? at->second : entries_.emplace(at, name, std::string())->second;
+}
+
+std::size_t ArcParameters::erase(std::string_view name)
+{
+    const auto [at, found] = Locate(name);
+    if (!found)
+    {
+        return 0;
+    }
+    entries_.erase(at);
+    return 1;
+}
 
 bool ArcNode::Parse(std::string_view plain, ParseError* error)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The result of converting a parameter text to a number: the value, or the conversion
@@ -15,6 +15,79 @@ template <typename T> struct ArcNumber
 
     // True when the text held a number in range.
     bool Ok() const { return error == nullptr; }
+};
+
+// The parameters of one element: name/value pairs sorted by name in ascending byte order,
+// one value per name, with the lookups and updates of a std::map. The pairs lie in one
+// array: an element holds a handful of them and a level file hundreds of thousands, so a
+// tree node per parameter would cost more than reading the file. Iteration yields the
+// pairs in name order; a name must not be changed through an iterator.
+class ArcParameters
+{
+public:
+    using value_type = std::pair<std::string, std::string>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    // The first pair in name order.
+    iterator begin() { return entries_.begin(); }
+    // The first pair in name order.
+    const_iterator begin() const { return entries_.begin(); }
+    // Past the last pair.
+    iterator end() { return entries_.end(); }
+    // Past the last pair.
+    const_iterator end() const { return entries_.end(); }
+    // The number of parameters.
+    std::size_t size() const { return entries_.size(); }
+    // True when there are no parameters.
+    bool empty() const { return entries_.empty(); }
+
+    // The pair of that name, or end().
+    iterator find(std::string_view name);
+    // The pair of that name, or end().
+    const_iterator find(std::string_view name) const;
+    // 1 when there is a parameter of that name, otherwise 0.
+    std::size_t count(std::string_view name) const { return contains(name) ? 1 : 0; }
+    // True when there is a parameter of that name.
+    bool contains(std::string_view name) const { return find(name) != end(); }
+    // The value of that name, inserted empty when there is none.
+    std::string& operator[](std::string_view name);
+    // Inserts a parameter or replaces its value; true when it was inserted.
+    template <typename Name, typename Value>
+    std::pair<iterator, bool> insert_or_assign(Name&& name, Value&& value)
+    {
+        const auto [at, found] = Locate(name);
+        if (found)
+        {
+            at->second = std::forward<Value>(value);
+            return {at, false};
+        }
+        return {entries_.emplace(at, std::forward<Name>(name), std::forward<Value>(value)), true};
+    }
+    // Inserts a parameter unless the name is taken (then its value stays); true when
+    // it was inserted.
+    template <typename Name, typename Value>
+    std::pair<iterator, bool> emplace(Name&& name, Value&& value)
+    {
+        const auto [at, found] = Locate(name);
+        if (found)
+        {
+            return {at, false};
+        }
+        return {entries_.emplace(at, std::forward<Name>(name), std::forward<Value>(value)), true};
+    }
+    // Removes the parameter of that name; the number removed (0 or 1).
+    std::size_t erase(std::string_view name);
+    // Removes every parameter.
+    void clear() { entries_.clear(); }
+    // Makes room for capacity parameters in all.
+    void reserve(std::size_t capacity) { entries_.reserve(capacity); }
+
+private:
+    // Where a pair of that name is or belongs, and whether it is there.
+    std::pair<iterator, bool> Locate(std::string_view name);
+
+    std::vector<value_type> entries_;
 };
 
 // One element of an .arc data file: a name, text parameters sorted by name and child
@@ -39,7 +112,7 @@ public:
 
     ArcNode* parent = nullptr;
     std::string name;
-    std::map<std::string, std::string> parameters;
+    ArcParameters parameters;
     std::vector<ArcNode*> children;
 
     // Reads, descrambles and parses a file, appending its elements to this root's

@@ -112,6 +112,69 @@ TEST_F(ArcTreeTest, DeleteChildrenAndClearEmptyTheRoot)
     EXPECT_EQ(node.parent, nullptr);
 }
 
+// The names of the parameters in iteration order, each followed by a comma.
+std::string Names(const ArcParameters& parameters)
+{
+    std::string names;
+    for (const auto& [name, value] : parameters)
+    {
+        names += name + ",";
+    }
+    return names;
+}
+
+// Iteration is in ascending byte order, whatever the order of insertion: upper case
+// before lower case, a prefix before its extensions, bytes from 0x80 up after ASCII.
+TEST(ArcParametersTest, IteratesInAscendingByteOrderOfNames)
+{
+    ArcParameters parameters;
+    for (const char* name : {"b", "\xe9", "ab", "a", "B", "", "a\x01", "z"})
+    {
+        parameters.insert_or_assign(std::string(name), std::string("v"));
+    }
+    EXPECT_EQ(Names(parameters), ",B,a,a\x01,ab,b,z,\xe9,");
+    EXPECT_EQ(parameters.size(), 8u);
+}
+
+// Assigning replaces the value of a name; emplacing leaves it; both report an insertion.
+TEST(ArcParametersTest, InsertOrAssignReplacesAndEmplaceKeepsTheFirstValue)
+{
+    ArcParameters parameters;
+    EXPECT_TRUE(parameters.insert_or_assign("k", "1").second);
+    const auto [assigned, assignInserted] = parameters.insert_or_assign("k", "2");
+    EXPECT_FALSE(assignInserted);
+    EXPECT_EQ(assigned->second, "2");
+    const auto [kept, emplaceInserted] = parameters.emplace("k", "3");
+    EXPECT_FALSE(emplaceInserted);
+    EXPECT_EQ(kept->second, "2");
+    EXPECT_TRUE(parameters.emplace("j", "4").second);
+    EXPECT_EQ(Names(parameters), "j,k,");
+}
+
+TEST(ArcParametersTest, LookupsIndexingAndRemoval)
+{
+    ArcParameters parameters;
+    parameters["y"] = "2";
+    parameters["x"] = "1";
+    EXPECT_EQ(parameters["x"], "1");
+    EXPECT_EQ(parameters["new"], "");
+    EXPECT_EQ(parameters.size(), 3u);
+    const ArcParameters& readOnly = parameters;
+    ASSERT_NE(readOnly.find("y"), readOnly.end());
+    EXPECT_EQ(readOnly.find("y")->second, "2");
+    EXPECT_EQ(readOnly.find("w"), readOnly.end());
+    EXPECT_EQ(readOnly.find("zz"), readOnly.end());
+    EXPECT_EQ(parameters.count("x"), 1u);
+    EXPECT_FALSE(parameters.contains("xx"));
+    EXPECT_EQ(parameters.erase("x"), 1u);
+    EXPECT_EQ(parameters.erase("x"), 0u);
+    EXPECT_EQ(parameters.count("x"), 0u);
+    EXPECT_EQ(Names(parameters), "new,y,");
+    parameters.clear();
+    EXPECT_TRUE(parameters.empty());
+    EXPECT_EQ(parameters.begin(), parameters.end());
+}
+
 // The key of each byte is its position modulo 251; the file format depends on it.
 TEST(ArcScrambleTest, KeyIsThePositionModulo251AndScramblingIsItsOwnInverse)
 {

@@ -83,6 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ParameterGivenTwiceKeepsTheSecond",
                   kOpen + "A" + Param("k", "1") + Param("k", "2") + kHeaderEnd + kClose + kClose,
                   true, "[A{k=2}]", "", 0},
+        ParseCase{"ParameterGivenTwiceAmongOthersKeepsTheSecond",
+                  kOpen + "A" + Param("k", "1") + Param("b", "x") + Param("k", "2") + kHeaderEnd +
+                      kClose,
+                  true, "[A{b=x,k=2}]", "", 0},
+        ParseCase{"ParametersOutOfOrderAreSortedByName",
+                  kOpen + "A" + Param("z", "1") + Param("B", "2") + Param("a", "3") + kHeaderEnd +
+                      kClose,
+                  true, "[A{B=2,a=3,z=1}]", "", 0},
+        ParseCase{"RepeatedNameAndValueKeywordsContinueTheTexts",
+                  kOpen + "A" + Param("k", "1") + kName + "k" + kName + "2" + kValue + "x" +
+                      kValue + "y" + kEnd + Param("k", "3") + kHeaderEnd + kClose,
+                  true, "[A{k=3,k2=xy}]", "", 0},
+        ParseCase{"UnfinishedTextsCarryOverToTheNextElement",
+                  kOpen + "A" + kName + "k" + kHeaderEnd + kOpen + "B" + kName + "2" + kValue +
+                      "v" + kEnd + kHeaderEnd + kClose + kClose,
+                  true, "[A[B{k2=v}]]", "", 0},
         ParseCase{"SpacesLineBreaksAndZeroBytesAreStored",
                   kOpen + " a b\n" + Param("x y\r\n", std::string(" \0v\n", 4)) + kHeaderEnd +
                       kClose + kClose,
@@ -108,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rejected, ArcParseTest,
     testing::Values(
         ParseCase{"OpenInsideAHeader", kOpen + "A" + kOpen + "B", false, "[A]", kNestedOpen, 6},
+        ParseCase{"ParametersBeforeAnErrorInTheHeaderStay",
+                  kOpen + "A" + Param("k", "v") + Param("j", "w") + kOpen + "B", false,
+                  "[A{j=w,k=v}]", kNestedOpen, 40},
+        ParseCase{"ParametersOfAnUnclosedHeaderAtTheEndStay",
+                  kOpen + "A" + kHeaderEnd + kOpen + "B" + Param("k", "v") + kClose, true,
+                  "[A[B{k=v}]]", "", 0},
         ParseCase{"HeaderEndWithoutOpen", kHeaderEnd + kClose, false, "", kHeaderEndWithoutOpen, 0},
         ParseCase{"HeaderEndAfterTheHeaderEnded", kOpen + "A" + kHeaderEnd + kHeaderEnd + kClose,
                   false, "[A]", kHeaderEndWithoutOpen, 11},
