@@ -173,6 +173,15 @@ private:
     bool joined_ = false;
 };
 
+// The text that follows a keyword.
+enum class TextAfter
+{
+    Nothing,
+    ElementName,
+    ParameterName,
+    ParameterValue
+};
+
 // One pass over the plain content of a file, building the tree below a root. Between
 // actions the scan position is always between tokens: a keyword that introduces a text
 // (an element name, a parameter name or value) reads that text as part of its action.
@@ -201,28 +210,60 @@ private:
     void StepBetweenTokens()
     {
         const std::size_t start = position_;
+        const Keyword keyword = CollectKeyword();
+        if (position_ < plain_.size())
+        {
+            ReadTextAfter(ActOnKeyword(keyword, start));
+        }
+    }
+
+    // Moves past the keyword at the scan position, or past the keyword bytes there (at
+    // most a keyword's length) when they are none of the six.
+    Keyword CollectKeyword()
+    {
+        const std::size_t start = position_;
         if (start + kKeywordLength <= plain_.size())
         {
             const Keyword keyword = Identify(plain_.data() + start);
             if (keyword != Keyword::Unrecognized)
             {
                 position_ = start + kKeywordLength;
-                if (position_ < plain_.size())
-                {
-                    ActOnKeyword(keyword, start);
-                }
-                return;
+                return keyword;
             }
         }
-        // Not one of the six: collect what there is, which can only be unrecognized.
         const std::size_t limit = std::min(plain_.size(), start + kKeywordLength);
         while (position_ < limit && kIsKeywordByte[static_cast<unsigned char>(plain_[position_])])
         {
             ++position_;
         }
-        if (position_ < plain_.size())
+        return Keyword::Unrecognized;
+    }
+
+    // Reads the text that the keyword just acted on introduced, if any, and files it.
+    // Texts are read in this one place so that the search loop is compiled in line.
+    void ReadTextAfter(TextAfter what)
+    {
+        if (what == TextAfter::Nothing)
         {
-            ActOnKeyword(Keyword::Unrecognized, start);
+            return;
+        }
+        const std::string_view text = ReadText();
+        switch (what)
+        {
+        case TextAfter::ElementName:
+            if (position_ < plain_.size())
+            {
+                OpenNode(text);
+            }
+            break;
+        case TextAfter::ParameterName:
+            parameterName_.Append(text);
+            break;
+        case TextAfter::ParameterValue:
+            parameterValue_.Append(text);
+            break;
+        case TextAfter::Nothing:
+            break;
         }
     }
 
@@ -300,13 +341,13 @@ private:
         error_.offset = offset;
     }
 
-    void ActOnKeyword(Keyword keyword, std::size_t offset)
+    // Acts on a keyword; what comes next is the text it introduces, if any.
+    TextAfter ActOnKeyword(Keyword keyword, std::size_t offset)
     {
         switch (keyword)
         {
         case Keyword::OpenElement:
-            OnOpenElement(offset);
-            break;
+            return OnOpenElement(offset);
         case Keyword::EndOfHeader:
             OnEndOfHeader(offset);
             break;
@@ -314,11 +355,9 @@ private:
             OnCloseElement();
             break;
         case Keyword::ParameterName:
-            OnParameterName(offset);
-            break;
+            return OnParameterName(offset);
         case Keyword::ParameterValue:
-            OnParameterValue(offset);
-            break;
+            return OnParameterValue(offset);
         case Keyword::ParameterEnd:
             OnParameterEnd();
             break;
@@ -326,21 +365,18 @@ private:
             Fail(kUnrecognizedKeyword, offset);
             break;
         }
+        return TextAfter::Nothing;
     }
 
-    void OnOpenElement(std::size_t offset)
+    TextAfter OnOpenElement(std::size_t offset)
     {
         if (inHeader_)
         {
             Fail(kNestedOpen, offset);
-            return;
+            return TextAfter::Nothing;
         }
         inHeader_ = true;
-        const std::string_view name = ReadText();
-        if (position_ < plain_.size())
-        {
-            OpenNode(name);
-        }
+        return TextAfter::ElementName;
     }
 
     void OnEndOfHeader(std::size_t offset)
@@ -367,31 +403,29 @@ private:
         }
     }
 
-    void OnParameterName(std::size_t offset)
+    TextAfter OnParameterName(std::size_t offset)
     {
-        if (inHeader_)
-        {
-            parameterName_.Append(ReadText());
-        }
-        else
+        if (!inHeader_)
         {
             Fail(kParameterOutsideElement, offset);
+            return TextAfter::Nothing;
         }
+        return TextAfter::ParameterName;
     }
 
-    void OnParameterValue(std::size_t offset)
+    TextAfter OnParameterValue(std::size_t offset)
     {
         if (!inHeader_)
         {
             Fail(kValueOutsideElement, offset);
-            return;
+            return TextAfter::Nothing;
         }
         if (parameterName_.Empty())
         {
             Fail(kValueWithoutName, offset);
-            return;
+            return TextAfter::Nothing;
         }
-        parameterValue_.Append(ReadText());
+        return TextAfter::ParameterValue;
     }
 
     void OnParameterEnd()
@@ -445,13 +479,28 @@ private:
     ArcNode::ParseError error_;
 };
 
+// True when name a comes before name b in ascending byte order, the order of std::string.
+// Names mostly differ in their first bytes, so a plain loop beats a library call.
+bool NameBelow(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+    {
+        if (a[i] != b[i])
+        {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+    }
+    return a.size() < b.size();
+}
+
 // The first pair in [first, last) whose name is not below name.
 template <typename Iterator>
 Iterator LowerBoundByName(Iterator first, Iterator last, std::string_view name)
 {
     return std::lower_bound(first, last, name,
                             [](const ArcParameters::value_type& entry, std::string_view key)
-                            { return std::string_view(entry.first) < key; });
+                            { return NameBelow(entry.first, key); });
 }
 
 } // namespace
@@ -460,7 +509,7 @@ Iterator LowerBoundByName(Iterator first, Iterator last, std::string_view name)
 // case and is answered without a search.
 std::pair<ArcParameters::iterator, bool> ArcParameters::Locate(std::string_view name)
 {
-    if (entries_.empty() || std::string_view(entries_.back().first) < name)
+    if (entries_.empty() || NameBelow(entries_.back().first, name))
     {
         return {entries_.end(), false};
     }
