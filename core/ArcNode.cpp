@@ -68,7 +68,7 @@ constexpr std::array<unsigned char, ArcNode::kScrambleModulus + kWordSize> MakeS
 constexpr auto kScrambleKeys = MakeScrambleKeys();
 
 // The six keywords, and anything else the scanner collected between tokens.
-enum class Keyword
+enum class Keyword : unsigned char
 {
     OpenElement,
     EndOfHeader,
@@ -79,31 +79,39 @@ enum class Keyword
     Unrecognized
 };
 
+// The keywords in the order of their Keyword values.
+constexpr std::array<std::string_view, 6> kKeywords = {
+    kOpenElement, kEndOfHeader, kCloseElement, kParameterName, kParameterValue, kParameterEnd};
+
+// The position in a keyword at which all six keywords differ.
+constexpr std::size_t kDistinctByte = 2;
+
+// For every byte value the keyword with that byte in the middle, if any.
+constexpr std::array<Keyword, 256> MakeMiddleByteTable()
+{
+    std::array<Keyword, 256> table{};
+    table.fill(Keyword::Unrecognized);
+    for (std::size_t i = 0; i < kKeywords.size(); ++i)
+    {
+        table[static_cast<unsigned char>(kKeywords[i][kDistinctByte])] = static_cast<Keyword>(i);
+    }
+    return table;
+}
+constexpr std::array<Keyword, 256> kKeywordOfMiddleByte = MakeMiddleByteTable();
+
 // Which keyword the five bytes at bytes are. The keywords' middle bytes differ, so that
 // byte picks the one candidate to compare with.
 Keyword Identify(const char* bytes)
 {
-    const auto matches = [bytes](std::string_view keyword, Keyword which) {
-        return std::memcmp(bytes, keyword.data(), kKeywordLength) == 0 ? which
-                                                                       : Keyword::Unrecognized;
-    };
-    switch (static_cast<unsigned char>(bytes[2]))
+    const Keyword candidate =
+        kKeywordOfMiddleByte[static_cast<unsigned char>(bytes[kDistinctByte])];
+    if (candidate == Keyword::Unrecognized)
     {
-    case 0xae:
-        return matches(kOpenElement, Keyword::OpenElement);
-    case 0xca:
-        return matches(kEndOfHeader, Keyword::EndOfHeader);
-    case 0xb1:
-        return matches(kCloseElement, Keyword::CloseElement);
-    case 0xab:
-        return matches(kParameterName, Keyword::ParameterName);
-    case 0xf0:
-        return matches(kParameterValue, Keyword::ParameterValue);
-    case 0xa7:
-        return matches(kParameterEnd, Keyword::ParameterEnd);
-    default:
-        return Keyword::Unrecognized;
+        return candidate;
     }
+    const std::string_view keyword = kKeywords[static_cast<std::size_t>(candidate)];
+    return std::memcmp(bytes, keyword.data(), kKeywordLength) == 0 ? candidate
+                                                                   : Keyword::Unrecognized;
 }
 
 // Marks with its top bit every byte of the word at bytes that may be a keyword byte:
@@ -164,7 +172,8 @@ public:
     }
 
     std::string_view View() const { return joined_ ? std::string_view(copy_) : view_; }
-    bool Empty() const { return View().empty(); }
+    // Joined texts are never empty: only a non-empty text is continued.
+    bool Empty() const { return !joined_ && view_.empty(); }
     bool IsOneRun() const { return !joined_; }
 
 private:
