@@ -1,18 +1,16 @@
-#include "Desktop.h"
+#include "tests/support/RunningProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 // A player's first visit: the game starts fullscreen, the splash runs out, the main menu
 // opens; Options, Mute Sound (its caption changes on screen), Back, How To Play and Back,
@@ -47,63 +45,6 @@ constexpr int kBackTop = 632;
 constexpr int kQuitTop = 632;
 constexpr int kConfirmQuitTop = 472;
 constexpr int kCancelQuitTop = 568;
-
-// The brinmoor program started in a working folder, its output going to a file there;
-// killed if the test leaves it running.
-class RunningGame
-{
-public:
-    explicit RunningGame(const std::string& folder)
-    {
-        const std::string output = folder + "/output.txt";
-        pid = fork();
-        if (pid == 0)
-        {
-            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (chdir(folder.c_str()) != 0 || out < 0)
-            {
-                _exit(127);
-            }
-            dup2(out, STDOUT_FILENO);
-            dup2(out, STDERR_FILENO);
-            execl(BRINMOOR_PROGRAM, BRINMOOR_PROGRAM, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~RunningGame()
-    {
-        if (pid > 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
-
-    bool Started() const { return pid > 0; }
-    bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
-
-    // Waits for the program to end: its wait status, or -1 when it did not end in time.
-    int WaitForExit()
-    {
-        const auto deadline = Clock::now() + kScreenPatience;
-        while (Clock::now() < deadline)
-        {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-            {
-                pid = -1;
-                return status;
-            }
-            std::this_thread::sleep_for(kPollInterval);
-        }
-        return -1;
-    }
-
-private:
-    pid_t pid = -1;
-};
 
 // Counts the pixels of a rectangle that satisfy a test.
 int CountPixels(const Screenshot& shot, const ScreenRect& rect,
@@ -153,7 +94,8 @@ class MainMenuFlowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(desktop.IsOpen()) << "needs an X screen with the XTEST extension";
+        ASSERT_TRUE(desktop.IsOpen() && desktop.HasXTest())
+            << "needs an X screen with the XTEST extension";
         ASSERT_FALSE(folder.Path().empty());
         ASSERT_TRUE(std::filesystem::exists(BRINMOOR_ASSETS)) << "build the assets first";
         std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
@@ -241,7 +183,7 @@ protected:
         std::this_thread::sleep_for(kHoldTime);
     }
 
-    Desktop desktop;
+    XDesktop desktop;
     TempFolder folder;
     int screenWidth = 0;
     int screenHeight = 0;
@@ -249,7 +191,7 @@ protected:
 
 TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
 {
-    RunningGame game(folder.Path());
+    RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
 
     // Fullscreen from the start.
@@ -340,7 +282,7 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
 
     PointAt(kConfirmQuitTop);
     Click();
-    const int status = game.WaitForExit();
+    const int status = game.WaitForExit(kScreenPatience);
     ASSERT_NE(status, -1) << "the game did not end after Quit";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -1,26 +1,30 @@
 #include "XServer.h"
+#include "tests/support/XDesktop.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
 // One connection for the whole test program.
+const XDesktop& Desktop()
+{
+    static const XDesktop desktop;
+    return desktop;
+}
+
 Display* Connection()
 {
-    static Display* display = XOpenDisplay(nullptr);
-    return display;
+    return static_cast<Display*>(Desktop().Handle());
 }
 } // namespace
 
 bool XServerAvailable()
 {
-    return Connection() != nullptr;
+    return Desktop().IsOpen();
 }
 
 XClientArea XGetClientArea(unsigned long window)
@@ -85,34 +89,12 @@ bool XGetSizeLimits(unsigned long window, int* minWidth, int* minHeight, int* ma
 
 long XGetIconLength(unsigned long window)
 {
-    Display* display = Connection();
-    XSync(display, False);
-    Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
-    Atom type;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
-                           &count, &remaining, &data) != Success)
-        return 0;
-    if (data)
-        XFree(data);
-    return static_cast<long>(count);
+    return Desktop().GetIconLength(window);
 }
 
 void XSendCloseRequest(unsigned long window)
 {
-    Display* display = Connection();
-    XEvent event;
-    std::memset(&event, 0, sizeof(event));
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
+    Desktop().SendCloseRequest(window);
 }
 
 void XFocusRoot()
@@ -124,9 +106,7 @@ void XFocusRoot()
 
 void XMovePointer(int x, int y)
 {
-    Display* display = Connection();
-    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
-    XSync(display, False);
+    Desktop().MovePointer(x, y);
 }
 
 void XSetKey(const std::string& keysymName, bool down)
@@ -142,7 +122,5 @@ void XSetKey(const std::string& keysymName, bool down)
 
 void XSetButton(int button, bool down)
 {
-    Display* display = Connection();
-    XTestFakeButtonEvent(display, static_cast<unsigned>(button), down ? True : False, CurrentTime);
-    XSync(display, False);
+    Desktop().SetButton(button, down);
 }

@@ -1,5 +1,6 @@
-#include "Desktop.h"
+#include "tests/support/XDesktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -60,9 +61,9 @@ bool Screenshot::SavePng(const std::string& path) const
     return written;
 }
 
-Desktop::Desktop() : display(XOpenDisplay(nullptr)) {}
+XDesktop::XDesktop() : display(XOpenDisplay(nullptr)) {}
 
-Desktop::~Desktop()
+XDesktop::~XDesktop()
 {
     if (display != nullptr)
     {
@@ -70,7 +71,12 @@ Desktop::~Desktop()
     }
 }
 
-bool Desktop::IsOpen() const
+bool XDesktop::IsOpen() const
+{
+    return display != nullptr;
+}
+
+bool XDesktop::HasXTest() const
 {
     int eventBase = 0;
     int errorBase = 0;
@@ -80,32 +86,37 @@ bool Desktop::IsOpen() const
            XTestQueryExtension(AsDisplay(display), &eventBase, &errorBase, &major, &minor);
 }
 
-void Desktop::GetScreenSize(int* width, int* height) const
+void* XDesktop::Handle() const
+{
+    return display;
+}
+
+void XDesktop::GetScreenSize(int* width, int* height) const
 {
     Display* d = AsDisplay(display);
     *width = DisplayWidth(d, DefaultScreen(d));
     *height = DisplayHeight(d, DefaultScreen(d));
 }
 
-bool Desktop::HasFullscreenWindow(const std::string& title) const
+unsigned long XDesktop::FindFullscreenWindow(const std::string& title) const
 {
     const unsigned long window = FindBelow(DefaultRootWindow(AsDisplay(display)), title);
     if (window == 0)
     {
-        return false;
+        return 0;
     }
     XWindowAttributes attributes;
     if (XGetWindowAttributes(AsDisplay(display), window, &attributes) == 0)
     {
-        return false;
+        return 0;
     }
     int width = 0;
     int height = 0;
     GetScreenSize(&width, &height);
-    return attributes.width == width && attributes.height == height;
+    return attributes.width == width && attributes.height == height ? window : 0;
 }
 
-unsigned long Desktop::FindBelow(unsigned long parent, const std::string& title) const
+unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title) const
 {
     Display* d = AsDisplay(display);
     Window root = 0;
@@ -142,7 +153,42 @@ unsigned long Desktop::FindBelow(unsigned long parent, const std::string& title)
     return found;
 }
 
-Screenshot Desktop::Capture() const
+long XDesktop::GetIconLength(unsigned long window) const
+{
+    Display* d = AsDisplay(display);
+    Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, icon, 0, 0x7fffffff, False, XA_CARDINAL, &type, &format,
+                           &items, &remaining, &data) != Success)
+    {
+        return 0;
+    }
+    if (data != nullptr)
+    {
+        XFree(data);
+    }
+    return static_cast<long>(items);
+}
+
+void XDesktop::SendCloseRequest(unsigned long window) const
+{
+    Display* d = AsDisplay(display);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XSync(d, False);
+}
+
+Screenshot XDesktop::Capture() const
 {
     Display* d = AsDisplay(display);
     Screenshot shot;
@@ -171,14 +217,14 @@ Screenshot Desktop::Capture() const
     return shot;
 }
 
-void Desktop::MovePointer(int x, int y) const
+void XDesktop::MovePointer(int x, int y) const
 {
     Display* d = AsDisplay(display);
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
     XSync(d, False);
 }
 
-void Desktop::SetButton(int button, bool down) const
+void XDesktop::SetButton(int button, bool down) const
 {
     Display* d = AsDisplay(display);
     XTestFakeButtonEvent(d, static_cast<unsigned>(button), down ? True : False, CurrentTime);

@@ -1,0 +1,75 @@
+#include "tests/support/RunningProgram.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+using namespace std::chrono_literals;
+
+constexpr auto kPollInterval = 50ms;
+
+// Starts program with the test's environment: its pid, or -1 when it could not be started.
+pid_t Spawn(const std::string& program, const posix_spawn_file_actions_t* actions)
+{
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), actions, nullptr, argv, environ) != 0)
+    {
+        return -1;
+    }
+    return pid;
+}
+} // namespace
+
+RunningProgram::RunningProgram(const std::string& program) : pid(Spawn(program, nullptr)) {}
+
+RunningProgram::RunningProgram(const std::string& program, const std::string& folder,
+                               const std::string& output)
+{
+    // The output file is opened before the move into folder, so a relative path is the test's.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid = Spawn(program, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (pid > 0)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+bool RunningProgram::Running() const
+{
+    return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0;
+}
+
+int RunningProgram::WaitForExit(std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+        {
+            pid = -1;
+            return status;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return -1;
+}

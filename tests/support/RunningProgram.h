@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+// A program started as a child process of the test, killed if the test leaves it running.
+class RunningProgram
+{
+public:
+    // Starts the program in the test's working folder, its output going where the test's goes.
+    explicit RunningProgram(const std::string& program);
+    // Starts the program in folder, its standard output and error going to the file output.
+    RunningProgram(const std::string& program, const std::string& folder,
+                   const std::string& output);
+    // Kills the program if it still runs and waits for it.
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // True when the program could be started.
+    bool Started() const { return pid > 0; }
+    // True while the program has not ended.
+    bool Running() const;
+    // Waits for the program to end: its wait status, or -1 when it did not end within patience.
+    int WaitForExit(std::chrono::milliseconds patience);
+
+private:
+    pid_t pid = -1;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A connection to the X server the tests run on, to look at the game's window from the
+// outside, to send it what a window manager would, to give real pointer input (XTEST) and to
+// take screenshots. Xlib stays inside XDesktop.cpp, so that its macros never meet
+// GoogleTest's names.
+
+// A picture of the whole screen, 8-bit RGB, top row first.
+struct Screenshot
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    // The pixel at (x, y): red, green and blue.
+    const std::uint8_t* At(int x, int y) const
+    {
+        return &rgb[(static_cast<size_t>(y) * width + x) * 3];
+    }
+    // Writes the picture as a PNG file; false when it cannot be written.
+    bool SavePng(const std::string& path) const;
+};
+
+// A screen rectangle in pixels.
+struct ScreenRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class XDesktop
+{
+public:
+    // Opens the display of $DISPLAY.
+    XDesktop();
+    // Closes the display.
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    // True when the display could be opened.
+    bool IsOpen() const;
+    // True when the X server has the XTEST extension, which MovePointer and SetButton use.
+    bool HasXTest() const;
+    // The connection's Xlib Display, for tests that make Xlib calls of their own.
+    void* Handle() const;
+    // The screen's size.
+    void GetScreenSize(int* width, int* height) const;
+    // The first viewable window named title that covers the whole screen, or 0.
+    unsigned long FindFullscreenWindow(const std::string& title) const;
+    // True while a viewable window named title covers the whole screen.
+    bool HasFullscreenWindow(const std::string& title) const
+    {
+        return FindFullscreenWindow(title) != 0;
+    }
+    // The number of 32-bit values of the window's _NET_WM_ICON property (0 without one).
+    long GetIconLength(unsigned long window) const;
+    // Sends a WM_PROTOCOLS client message with WM_DELETE_WINDOW, as a window manager does
+    // when the user clicks the close button.
+    void SendCloseRequest(unsigned long window) const;
+    // The whole screen as it is now.
+    Screenshot Capture() const;
+    // Moves the pointer to a screen position.
+    void MovePointer(int x, int y) const;
+    // Presses or releases a pointer button (1 left, 2 middle, 3 right).
+    void SetButton(int button, bool down) const;
+
+private:
+    // Depth-first search for the first viewable window named title below parent, or 0.
+    unsigned long FindBelow(unsigned long parent, const std::string& title) const;
+
+    void* display;
+};
