@@ -10,6 +10,20 @@ namespace
 {
 class SpriteTest : public DrawablesTest
 {
+protected:
+    // Makes the sprite draw a new 1 x 1 white texture at a size and offset; the caller
+    // unloads the texture it returns.
+    static NEGfxTexture* ShowWhiteTexture(Sprite& sprite, float width, float height, NEVec2 offset)
+    {
+        const unsigned char white[4] = {255, 255, 255, 255};
+        NEGfxTexture* texture = NEGfxTextureLoadFromMemory(white, 1, 1);
+        sprite.SetTexture(nullptr);
+        sprite.texture = texture;
+        sprite.width = width;
+        sprite.height = height;
+        sprite.offset = offset;
+        return texture;
+    }
 };
 
 TEST_F(SpriteTest, TexturesAreSharedByPathAlsoForMissingFiles)
@@ -45,14 +59,8 @@ TEST_F(SpriteTest, OverlongPathsGiveNoTextureAndAreNotCached)
 
 TEST_F(SpriteTest, DrawnAtTheOwnerPositionPlusOffsetScaledByTheZoom)
 {
-    const unsigned char white[4] = {255, 255, 255, 255};
-    NEGfxTexture* texture = NEGfxTextureLoadFromMemory(white, 1, 1);
     Sprite sprite;
-    sprite.SetTexture(nullptr);
-    sprite.texture = texture;
-    sprite.width = 100.0f;
-    sprite.height = 60.0f;
-    sprite.offset = {40.0f, 20.0f};
+    NEGfxTexture* texture = ShowWhiteTexture(sprite, 100.0f, 60.0f, {40.0f, 20.0f});
     Entity owner;
     owner.position = {600.0f, 200.0f};
     owner.SetGraphics(&sprite);
@@ -94,14 +102,8 @@ TEST_F(SpriteTest, DrawnAtTheOwnerPositionPlusOffsetScaledByTheZoom)
 
 TEST_F(SpriteTest, FadedTintDrawsNothingAndEntitiesWithoutGraphicDrawNothing)
 {
-    const unsigned char white[4] = {255, 255, 255, 255};
-    NEGfxTexture* texture = NEGfxTextureLoadFromMemory(white, 1, 1);
     Sprite sprite;
-    sprite.SetTexture(nullptr);
-    sprite.texture = texture;
-    sprite.width = 100.0f;
-    sprite.height = 100.0f;
-    sprite.offset = {640.0f, 360.0f};
+    NEGfxTexture* texture = ShowWhiteTexture(sprite, 100.0f, 100.0f, {640.0f, 360.0f});
     sprite.tint.a = 0.0f;
     Entity bare;
     BeginFrame();
