@@ -613,7 +613,7 @@ std::string ArcNode::GetParameter(const std::string& parameterName,
 
 void ArcNode::SetParameter(const std::string& parameterName, const std::string& value)
 {
-    parameters[parameterName] = value;
+    parameters.insert_or_assign(parameterName, value);
 }
 
 void ArcNode::AddChild(ArcNode* node)

@@ -21,7 +21,9 @@ template <typename T> struct ArcNumber
 // one value per name, with the lookups and updates of a std::map. The pairs lie in one
 // array: an element holds a handful of them and a level file hundreds of thousands, so a
 // tree node per parameter would cost more than reading the file. Iteration yields the
-// pairs in name order; a name must not be changed through an iterator.
+// pairs in name order; a name must not be changed through an iterator. Unlike with a
+// std::map, inserting or erasing moves the pairs: earlier iterators and references to
+// names and values are no longer valid afterwards.
 class ArcParameters
 {
 public:

@@ -175,6 +175,21 @@ TEST(ArcParametersTest, LookupsIndexingAndRemoval)
     EXPECT_EQ(parameters.begin(), parameters.end());
 }
 
+// Storing a value taken from the same node must copy it before the array grows.
+TEST(ArcParametersTest, SetParameterCopiesAValueOfTheSameNodeWhileTheArrayGrows)
+{
+    ArcNode node;
+    for (const char* name : {"a", "b", "c", "d"})
+    {
+        node.SetParameter(name, std::string(40, name[0]));
+    }
+    node.SetParameter("e", node.parameters.find("a")->second);
+    node.SetParameter("0", node.parameters.find("b")->second);
+    EXPECT_EQ(node.GetParameter("e", ""), std::string(40, 'a'));
+    EXPECT_EQ(node.GetParameter("0", ""), std::string(40, 'b'));
+    EXPECT_EQ(Names(node.parameters), "0,a,b,c,d,e,");
+}
+
 // The key of each byte is its position modulo 251; the file format depends on it.
 TEST(ArcScrambleTest, KeyIsThePositionModulo251AndScramblingIsItsOwnInverse)
 {
