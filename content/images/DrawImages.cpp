@@ -81,17 +81,17 @@ bool CheckPathList(const ImageCatalog& catalog, const std::string& listPath)
     return allDrawn;
 }
 
-cairo_surface_t* Render(const ImageSpec& spec)
+cairo_surface_t* Render(const ImageSpec& image)
 {
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
     cairo_t* cr = cairo_create(surface);
-    spec.draw(cr, spec.width, spec.height);
+    image.draw(cr, image.width, image.height);
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (status != CAIRO_STATUS_SUCCESS)
     {
-        std::fprintf(stderr, "draw_images: drawing %s failed: %s\n", spec.path.c_str(),
+        std::fprintf(stderr, "draw_images: drawing %s failed: %s\n", image.path.c_str(),
                      cairo_status_to_string(status));
         cairo_surface_destroy(surface);
         return nullptr;
@@ -164,11 +164,11 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<const ImageSpec*> selected;
-    for (const ImageSpec& spec : catalog.Images())
+    for (const ImageSpec& image : catalog.Images())
     {
-        if (spec.path.find(filter) != std::string::npos)
+        if (image.path.find(filter) != std::string::npos)
         {
-            selected.push_back(&spec);
+            selected.push_back(&image);
         }
     }
     std::vector<DrawnImage> drawn;
