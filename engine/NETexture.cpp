@@ -69,6 +69,7 @@ NEGfxTexture* NEGfxTextureLoad(const char* path)
         std::fprintf(stderr, "NEGfxTextureLoad: cannot load image \"%s\": %s\n", path,
                      error.c_str());
         *texture->textureName = Upload(kTransparentPixel, 1, 1);
+        texture->missing = true;
     }
     return texture;
 }

@@ -15,11 +15,13 @@ enum NEGfxTextureMode
     NE_GFX_TEXTURE_LINEAR = 1,
 };
 
-// A texture: the slot holding its GPU texture name, and the path it was loaded from.
+// A texture: the slot holding its GPU texture name, the path it was loaded from, and whether
+// that image could not be read or decoded (the texture then draws fully transparent).
 struct NEGfxTexture
 {
     unsigned int* textureName;
     char path[NE_GFX_TEXTURE_PATH_SIZE];
+    bool missing;
 };
 
 // Loads a PNG file into a new texture. Null for a path of 256 characters or more. A file that

@@ -120,10 +120,15 @@ NEGfxTexture* LoadTexture(const std::string& path)
         return cached->second;
     }
     NEGfxTexture* texture = NEGfxTextureLoad(path.c_str());
-    if (texture != nullptr)
+    if (texture == nullptr)
     {
-        textureCache[path] = texture;
+        return nullptr;
     }
+    if (texture->missing && gGameApp != nullptr)
+    {
+        gGameApp->LogError("Cannot load image " + path);
+    }
+    textureCache[path] = texture;
     return texture;
 }
 

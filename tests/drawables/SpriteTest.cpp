@@ -1,4 +1,5 @@
 #include "entity/Sprite.h"
+#include "core/GameApp.h"
 #include "drawables/DrawablesTest.h"
 #include "engine/NETexture.h"
 #include "entity/Entity.h"
@@ -44,6 +45,14 @@ TEST_F(SpriteTest, TexturesAreSharedByPathAlsoForMissingFiles)
     EXPECT_EQ(missing.texture, missingAgain.texture);
     EXPECT_NE(missing.texture, first.texture);
     EXPECT_EQ(missing.file, "assets/graphics/no_such_image.png");
+
+    // The first load of the missing file logs one error line; the cached second one does not.
+    const std::string& log = gGameApp->logBuffer;
+    const std::string line = "ERROR: Cannot load image assets/graphics/no_such_image.png\n";
+    const size_t firstLine = log.find(line);
+    ASSERT_NE(firstLine, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, firstLine + 1), std::string::npos) << log;
+    EXPECT_EQ(log.find("GUI_Cursor"), std::string::npos) << "an image that loads logs nothing";
 }
 
 TEST_F(SpriteTest, OverlongPathsGiveNoTextureAndAreNotCached)
