@@ -37,12 +37,8 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     xvfb
-    xauth
-    x11-utils
-    xdotool
     libx11-dev
     libxtst-dev
-    imagemagick
 )
 
 missing=()
