@@ -15,6 +15,8 @@ namespace
 // The view in world pixels at zoom 1: the reference window.
 constexpr float kViewWidth = 1280.0f;
 constexpr float kViewHeight = 720.0f;
+// The game-over reason shown when the whole party has fallen.
+constexpr int kGameOverDied = 2;
 
 // Removes the first occurrence of entity from list; the others keep their order.
 void EraseFirst(std::vector<Entity*>& list, Entity* entity)
@@ -235,6 +237,7 @@ void Scene::TickHunger()
     // The hunger clock works on the play state, so it lives with the game state code.
     if (AdvanceHungerClock(hungerTick, hungerSeconds, gGameApp->ScaledFrameTime()))
     {
+        gGameApp->gameOverScene.reason = kGameOverDied;
         gGameApp->requestedScene = &gGameApp->gameOverScene;
     }
 }

@@ -7,4 +7,8 @@
 // empty scene.
 class GameOverScene : public Scene
 {
+public:
+    // Why the game ended, written by the scene that ends it before requesting this one:
+    // 0 starved, 1 dehydrated, 2 died, 3 won.
+    int reason = 0;
 };

@@ -132,5 +132,6 @@ TEST_F(HungerClockTest, SceneClockRequestsGameOverWhenPartyStarves)
     EXPECT_FLOAT_EQ(island.hungerSeconds, 0.0f);
     EXPECT_EQ(gGameState.party[0].hp, 0);
     EXPECT_EQ(app.requestedScene, &app.gameOverScene);
+    EXPECT_EQ(app.gameOverScene.reason, 2) << "the party died";
 }
 } // namespace
