@@ -112,8 +112,7 @@ private:
     void HandleDebugKeys();
 };
 
-// The application object, set at start-up. Defined beside the log and file services so
-// that tools linking only the data modules need nothing else.
+// The application object, set by GameInit; null until then.
 extern GameApp* gGameApp;
 
 // The mouse-pointer image, placed by the scenes and drawn on top of everything.
