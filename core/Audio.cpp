@@ -13,14 +13,14 @@ namespace
 constexpr std::uint32_t kFnvOffsetBasis = 2166136261u;
 constexpr std::uint32_t kFnvPrime = 16777619u;
 
-// The base volume of a channel before the previous master volume was applied.
+// The base volume of a channel before the current master volume was applied.
 double UnscaledChannelVolume(int channel)
 {
-    if (gAudio.previousMasterVolume <= 0.0)
+    if (gAudio.masterVolume <= 0.0)
     {
         return kMixerMaxVolume;
     }
-    return Mix_Volume(channel, -1) / gAudio.previousMasterVolume;
+    return Mix_Volume(channel, -1) / gAudio.masterVolume;
 }
 } // namespace
 
@@ -100,7 +100,6 @@ void SetMasterVolume(double v)
         }
     }
     gAudio.masterVolume = newMaster;
-    gAudio.previousMasterVolume = newMaster;
 }
 
 void SetMusicVolume(int volume)

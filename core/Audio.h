@@ -38,8 +38,6 @@ struct AudioState
     std::vector<int> activeChannels;
     // Factor applied to every effect's volume (0 while muted).
     double masterVolume = 1.0;
-    // The master volume before the last SetMasterVolume.
-    double previousMasterVolume = 1.0;
     // Registered music by name.
     std::map<std::string, MusicRecord*> musicTable;
     // The track the scenes started last; null before the first.
