@@ -1,5 +1,6 @@
 // Writes the fuzzer's seed corpus: plain .arc contents, valid and damaged, one per file.
 #include "core/ArcNode.h"
+#include "tests/arc/ArcTestBytes.h"
 
 #include <cstdio>
 #include <string>
@@ -8,14 +9,10 @@
 namespace
 {
 
-const std::string kOpen = "\x7d\x89\xae\x89\x7d";
-const std::string kHeaderEnd = "\x7d\x89\xca\x89\x7d";
-const std::string kClose = "\x7d\x89\xb1\x89\x7d";
-
-std::string Param(const std::string& name, const std::string& value)
-{
-    return "\x8c\xb6\xab\xb6\x8c" + name + "\x8c\xb6\xf0\xb6\x8c" + value + "\x8c\xb6\xa7\xb6\x8c";
-}
+using arcbytes::kClose;
+using arcbytes::kHeaderEnd;
+using arcbytes::kOpen;
+using arcbytes::Param;
 
 // A small level as the editor writes it.
 std::string Level()
