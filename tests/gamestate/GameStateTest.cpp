@@ -9,18 +9,16 @@
 #include "engine/NESystem.h"
 #include "entity/Graphics.h"
 #include "tests/support/ArcFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace
 {
-namespace fs = std::filesystem;
 using arcfixture::Element;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -56,24 +54,18 @@ class GlobalDataTest : public ::testing::Test
 {
 protected:
     GameApp app;
-    fs::path dir;
+    TempFolder folder;
 
-    void SetUp() override
-    {
-        gGameApp = &app;
-        dir = fs::temp_directory_path() / ("brinmoor_gamestate_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
+    void SetUp() override { gGameApp = &app; }
 
     void TearDown() override
     {
         gGameState.party.clear();
         gGlobalData = GlobalData{};
         gGameApp = nullptr;
-        fs::remove_all(dir);
     }
 
-    std::string PathOf(const std::string& file) const { return (dir / file).string(); }
+    std::string PathOf(const std::string& file) const { return folder.File(file); }
 
     // A container element holding one child per entry, in order.
     static Element Container(const Entries& entries)
