@@ -4,6 +4,7 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/SoundRecord.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -75,7 +76,8 @@ void WriteTone(const fs::path& path, double seconds, int amplitude)
 class AudioTest : public ::testing::Test
 {
 protected:
-    fs::path dir;
+    TempFolder folder;
+    fs::path dir = folder.Path();
     fs::path output;
     fs::path tone;
     fs::path longTone;
@@ -83,8 +85,6 @@ protected:
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("brinmoor_audio_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         output = dir / "mix.raw";
         tone = dir / "tone.wav";
         longTone = dir / "long.wav";
@@ -106,7 +106,6 @@ protected:
         AudioClose();
         gAudio = AudioState{};
         gGameApp = nullptr;
-        fs::remove_all(dir);
     }
 
     std::size_t OutputSize() const { return fs::exists(output) ? fs::file_size(output) : 0; }
