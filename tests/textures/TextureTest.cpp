@@ -4,10 +4,10 @@
 
 #include "engine/NEImage.h"
 #include "engine/NETexture.h"
+#include "support/TempFolder.h"
 
 #include <png.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,22 +16,6 @@ using namespace gfxtest;
 
 namespace
 {
-
-// A fresh folder under the system's temporary folder, removed with the fixture.
-struct TempFolder
-{
-    std::filesystem::path path;
-
-    TempFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "nimbo-tex-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-
-    std::string File(const char* name) const { return (path / name).string(); }
-};
 
 // Writes pixels of the given libpng format to a PNG file.
 void WritePng(const std::string& file, int width, int height,
