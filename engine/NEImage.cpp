@@ -8,6 +8,17 @@ namespace
 // Largest side accepted from a file; larger images are refused rather than allocated.
 constexpr png_uint_32 kMaxImageSide = 16384;
 
+// Reports libpng's message for a failed read and releases the read.
+bool Failed(png_image& control, std::string* error)
+{
+    if (error != nullptr)
+    {
+        *error = control.message;
+    }
+    png_image_free(&control);
+    return false;
+}
+
 // Finishes a read started on control: converts to 8-bit RGBA, top row first.
 bool FinishRead(png_image& control, NEImage* image, std::string* error)
 {
@@ -24,27 +35,12 @@ bool FinishRead(png_image& control, NEImage* image, std::string* error)
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(control));
     if (!png_image_finish_read(&control, nullptr, pixels.data(), 0, nullptr))
     {
-        if (error != nullptr)
-        {
-            *error = control.message;
-        }
-        png_image_free(&control);
-        return false;
+        return Failed(control, error);
     }
     image->width = static_cast<int>(control.width);
     image->height = static_cast<int>(control.height);
     image->pixels = std::move(pixels);
     return true;
-}
-
-bool Failed(png_image& control, std::string* error)
-{
-    if (error != nullptr)
-    {
-        *error = control.message;
-    }
-    png_image_free(&control);
-    return false;
 }
 
 } // namespace
