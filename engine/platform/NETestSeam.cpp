@@ -15,11 +15,15 @@
 
 namespace
 {
-constexpr double kTicksPerSecond = 1e9;
+// Ticks per second of the counter the virtual clock stands in for.
+double TicksPerSecond()
+{
+    return static_cast<double>(NEPlatformGetCounterFrequency());
+}
 
 int64_t SecondsToTicks(double seconds)
 {
-    return static_cast<int64_t>(std::llround(seconds * kTicksPerSecond));
+    return static_cast<int64_t>(std::llround(seconds * TicksPerSecond()));
 }
 
 void EnsureScripted()
@@ -97,7 +101,7 @@ void NETestAdvanceClock(double seconds)
 
 double NETestGetVirtualClock()
 {
-    return static_cast<double>(NEPlatformSeam().virtualTicks) / kTicksPerSecond;
+    return static_cast<double>(NEPlatformSeam().virtualTicks) / TicksPerSecond();
 }
 
 void NETestUseRealClock()
