@@ -70,12 +70,12 @@ NEVec2 Graphics::WorldToDrawing(float x, float y) const
     return {(x - kHalfWindowWidth) * zoom.x, (kHalfWindowHeight - y) * zoom.y};
 }
 
-void Graphics::BuildTransform(QuadTransform& quad) const
+void Graphics::BuildTransform(QuadTransform& quad, float scaleX, float scaleY, float radians,
+                              float x, float y) const
 {
-    NEMtx33Scale(&quad.scale, width, height);
-    NEMtx33Rot(&quad.rotation, angle);
-    NEMtx33Trans(&quad.translation, worldPosition.x - kHalfWindowWidth,
-                 kHalfWindowHeight - worldPosition.y);
+    NEMtx33Scale(&quad.scale, scaleX, scaleY);
+    NEMtx33Rot(&quad.rotation, radians);
+    NEMtx33Trans(&quad.translation, x, y);
     NEMtx33Concat(&quad.matrix, &quad.rotation, &quad.scale);
     NEMtx33Concat(&quad.matrix, &quad.translation, &quad.matrix);
     // The zoom scales the whole placement: size and distance from the view centre.
@@ -97,7 +97,8 @@ void Graphics::DrawQuad(QuadTransform& quad, NEGfxTexture* texture, const NEVec2
         return;
     }
     UpdateWorldPosition();
-    BuildTransform(quad);
+    BuildTransform(quad, width, height, angle, worldPosition.x - kHalfWindowWidth,
+                   kHalfWindowHeight - worldPosition.y);
     NEGfxSetBlendMode(blendMode);
     NEGfxSetRenderMode(renderMode);
     NEGfxSetTransform(&quad.matrix);

@@ -83,10 +83,10 @@ protected:
     // Draws mesh as a textured quad: builds the transform into quad, sets the modes, tint and
     // texture, and draws the triangles. Does nothing while mesh is null.
     void DrawQuad(QuadTransform& quad, NEGfxTexture* texture, const NEVec2& textureOffset);
-
-private:
-    // Builds the transform of the quad at worldPosition, zoomed unless ignoreZoom is set.
-    void BuildTransform(QuadTransform& quad) const;
+    // Builds into quad the transform of a unit quad scaled to (scaleX, scaleY), rotated by
+    // radians and moved to (x, y) of the drawing space, zoomed unless ignoreZoom is set.
+    void BuildTransform(QuadTransform& quad, float scaleX, float scaleY, float radians, float x,
+                        float y) const;
 };
 
 // The texture for a path, loaded on first use and shared afterwards; null only for a path

@@ -3,7 +3,6 @@
 #include "core/GameApp.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
-#include "engine/NEMtx33.h"
 #include "engine/NETexture.h"
 
 #include <cmath>
@@ -274,27 +273,12 @@ void ParticleEmitter::Draw()
 
 void ParticleEmitter::DrawParticle(const Particle& p) const
 {
-    const NEVec2 zoom = Zoom();
-    NEMtx33 scaleMatrix;
-    NEMtx33 rotationMatrix;
-    NEMtx33 translationMatrix;
-    NEMtx33 matrix;
-    NEMtx33Scale(&scaleMatrix, static_cast<float>(p.scale * p.scaleX),
-                 static_cast<float>(p.scale * p.scaleY));
-    NEMtx33Rot(&rotationMatrix, static_cast<float>(p.rotation * kDrawPi / kHalfTurnDegrees));
-    NEMtx33Trans(&translationMatrix, static_cast<float>(p.x - kHalfWindowWidth),
-                 static_cast<float>(kHalfWindowHeight - p.y));
-    NEMtx33Concat(&matrix, &rotationMatrix, &scaleMatrix);
-    NEMtx33Concat(&matrix, &translationMatrix, &matrix);
-    for (float& element : matrix.m[0])
-    {
-        element *= zoom.x;
-    }
-    for (float& element : matrix.m[1])
-    {
-        element *= zoom.y;
-    }
-    NEGfxSetTransform(&matrix);
+    QuadTransform quad;
+    BuildTransform(
+        quad, static_cast<float>(p.scale * p.scaleX), static_cast<float>(p.scale * p.scaleY),
+        static_cast<float>(p.rotation * kDrawPi / kHalfTurnDegrees),
+        static_cast<float>(p.x - kHalfWindowWidth), static_cast<float>(kHalfWindowHeight - p.y));
+    NEGfxSetTransform(&quad.matrix);
     NEGfxSetTintColor(p.color.r, p.color.g, p.color.b, p.color.a);
     NEGfxSetTransparency(static_cast<float>(transparency * FadeFactor(p)));
     NEGfxTextureSet(texture, 0.0f, 0.0f);
