@@ -1,6 +1,7 @@
 // The sound generator of the content build: same bytes on every run, clear failures.
 
 #include "AssetPaths.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +12,6 @@
 
 namespace
 {
-
-// A fresh temporary folder, removed with the object.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sound-XXXXXX").string();
-        path = mkdtemp(pattern.data()) != nullptr ? pattern : "";
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 // Runs the generator for a sound name and an output path; returns its exit code.
 int MakeSound(const std::string& name, const std::filesystem::path& output)
@@ -46,12 +27,12 @@ int MakeSound(const std::string& name, const std::filesystem::path& output)
 TEST(SoundBuild, EveryRunWritesTheSameBytesAsTheBuild)
 {
     const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
+    ASSERT_FALSE(temp.Path().empty());
     // A one-shot sound and an ambience loop, written at the two encoder qualities.
     for (const char* name : {"SFX_Button_Click", "SFX_Footsteps"})
     {
-        const std::filesystem::path first = temp.path / (std::string(name) + "-1.ogg");
-        const std::filesystem::path second = temp.path / (std::string(name) + "-2.ogg");
+        const std::filesystem::path first = temp.File(name + std::string("-1.ogg"));
+        const std::filesystem::path second = temp.File(name + std::string("-2.ogg"));
         ASSERT_EQ(MakeSound(name, first), 0) << name;
         ASSERT_EQ(MakeSound(name, second), 0) << name;
         const std::string bytes = ReadFileBytes(first);
@@ -65,8 +46,8 @@ TEST(SoundBuild, EveryRunWritesTheSameBytesAsTheBuild)
 TEST(SoundBuild, UnknownNameFailsAndWritesNothing)
 {
     const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
-    const std::filesystem::path output = temp.path / "SFX_Nothing.ogg";
+    ASSERT_FALSE(temp.Path().empty());
+    const std::filesystem::path output = temp.File("SFX_Nothing.ogg");
     EXPECT_EQ(MakeSound("SFX_Nothing", output), 2);
     EXPECT_FALSE(std::filesystem::exists(output));
 }
@@ -74,12 +55,12 @@ TEST(SoundBuild, UnknownNameFailsAndWritesNothing)
 TEST(SoundBuild, OutputThatCannotBeReplacedFailsAndLeavesNoPartialFile)
 {
     const TempFolder temp;
-    ASSERT_FALSE(temp.path.empty());
+    ASSERT_FALSE(temp.Path().empty());
     // A folder stands where the sound should go: the sound is made but cannot be moved
     // into place.
-    const std::filesystem::path output = temp.path / "click.ogg";
+    const std::filesystem::path output = temp.File("click.ogg");
     std::filesystem::create_directory(output);
     EXPECT_EQ(MakeSound("SFX_Button_Click", output), 1);
     EXPECT_TRUE(std::filesystem::is_directory(output));
-    EXPECT_FALSE(std::filesystem::exists(temp.path / "click.ogg.partial"));
+    EXPECT_FALSE(std::filesystem::exists(temp.File("click.ogg.partial")));
 }

@@ -2,6 +2,7 @@
 // string tuning and the Ogg writer.
 
 #include "MediaDecoder.h"
+#include "tests/support/TempFolder.h"
 
 #include "content/audio/synth/Arranger.h"
 #include "content/audio/synth/Instruments.h"
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace synth;
 
@@ -219,14 +218,13 @@ TEST(Instruments, PluckedStringsAreInTune)
 
 TEST(OggWriter, DecodesToTheExactLengthAndALoopStaysClean)
 {
-    char folder[] = "/tmp/ogg-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/loop.ogg";
+    const TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string path = folder.File("loop.ogg");
     // 300 whole periods of 441 Hz in exactly 30000 frames: a perfect loop.
     const StereoBuffer loop = Sine(441.0, 30000, 0.5f);
     ASSERT_TRUE(WriteOggVorbis(loop, path, 7));
     const DecodedSound decoded = DecodeOgg(path);
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_EQ(decoded.channels, 2);
     EXPECT_EQ(decoded.sampleRate, kSampleRate);
