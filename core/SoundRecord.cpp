@@ -33,23 +33,19 @@ bool SoundRecord::Load(const std::string& path)
 {
     const std::uint32_t hash = HashSoundPath(path);
     auto found = gAudio.soundTable.find(hash);
-    if (found != gAudio.soundTable.end())
+    if (found == gAudio.soundTable.end())
     {
-        chunk = found->second;
-        owned = false;
-        loaded = true;
-        return true;
+        Mix_Chunk* sample = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        if (sample == nullptr)
+        {
+            std::printf("Error loading sound %s: %s", path.c_str(), Mix_GetError());
+            std::fflush(stdout);
+            return false;
+        }
+        found = gAudio.soundTable.emplace(hash, sample).first;
     }
-    Mix_Chunk* sample = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (sample == nullptr)
-    {
-        std::printf("Error loading sound %s: %s", path.c_str(), Mix_GetError());
-        std::fflush(stdout);
-        return false;
-    }
+    chunk = found->second;
     owned = false;
-    gAudio.soundTable[hash] = sample;
-    chunk = sample;
     loaded = true;
     return true;
 }
