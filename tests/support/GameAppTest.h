@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 // Test fixture with a GameApp whose working directory and game directory are a fresh
 // temporary folder, so that "log.txt" and relative paths land there.
