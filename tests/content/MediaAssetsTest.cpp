@@ -3,15 +3,18 @@
 #include "AssetPaths.h"
 #include "MediaDecoder.h"
 
+#include "engine/NEImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace
 {
 
-constexpr unsigned kLargestTextureSide = 4096;
+constexpr int kLargestTextureSide = 4096;
 constexpr long kMixerRate = 44100;
 constexpr float kSilentPeak = 0.01f;
 constexpr std::size_t kSeamWindowFrames = 882; // 20 ms
@@ -46,10 +49,11 @@ TEST(ImageAssets, EveryPngDecodesToAUsableTexture)
     ASSERT_FALSE(images.empty()) << "no images under assets/";
     for (const std::filesystem::path& path : images)
     {
-        const DecodedImage image = DecodePng(path.string());
-        EXPECT_TRUE(image.ok) << path << ": " << image.error;
-        EXPECT_GT(image.width, 0u) << path;
-        EXPECT_GT(image.height, 0u) << path;
+        NEImage image;
+        std::string error;
+        EXPECT_TRUE(NEImageLoad(path.c_str(), &image, &error)) << path << ": " << error;
+        EXPECT_GT(image.width, 0) << path;
+        EXPECT_GT(image.height, 0) << path;
         EXPECT_LE(image.width, kLargestTextureSide) << path;
         EXPECT_LE(image.height, kLargestTextureSide) << path;
     }

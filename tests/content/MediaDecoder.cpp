@@ -1,6 +1,5 @@
 #include "MediaDecoder.h"
 
-#include <png.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -12,30 +11,6 @@ namespace
 constexpr int kReadFrames = 4096;
 
 } // namespace
-
-DecodedImage DecodePng(const std::string& path)
-{
-    DecodedImage result;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
-    {
-        result.error = image.message;
-        return result;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0)
-    {
-        result.error = image.message;
-        png_image_free(&image);
-        return result;
-    }
-    result.ok = true;
-    result.width = image.width;
-    result.height = image.height;
-    return result;
-}
 
 double DecodedSound::Seconds() const
 {

@@ -4,18 +4,6 @@
 #include <string>
 #include <vector>
 
-// The outcome of decoding a PNG image completely.
-struct DecodedImage
-{
-    bool ok = false;
-    std::string error;
-    unsigned width = 0;
-    unsigned height = 0;
-};
-
-// Decodes a PNG file to 8-bit RGBA rows with libpng.
-DecodedImage DecodePng(const std::string& path);
-
 // The outcome of decoding an Ogg Vorbis file completely.
 struct DecodedSound
 {
