@@ -67,8 +67,6 @@ NE_API int NEPlatformSetWindowed(int x, int y, int width, int height);
 // Fullscreen presentation: borderless, topmost, covering (0, 0, width, height). Waits until
 // the X server has applied it. 1 on success.
 NE_API int NEPlatformSetBorderlessTopmost(int width, int height);
-// Client area position and size as the platform reports them now.
-NE_API void NEPlatformGetWindowRect(int* x, int* y, int* width, int* height);
 // Takes every pending event from SDL's queue and turns window events into messages for the
 // window procedure. Does nothing without a window.
 NE_API void NEPlatformPumpMessages();

@@ -417,24 +417,6 @@ int NEPlatformSetBorderlessTopmost(int width, int height)
     return 1;
 }
 
-void NEPlatformGetWindowRect(int* x, int* y, int* width, int* height)
-{
-    int wx = 0, wy = 0, ww = 0, wh = 0;
-    if (sWindow)
-    {
-        SDL_GetWindowPosition(sWindow, &wx, &wy);
-        SDL_GetWindowSize(sWindow, &ww, &wh);
-    }
-    if (x)
-        *x = wx;
-    if (y)
-        *y = wy;
-    if (width)
-        *width = ww;
-    if (height)
-        *height = wh;
-}
-
 void NEPlatformPumpMessages()
 {
     if (!sWindow || !NEPlatformIsVideoRunning())
