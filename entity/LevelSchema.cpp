@@ -42,6 +42,12 @@ unsigned MaskKind(const std::string& type)
     return type == "Polygon" ? kLevelMaskPolygon : 0u;
 }
 
+// The image a graphic draws: the loader's replacement when given, else the file's "file".
+std::string ImageFile(const ArcNode& graphic, const std::string& image)
+{
+    return image.empty() ? graphic.GetParameter("file", "") : image;
+}
+
 // The kind bit of a graphic "type", or 0 for an unknown type.
 unsigned GraphicKind(const std::string& type)
 {
@@ -225,28 +231,29 @@ const ArcNode* LevelElement::GraphicNode() const
     return nullptr;
 }
 
+void LevelElement::PlaceQuad(const ArcNode& graphic, Graphics& quad) const
+{
+    quad.width = ChildNumber(&graphic, "width");
+    quad.height = ChildNumber(&graphic, "height");
+    quad.offset = {ChildNumber(&graphic, "x"), ChildNumber(&graphic, "y")};
+    quad.angle = ChildNumber(&graphic, "angle");
+}
+
 Graphics* LevelElement::MakeSprite(const ArcNode& graphic, const std::string& image) const
 {
     auto* sprite = new Sprite;
-    sprite->SetTexture((image.empty() ? graphic.GetParameter("file", "") : image).c_str());
-    sprite->width = ChildNumber(&graphic, "width");
-    sprite->height = ChildNumber(&graphic, "height");
-    sprite->offset = {ChildNumber(&graphic, "x"), ChildNumber(&graphic, "y")};
-    sprite->angle = ChildNumber(&graphic, "angle");
+    sprite->SetTexture(ImageFile(graphic, image).c_str());
+    PlaceQuad(graphic, *sprite);
     return sprite;
 }
 
 Graphics* LevelElement::MakeTexturedMesh(const ArcNode& graphic, const std::string& image) const
 {
     auto* mesh = new TexturedMesh;
-    const std::string texture = image.empty() ? graphic.GetParameter("file", "") : image;
-    mesh->SetTexture(texture.c_str(), ChildNumber(&graphic, "scrollX"),
+    mesh->SetTexture(ImageFile(graphic, image).c_str(), ChildNumber(&graphic, "scrollX"),
                      ChildNumber(&graphic, "scrollY"), ChildNumber(&graphic, "tileX"),
                      ChildNumber(&graphic, "tileY"));
-    mesh->width = ChildNumber(&graphic, "width");
-    mesh->height = ChildNumber(&graphic, "height");
-    mesh->offset = {ChildNumber(&graphic, "x"), ChildNumber(&graphic, "y")};
-    mesh->angle = ChildNumber(&graphic, "angle");
+    PlaceQuad(graphic, *mesh);
     return mesh;
 }
 

@@ -120,6 +120,8 @@ private:
     int ChildInteger(const ArcNode* child, const std::string& parameter) const;
     // One mask from a "CollisionMask" child of an accepted kind, or null.
     CollisionMask* MakeMask(const ArcNode& mask, Entity& entity, unsigned kinds) const;
+    // Reads the size, offset and angle of a sprite or tiled mesh from its "Graphic" child.
+    void PlaceQuad(const ArcNode& graphic, Graphics& quad) const;
     // The graphic of each type.
     Graphics* MakeSprite(const ArcNode& graphic, const std::string& image) const;
     Graphics* MakeTexturedMesh(const ArcNode& graphic, const std::string& image) const;
