@@ -11,8 +11,6 @@ namespace
 
 // How many temporary names are tried before giving up when others are taken.
 constexpr int kTemporaryNameAttempts = 100;
-// Permissions of a new file before the process umask is applied.
-constexpr mode_t kNewFileMode = 0666;
 
 // The folder holding path, for flushing the rename to disk.
 std::string FolderOf(const std::string& path)

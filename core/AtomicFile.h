@@ -2,6 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+
+// Permissions of a newly created file before the process umask is applied.
+inline constexpr mode_t kNewFileMode = 0666;
 
 // How a file replacement ended. On failure errno still describes the cause.
 enum class AtomicFileResult

@@ -17,8 +17,6 @@ namespace
 constexpr std::size_t kLogFlushThreshold = 512;
 // The log file, always in the working directory.
 constexpr const char* kLogFileName = "log.txt";
-// Permissions of a newly created file before the process umask is applied.
-constexpr mode_t kNewFileMode = 0666;
 
 // Writes text and a line feed to standard output.
 void EchoLine(const std::string& text)
