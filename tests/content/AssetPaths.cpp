@@ -1,9 +1,9 @@
 #include "AssetPaths.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace
@@ -192,7 +192,7 @@ std::vector<AssetReference> ScanGameSources(const std::filesystem::path& sourceR
             {
                 const std::string relative =
                     std::filesystem::relative(file, sourceRoot).generic_string();
-                for (const AssetLiteral& literal : FindAssetLiterals(ReadFileBytes(file)))
+                for (const AssetLiteral& literal : FindAssetLiterals(ReadTestFile(file.string())))
                 {
                     references.push_back(
                         {literal.path, relative + ":" + std::to_string(literal.line)});
@@ -206,7 +206,7 @@ std::vector<AssetReference> ScanGameSources(const std::filesystem::path& sourceR
 std::vector<AssetReference> ReadAssetList(const std::filesystem::path& listFile)
 {
     std::vector<AssetReference> references;
-    std::istringstream lines(ReadFileBytes(listFile));
+    std::istringstream lines(ReadTestFile(listFile.string()));
     std::string text;
     for (int line = 1; std::getline(lines, text); ++line)
     {
@@ -258,10 +258,4 @@ std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::pat
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::string ReadFileBytes(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }

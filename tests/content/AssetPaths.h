@@ -42,6 +42,3 @@ std::string MissingAssets(const std::vector<AssetReference>& references);
 // Every regular file below a folder whose name ends with the extension (".png"), sorted.
 std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& folder,
                                                       std::string_view extension);
-
-// The whole content of a file, or empty text when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& file);

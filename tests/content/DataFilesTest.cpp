@@ -4,6 +4,7 @@
 #include "AssetPaths.h"
 
 #include "core/ArcNode.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ class ArcFile
 public:
     explicit ArcFile(const std::string& path)
     {
-        std::string bytes = ReadFileBytes(path);
+        std::string bytes = ReadTestFile(path);
         ArcNode::Scramble(bytes.data(), bytes.size());
         ArcNode::ParseError error;
         parsed = root.Parse(bytes, &error);

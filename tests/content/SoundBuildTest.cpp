@@ -31,14 +31,14 @@ TEST(SoundBuild, EveryRunWritesTheSameBytesAsTheBuild)
     // A one-shot sound and an ambience loop, written at the two encoder qualities.
     for (const char* name : {"SFX_Button_Click", "SFX_Footsteps"})
     {
-        const std::filesystem::path first = temp.File(name + std::string("-1.ogg"));
-        const std::filesystem::path second = temp.File(name + std::string("-2.ogg"));
+        const std::string first = temp.File(name + std::string("-1.ogg"));
+        const std::string second = temp.File(name + std::string("-2.ogg"));
         ASSERT_EQ(MakeSound(name, first), 0) << name;
         ASSERT_EQ(MakeSound(name, second), 0) << name;
-        const std::string bytes = ReadFileBytes(first);
+        const std::string bytes = ReadTestFile(first);
         EXPECT_FALSE(bytes.empty()) << name;
-        EXPECT_EQ(bytes, ReadFileBytes(second)) << name << " differs between runs";
-        EXPECT_EQ(bytes, ReadFileBytes(std::string("assets/audio/sfx/") + name + ".ogg"))
+        EXPECT_EQ(bytes, ReadTestFile(second)) << name << " differs between runs";
+        EXPECT_EQ(bytes, ReadTestFile(std::string("assets/audio/sfx/") + name + ".ogg"))
             << name << " differs from the built asset";
     }
 }
