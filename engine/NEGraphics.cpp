@@ -133,14 +133,9 @@ void AttachStage(GLuint program, GLenum stage, const char* source)
     }
 }
 
-// Sets every uniform value to what a freshly linked program holds: zero.
-void ResetValues(NEGfxUniformValues& values)
-{
-    std::memset(&values, 0, sizeof(values));
-}
-
 NEGfxProgram BuildProgram(const char* vertexSource, const char* fragmentSource)
 {
+    // Every held uniform value starts at zero, as in a freshly linked program.
     NEGfxProgram program = {};
     program.name = glCreateProgram();
     AttachStage(program.name, GL_VERTEX_SHADER, vertexSource);
@@ -158,7 +153,6 @@ NEGfxProgram BuildProgram(const char* vertexSource, const char* fragmentSource)
     program.uTintColor = glGetUniformLocation(program.name, "uTintColor");
     program.uTexture = glGetUniformLocation(program.name, "uTexture");
     program.uTextureOffset = glGetUniformLocation(program.name, "uTextureOffset");
-    ResetValues(program.values);
     return program;
 }
 
