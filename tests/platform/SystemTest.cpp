@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The system module on a real window of the Xvfb screen (1920x1080): start-up, placement,
@@ -19,6 +21,20 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 // The reference client area centred by the integer formula of NESysInit.
 constexpr XClientArea kCentred = {1920 / 2 - 1280 / 2, 1080 / 2 - 720 / 2, 1280, 720};
+
+// The icon property as this test's own X connection sees it, read until it has the expected
+// length or a second has passed: the server may serve this connection before the game's.
+long WaitForIconLength(unsigned long window, long expected)
+{
+    constexpr int kAttempts = 100;
+    long length = XGetIconLength(window);
+    for (int attempt = 0; attempt < kAttempts && length != expected; ++attempt)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        length = XGetIconLength(window);
+    }
+    return length;
+}
 
 void ExpectArea(const XClientArea& actual, const XClientArea& expected)
 {
@@ -93,7 +109,7 @@ TEST_F(GameWindowTest, TitleAndIconReachTheWindowSystem)
     // A 2x3 icon: the property holds width, height and one value per pixel.
     std::vector<unsigned char> rgba(2 * 3 * 4, 0xFF);
     EXPECT_EQ(NESysSetWindowIcon(rgba.data(), 2, 3), 1);
-    EXPECT_EQ(XGetIconLength(window), 2 + 2 * 3);
+    EXPECT_EQ(WaitForIconLength(window, 2 + 2 * 3), 2 + 2 * 3);
     EXPECT_EQ(NESysSetWindowIcon(nullptr, 2, 3), 0);
 }
 
