@@ -114,34 +114,49 @@ Keyword Identify(const char* bytes)
                                                                    : Keyword::Unrecognized;
 }
 
-// Marks with its top bit every byte of the word at bytes that may be a keyword byte:
-// every keyword byte is either "}" or has its top bit set. Exact for the lowest marked
-// byte, which is all the scanner uses.
-std::uint64_t KeywordByteCandidates(const char* bytes)
+// The scanner looks for keyword bytes through a bitmap of the content, one bit per byte,
+// made for this many bytes at a time.
+constexpr std::size_t kChunkSize = 64;
+
+// One bit per byte of the kChunkSize bytes at bytes, the first byte lowest, set where a
+// keyword byte may be: every keyword byte is "}" or has its top bit set. Names and values
+// are mostly ASCII, so nearly every mark is a keyword byte; the scanner checks each one.
+std::uint64_t ChunkCandidates(const char* bytes)
 {
+    static_assert(std::endian::native == std::endian::little,
+                  "the first byte of a word must be its lowest");
+#if defined(__SSE2__)
+    constexpr std::size_t kVectorSize = 16;
+    const __m128i braces = _mm_set1_epi8(0x7d);
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < kChunkSize; i += kVectorSize)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i marked = _mm_or_si128(block, _mm_cmpeq_epi8(block, braces));
+        marks |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(marked)))
+                 << i;
+    }
+    return marks;
+#else
+    // A word at a time: the top bit of each byte that is "}" or has its top bit set,
+    // gathered into the lowest byte by one multiplication.
     constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     constexpr std::uint64_t kBraces = 0x7d7d7d7d7d7d7d7dull;
-    std::uint64_t word;
-    std::memcpy(&word, bytes, kWordSize);
-    const std::uint64_t braces = word ^ kBraces; // a zero byte where a "}" was
-    const std::uint64_t hasBrace = (braces - kLowBits) & ~braces & kHighBits;
-    return (word & kHighBits) | hasBrace;
-}
-
-#if defined(__SSE2__)
-// Bytes examined at once by the vector search.
-constexpr std::size_t kVectorSize = 16;
-
-// One bit per byte of the 16 bytes at bytes, set where a keyword byte may be ("}" or a
-// byte with its top bit set); the lowest bit stands for the first byte.
-std::uint32_t VectorKeywordByteCandidates(const char* bytes)
-{
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i braces = _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7d));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(block, braces)));
-}
+    constexpr std::uint64_t kGatherTopBits = 0x0102040810204080ull;
+    constexpr int kGatherShift = 56;
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < kChunkSize; i += kWordSize)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, kWordSize);
+        const std::uint64_t braces = word ^ kBraces; // a zero byte where a "}" was
+        const std::uint64_t topBits = (word | ((braces - kLowBits) & ~braces)) & kHighBits;
+        marks |= (((topBits >> 7) * kGatherTopBits) >> kGatherShift) << i;
+    }
+    return marks;
 #endif
+}
 
 // A parameter name or value, which the scanner may gather from several runs of text
 // (a repeated parameter name or value keyword continues the text). A single run, the
@@ -197,14 +212,24 @@ enum class TextAfter
 class ArcScanner
 {
 public:
-    ArcScanner(std::string_view plain, ArcNode& root) : plain_(plain), current_(&root) {}
+    ArcScanner(std::shared_ptr<const std::string> content, ArcNode& root)
+        : content_(std::move(content)), plain_(*content_), current_(&root)
+    {
+    }
 
     // Scans every byte; false at the first syntax error, described by error().
     bool Run()
     {
         while (position_ < plain_.size() && !failed_)
         {
-            StepBetweenTokens();
+            if (parameterName_.Empty() && parameterValue_.Empty())
+            {
+                RunWellFormed();
+            }
+            if (position_ < plain_.size() && !failed_)
+            {
+                StepBetweenTokens();
+            }
         }
         StoreHeaderParameters();
         return !failed_;
@@ -213,6 +238,80 @@ public:
     const ArcNode::ParseError& error() const { return error_; }
 
 private:
+    // Files the writer produced follow the grammar exactly: every keyword is whole and
+    // followed by more content, and every parameter is a name, its value and their end
+    // keyword in a row. This loop takes such content a whole element header or parameter
+    // at a time, with the grammar predicting each next keyword, and returns, without
+    // having changed anything, at the first thing that needs the general steps: damaged
+    // content, a keyword that ends the content, a parameter with an empty name. What it
+    // does is exactly what those steps would do with the same bytes.
+    void RunWellFormed()
+    {
+        for (;;)
+        {
+            const std::size_t at = position_;
+            if (KeywordAt(at, kParameterName))
+            {
+                if (!inHeader_ || !TakeWholeParameter(at + kKeywordLength))
+                {
+                    return;
+                }
+            }
+            else if (KeywordAt(at, kOpenElement))
+            {
+                const std::size_t nameEnd = FindKeywordByte(at + kKeywordLength);
+                if (inHeader_ || nameEnd == plain_.size())
+                {
+                    return;
+                }
+                inHeader_ = true;
+                OpenNode(plain_.substr(at + kKeywordLength, nameEnd - at - kKeywordLength));
+                position_ = nameEnd;
+            }
+            else if (KeywordAt(at, kEndOfHeader) && inHeader_)
+            {
+                OnEndOfHeader(at);
+                position_ = at + kKeywordLength;
+            }
+            else if (KeywordAt(at, kCloseElement))
+            {
+                OnCloseElement();
+                position_ = at + kKeywordLength;
+            }
+            else
+            {
+                return;
+            }
+        }
+    }
+
+    // Takes the parameter whose name starts at nameStart, just after its name keyword,
+    // when its value and end keywords follow in order; false, with nothing changed, if not.
+    bool TakeWholeParameter(std::size_t nameStart)
+    {
+        const std::size_t nameEnd = FindKeywordByte(nameStart);
+        if (nameEnd == nameStart || !KeywordAt(nameEnd, kParameterValue))
+        {
+            return false;
+        }
+        const std::size_t valueStart = nameEnd + kKeywordLength;
+        const std::size_t valueEnd = FindKeywordByte(valueStart);
+        if (!KeywordAt(valueEnd, kParameterEnd))
+        {
+            return false;
+        }
+        KeepParameter(nameStart, nameEnd - nameStart, valueStart, valueEnd - valueStart);
+        position_ = valueEnd + kKeywordLength;
+        return true;
+    }
+
+    // True when that keyword lies at position and is acted on: more content follows it.
+    bool KeywordAt(std::size_t position, std::string_view keyword) const
+    {
+        return position + kKeywordLength < plain_.size() &&
+               std::memcmp(plain_.data() + position, keyword.data(), kKeywordLength) == 0;
+    }
+
     // Collects up to a whole keyword; the byte after it (another keyword byte or any
     // other byte) makes it act. A keyword that ends exactly at the end of the content is
     // never acted on.
@@ -285,52 +384,54 @@ private:
     }
 
     // The position of the first keyword byte at or after from, or the end of the content.
-    // Names and values are mostly ASCII, so the scan goes 16 bytes (where the processor
-    // has SSE2) or a word at a time and jumps to the first candidate byte found.
-    std::size_t FindKeywordByte(std::size_t from) const
+    // Texts are short and many, so instead of examining the bytes after each one, the scan
+    // classifies the content once, a window at a time, and jumps from mark to mark.
+    std::size_t FindKeywordByte(std::size_t from)
     {
-        std::size_t i = from;
-#if defined(__SSE2__)
-        if (SearchBlocks<kVectorSize, 1>(i, VectorKeywordByteCandidates))
+        for (;;)
         {
-            return i;
+            while (from < windowEnd_)
+            {
+                const std::size_t offset = from - windowStart_;
+                const std::uint64_t marks = window_[offset / kChunkSize] >> (offset % kChunkSize);
+                if (marks == 0)
+                {
+                    from += kChunkSize - offset % kChunkSize;
+                    continue;
+                }
+                const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(marks));
+                if (kIsKeywordByte[static_cast<unsigned char>(plain_[at])])
+                {
+                    return at;
+                }
+                from = at + 1;
+            }
+            if (from >= plain_.size())
+            {
+                return plain_.size();
+            }
+            FillWindow(from);
         }
-#endif
-        if (SearchBlocks<kWordSize, 8>(i, KeywordByteCandidates))
-        {
-            return i;
-        }
-        while (i < plain_.size() && !kIsKeywordByte[static_cast<unsigned char>(plain_[i])])
-        {
-            ++i;
-        }
-        return i;
     }
 
-    // Moves i through whole blocks of kBlockSize bytes; candidatesOf marks each byte of a
-    // block that may be a keyword byte with kBitsPerByte bits, the first byte lowest. True
-    // with i on a keyword byte, false with i where fewer than a block's bytes remain.
-    template <std::size_t kBlockSize, int kBitsPerByte, typename CandidateMask>
-    bool SearchBlocks(std::size_t& i, CandidateMask (*candidatesOf)(const char*)) const
+    // Classifies the window of content that starts at the chunk holding from. The last
+    // chunk of the content is classified from a copy padded with bytes that are no mark.
+    [[gnu::noinline]] void FillWindow(std::size_t from)
     {
-        static_assert(std::endian::native == std::endian::little,
-                      "the lowest bits of a candidate mask must be the first bytes");
-        while (i + kBlockSize <= plain_.size())
+        windowStart_ = from - from % kChunkSize;
+        windowEnd_ = std::min(plain_.size(), windowStart_ + kWindowChunks * kChunkSize);
+        std::size_t chunk = 0;
+        std::size_t at = windowStart_;
+        for (; at + kChunkSize <= windowEnd_; at += kChunkSize)
         {
-            const CandidateMask candidates = candidatesOf(plain_.data() + i);
-            if (candidates == 0)
-            {
-                i += kBlockSize;
-                continue;
-            }
-            i += static_cast<std::size_t>(std::countr_zero(candidates) / kBitsPerByte);
-            if (kIsKeywordByte[static_cast<unsigned char>(plain_[i])])
-            {
-                return true;
-            }
-            ++i;
+            window_[chunk++] = ChunkCandidates(plain_.data() + at);
         }
-        return false;
+        if (at < windowEnd_)
+        {
+            char padded[kChunkSize] = {};
+            std::memcpy(padded, plain_.data() + at, windowEnd_ - at);
+            window_[chunk] = ChunkCandidates(padded);
+        }
     }
 
     // The element name is complete: its node becomes the current one.
@@ -447,35 +548,69 @@ private:
         parameterValue_.Clear();
     }
 
-    // A parameter whose name and value are single runs of the content is kept as views
-    // of them until its header ends. One gathered from several runs (only damaged files
-    // have those) is stored at once, after the ones before it, so that of two values of
-    // one name the later still wins.
+    // A parameter whose name and value are single runs of the content is kept as the
+    // place of those runs until its header ends. One gathered from several runs (only
+    // damaged files have those) is stored at once, after the ones before it, so that of
+    // two values of one name the later still wins.
     void StoreParameter()
     {
         if (parameterName_.IsOneRun() && parameterValue_.IsOneRun())
         {
-            header_.emplace_back(parameterName_.View(), parameterValue_.View());
+            const std::string_view name = parameterName_.View();
+            const std::string_view value = parameterValue_.View();
+            KeepParameter(OffsetOf(name), name.size(), OffsetOf(value), value.size());
             return;
         }
         StoreHeaderParameters();
         current_->parameters.insert_or_assign(parameterName_.View(), parameterValue_.View());
     }
 
+    // Where a text that is a run of the content lies in it. A text that was never given
+    // has no place; it is empty and put at the scan position.
+    std::size_t OffsetOf(std::string_view text) const
+    {
+        return text.data() == nullptr ? position_
+                                      : static_cast<std::size_t>(text.data() - plain_.data());
+    }
+
+    // Keeps a parameter of the open header, a name and a value at those places in the
+    // content. The span is written where it is kept: building it elsewhere and copying it
+    // in stalls the processor on reading back what it just wrote.
+    void KeepParameter(std::size_t nameOffset, std::size_t nameSize, std::size_t valueOffset,
+                       std::size_t valueSize)
+    {
+        ArcParameters::Span& span = header_.emplace_back();
+        span.nameOffset = nameOffset;
+        span.nameSize = nameSize;
+        span.valueOffset = valueOffset;
+        span.valueSize = valueSize;
+    }
+
     // Hands the parameters kept for the open header to its node when the header ends (or
-    // the scan stops inside it): the node's array is allocated once at its final size and
-    // every text is copied once, straight from the content.
+    // the scan stops inside it). Their texts stay where they are in the content.
     void StoreHeaderParameters()
     {
-        ArcParameters& target = current_->parameters;
-        target.reserve(target.size() + header_.size());
-        for (const auto& [name, value] : header_)
+        if (header_.empty())
         {
-            target.insert_or_assign(name, value);
+            return;
+        }
+        ArcParameters& target = current_->parameters;
+        if (target.empty())
+        {
+            target.AssignFromContent(content_, header_);
+        }
+        else
+        {
+            for (const ArcParameters::Span& span : header_)
+            {
+                target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
+                                        plain_.substr(span.valueOffset, span.valueSize));
+            }
         }
         header_.clear();
     }
 
+    std::shared_ptr<const std::string> content_;
     std::string_view plain_;
     ArcNode* current_;
     std::size_t position_ = 0;
@@ -483,81 +618,26 @@ private:
     bool failed_ = false;
     GatheredText parameterName_;
     GatheredText parameterValue_;
-    // The open header's parameters in file order, as views of the content.
-    std::vector<std::pair<std::string_view, std::string_view>> header_;
+    // The keyword byte marks of the content from windowStart_ to windowEnd_.
+    static constexpr std::size_t kWindowChunks = 256;
+    std::array<std::uint64_t, kWindowChunks> window_;
+    std::size_t windowStart_ = 0;
+    std::size_t windowEnd_ = 0;
+    // The open header's parameters in file order, as places in the content.
+    std::vector<ArcParameters::Span> header_;
     ArcNode::ParseError error_;
 };
 
-// True when name a comes before name b in ascending byte order, the order of std::string.
-// Names mostly differ in their first bytes, so a plain loop beats a library call.
-bool NameBelow(std::string_view a, std::string_view b)
-{
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i)
-    {
-        if (a[i] != b[i])
-        {
-            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-        }
-    }
-    return a.size() < b.size();
-}
-
-// The first pair in [first, last) whose name is not below name.
-template <typename Iterator>
-Iterator LowerBoundByName(Iterator first, Iterator last, std::string_view name)
-{
-    return std::lower_bound(first, last, name,
-                            [](const ArcParameters::value_type& entry, std::string_view key)
-                            { return NameBelow(entry.first, key); });
-}
-
 } // namespace
-
-// Files are written with sorted parameters, so a name above the last one is the usual
-// case and is answered without a search.
-std::pair<ArcParameters::iterator, bool> ArcParameters::Locate(std::string_view name)
-{
-    if (entries_.empty() || NameBelow(entries_.back().first, name))
-    {
-        return {entries_.end(), false};
-    }
-    const iterator at = LowerBoundByName(entries_.begin(), entries_.end(), name);
-    return {at, at->first == name};
-}
-
-ArcParameters::iterator ArcParameters::find(std::string_view name)
-{
-    const auto [at, found] = Locate(name);
-    return found ? at : entries_.end();
-}
-
-ArcParameters::const_iterator ArcParameters::find(std::string_view name) const
-{
-    const const_iterator at = LowerBoundByName(entries_.begin(), entries_.end(), name);
-    return at != entries_.end() && at->first == name ? at : entries_.end();
-}
-
-std::string& ArcParameters::operator[](std::string_view name)
-{
-    const auto [at, found] = Locate(name);
-    return found ? at->second : entries_.emplace(at, name, std::string())->second;
-}
-
-std::size_t ArcParameters::erase(std::string_view name)
-{
-    const auto [at, found] = Locate(name);
-    if (!found)
-    {
-        return 0;
-    }
-    entries_.erase(at);
-    return 1;
-}
 
 bool ArcNode::Parse(std::string_view plain, ParseError* error)
 {
-    ArcScanner scanner(plain, *this);
+    return Parse(std::make_shared<const std::string>(plain), error);
+}
+
+bool ArcNode::Parse(std::shared_ptr<const std::string> plain, ParseError* error)
+{
+    ArcScanner scanner(std::move(plain), *this);
     if (scanner.Run())
     {
         return true;
@@ -608,7 +688,7 @@ std::string ArcNode::GetParameter(const std::string& parameterName,
                                   const std::string& defaultValue) const
 {
     const auto found = parameters.find(parameterName);
-    return found == parameters.end() ? defaultValue : found->second;
+    return found == parameters.end() ? defaultValue : std::string(found->second);
 }
 
 void ArcNode::SetParameter(const std::string& parameterName, const std::string& value)
@@ -654,7 +734,7 @@ void ArcNode::PrintTo(std::string& text) const
     text += "<" + name + " ";
     for (const auto& [parameterName, value] : parameters)
     {
-        text += parameterName + "='" + value + "' ";
+        text.append(parameterName).append("='").append(value).append("' ");
     }
     if (children.empty())
     {

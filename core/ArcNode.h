@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/ArcParameters.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // The result of converting a parameter text to a number: the value, or the conversion
@@ -15,81 +17,6 @@ template <typename T> struct ArcNumber
 
     // True when the text held a number in range.
     bool Ok() const { return error == nullptr; }
-};
-
-// The parameters of one element: name/value pairs sorted by name in ascending byte order,
-// one value per name, with the lookups and updates of a std::map. The pairs lie in one
-// array: an element holds a handful of them and a level file hundreds of thousands, so a
-// tree node per parameter would cost more than reading the file. Iteration yields the
-// pairs in name order; a name must not be changed through an iterator. Unlike with a
-// std::map, inserting or erasing moves the pairs: earlier iterators and references to
-// names and values are no longer valid afterwards.
-class ArcParameters
-{
-public:
-    using value_type = std::pair<std::string, std::string>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
-
-    // The first pair in name order.
-    iterator begin() { return entries_.begin(); }
-    // The first pair in name order.
-    const_iterator begin() const { return entries_.begin(); }
-    // Past the last pair.
-    iterator end() { return entries_.end(); }
-    // Past the last pair.
-    const_iterator end() const { return entries_.end(); }
-    // The number of parameters.
-    std::size_t size() const { return entries_.size(); }
-    // True when there are no parameters.
-    bool empty() const { return entries_.empty(); }
-
-    // The pair of that name, or end().
-    iterator find(std::string_view name);
-    // The pair of that name, or end().
-    const_iterator find(std::string_view name) const;
-    // 1 when there is a parameter of that name, otherwise 0.
-    std::size_t count(std::string_view name) const { return contains(name) ? 1 : 0; }
-    // True when there is a parameter of that name.
-    bool contains(std::string_view name) const { return find(name) != end(); }
-    // The value of that name, inserted empty when there is none.
-    std::string& operator[](std::string_view name);
-    // Inserts a parameter or replaces its value; true when it was inserted.
-    template <typename Name, typename Value>
-    std::pair<iterator, bool> insert_or_assign(Name&& name, Value&& value)
-    {
-        const auto [at, found] = Locate(name);
-        if (found)
-        {
-            at->second = std::forward<Value>(value);
-            return {at, false};
-        }
-        return {entries_.emplace(at, std::forward<Name>(name), std::forward<Value>(value)), true};
-    }
-    // Inserts a parameter unless the name is taken (then its value stays); true when
-    // it was inserted.
-    template <typename Name, typename Value>
-    std::pair<iterator, bool> emplace(Name&& name, Value&& value)
-    {
-        const auto [at, found] = Locate(name);
-        if (found)
-        {
-            return {at, false};
-        }
-        return {entries_.emplace(at, std::forward<Name>(name), std::forward<Value>(value)), true};
-    }
-    // Removes the parameter of that name; the number removed (0 or 1).
-    std::size_t erase(std::string_view name);
-    // Removes every parameter.
-    void clear() { entries_.clear(); }
-    // Makes room for capacity parameters in all.
-    void reserve(std::size_t capacity) { entries_.reserve(capacity); }
-
-private:
-    // Where a pair of that name is or belongs, and whether it is there.
-    std::pair<iterator, bool> Locate(std::string_view name);
-
-    std::vector<value_type> entries_;
 };
 
 // One element of an .arc data file: a name, text parameters sorted by name and child
@@ -126,8 +53,11 @@ public:
     // Appends this node's plain byte form (only the children when it is a root).
     void Serialize(std::string& output) const;
     // Parses plain (descrambled) content, appending its elements to this node's children;
-    // on a syntax error fills error (when given) and returns false.
+    // on a syntax error fills error (when given) and returns false. The parameters read
+    // keep their texts in one copy of the content that they share.
     bool Parse(std::string_view plain, ParseError* error);
+    // The same with content the parameters read may share as it is.
+    bool Parse(std::shared_ptr<const std::string> plain, ParseError* error);
 
     // The value of a parameter, or defaultValue when there is none of that name.
     std::string GetParameter(const std::string& parameterName,

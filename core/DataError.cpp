@@ -47,7 +47,7 @@ std::string RequiredParameter(const ArcNode& node, const std::string& parameter,
     {
         FatalDataError(file, node.name, parameter, "missing parameter");
     }
-    return found->second;
+    return std::string(found->second);
 }
 
 } // namespace

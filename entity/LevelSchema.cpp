@@ -126,8 +126,7 @@ std::string LevelElement::Label(const ArcNode* child) const
     return label;
 }
 
-const std::string& LevelElement::RequiredText(const ArcNode* child,
-                                              const std::string& parameter) const
+std::string LevelElement::RequiredText(const ArcNode* child, const std::string& parameter) const
 {
     const ArcNode& source = child != nullptr ? *child : node;
     auto found = source.parameters.find(parameter);
@@ -135,7 +134,7 @@ const std::string& LevelElement::RequiredText(const ArcNode* child,
     {
         FatalDataError(file, Label(child), parameter, "missing parameter");
     }
-    return found->second;
+    return std::string(found->second);
 }
 
 float LevelElement::ChildNumber(const ArcNode* child, const std::string& parameter) const

@@ -113,7 +113,7 @@ private:
     std::string Label(const ArcNode* child) const;
     // The text of a parameter of this element or of one of its children (null for the
     // element itself); a missing parameter is a fatal data error.
-    const std::string& RequiredText(const ArcNode* child, const std::string& parameter) const;
+    std::string RequiredText(const ArcNode* child, const std::string& parameter) const;
     // A required number of this element or of one of its children.
     float ChildNumber(const ArcNode* child, const std::string& parameter) const;
     // A required integer of this element or of one of its children.

@@ -118,7 +118,7 @@ std::string Names(const ArcParameters& parameters)
     std::string names;
     for (const auto& [name, value] : parameters)
     {
-        names += name + ",";
+        names.append(name).append(",");
     }
     return names;
 }
@@ -136,58 +136,79 @@ TEST(ArcParametersTest, IteratesInAscendingByteOrderOfNames)
     EXPECT_EQ(parameters.size(), 8u);
 }
 
-// Assigning replaces the value of a name; emplacing leaves it; both report an insertion.
-TEST(ArcParametersTest, InsertOrAssignReplacesAndEmplaceKeepsTheFirstValue)
+// Assigning replaces the value of a name and reports whether it inserted one.
+TEST(ArcParametersTest, InsertOrAssignReplacesTheValueOfAName)
 {
     ArcParameters parameters;
-    EXPECT_TRUE(parameters.insert_or_assign("k", "1").second);
-    const auto [assigned, assignInserted] = parameters.insert_or_assign("k", "2");
-    EXPECT_FALSE(assignInserted);
-    EXPECT_EQ(assigned->second, "2");
-    const auto [kept, emplaceInserted] = parameters.emplace("k", "3");
-    EXPECT_FALSE(emplaceInserted);
-    EXPECT_EQ(kept->second, "2");
-    EXPECT_TRUE(parameters.emplace("j", "4").second);
+    EXPECT_TRUE(parameters.insert_or_assign("k", "1"));
+    EXPECT_FALSE(parameters.insert_or_assign("k", "2"));
+    EXPECT_EQ(parameters.find("k")->second, "2");
+    EXPECT_TRUE(parameters.insert_or_assign("j", "4"));
     EXPECT_EQ(Names(parameters), "j,k,");
+    const ArcParameters listed = {{"b", "1"}, {"a", "2"}, {"b", "3"}};
+    EXPECT_EQ(Names(listed), "a,b,");
+    EXPECT_EQ(listed.find("b")->second, "3");
 }
 
-TEST(ArcParametersTest, LookupsIndexingAndRemoval)
+TEST(ArcParametersTest, LookupsAndRemoval)
 {
-    ArcParameters parameters;
-    parameters["y"] = "2";
-    parameters["x"] = "1";
-    EXPECT_EQ(parameters["x"], "1");
-    EXPECT_EQ(parameters["new"], "");
+    ArcParameters parameters = {{"y", "2"}, {"x", "1"}, {"new", ""}};
     EXPECT_EQ(parameters.size(), 3u);
-    const ArcParameters& readOnly = parameters;
-    ASSERT_NE(readOnly.find("y"), readOnly.end());
-    EXPECT_EQ(readOnly.find("y")->second, "2");
-    EXPECT_EQ(readOnly.find("w"), readOnly.end());
-    EXPECT_EQ(readOnly.find("zz"), readOnly.end());
-    EXPECT_EQ(parameters.count("x"), 1u);
+    ASSERT_NE(parameters.find("y"), parameters.end());
+    EXPECT_EQ(parameters.find("y")->second, "2");
+    EXPECT_EQ(parameters.find("new")->second, "");
+    EXPECT_EQ(parameters.find("w"), parameters.end());
+    EXPECT_EQ(parameters.find("zz"), parameters.end());
+    EXPECT_TRUE(parameters.contains("x"));
     EXPECT_FALSE(parameters.contains("xx"));
     EXPECT_EQ(parameters.erase("x"), 1u);
     EXPECT_EQ(parameters.erase("x"), 0u);
-    EXPECT_EQ(parameters.count("x"), 0u);
+    EXPECT_FALSE(parameters.contains("x"));
     EXPECT_EQ(Names(parameters), "new,y,");
     parameters.clear();
     EXPECT_TRUE(parameters.empty());
     EXPECT_EQ(parameters.begin(), parameters.end());
 }
 
-// Storing a value taken from the same node must copy it before the array grows.
-TEST(ArcParametersTest, SetParameterCopiesAValueOfTheSameNodeWhileTheArrayGrows)
+// Values replaced over and over leave unused text behind, which is dropped once it is
+// most of the block; every value read afterwards is still the latest.
+TEST(ArcParametersTest, ManyReplacementsKeepTheLatestValues)
+{
+    ArcParameters parameters;
+    for (int round = 0; round < 200; ++round)
+    {
+        for (const char* name : {"c", "a", "b"})
+        {
+            parameters.insert_or_assign(name, std::string(name) + std::to_string(round));
+        }
+        if (round % 7 == 0)
+        {
+            parameters.erase("b");
+        }
+    }
+    EXPECT_EQ(Names(parameters), "a,b,c,");
+    EXPECT_EQ(parameters.find("a")->second, "a199");
+    EXPECT_EQ(parameters.find("b")->second, "b199");
+    EXPECT_EQ(parameters.find("c")->second, "c199");
+}
+
+// Storing a name or value taken from the same parameters must copy it before the text
+// block grows.
+TEST(ArcParametersTest, StoringTextsOfTheSameParametersWhileTheBlockGrows)
 {
     ArcNode node;
     for (const char* name : {"a", "b", "c", "d"})
     {
         node.SetParameter(name, std::string(40, name[0]));
     }
-    node.SetParameter("e", node.parameters.find("a")->second);
-    node.SetParameter("0", node.parameters.find("b")->second);
+    node.SetParameter("e", std::string(node.parameters.find("a")->second));
+    node.parameters.insert_or_assign("0", node.parameters.find("b")->second);
+    node.parameters.insert_or_assign(node.parameters.find("c")->second,
+                                     node.parameters.find("d")->second);
     EXPECT_EQ(node.GetParameter("e", ""), std::string(40, 'a'));
     EXPECT_EQ(node.GetParameter("0", ""), std::string(40, 'b'));
-    EXPECT_EQ(Names(node.parameters), "0,a,b,c,d,e,");
+    EXPECT_EQ(node.GetParameter(std::string(40, 'c'), ""), std::string(40, 'd'));
+    EXPECT_EQ(Names(node.parameters), "0,a,b,c," + std::string(40, 'c') + ",d,e,");
 }
 
 // The key of each byte is its position modulo 251; the file format depends on it.

@@ -18,7 +18,7 @@ std::string Describe(const ArcNode& node)
         text += "{";
         for (const auto& [name, value] : node.parameters)
         {
-            text += name + "=" + value + ",";
+            text.append(name).append("=").append(value).append(",");
         }
         text.back() = '}';
     }

@@ -86,7 +86,7 @@ std::string EscapeByte(unsigned char byte, bool outsideWords, TextKind kind)
 
 // The text as the dumper writes it: spaces at either end, control bytes, bytes above
 // ASCII and (in parameter names) '=' become escapes, so every line reads back exactly.
-std::string Escape(const std::string& text, TextKind kind)
+std::string Escape(std::string_view text, TextKind kind)
 {
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = text.find_last_not_of(' ');
@@ -337,10 +337,11 @@ private:
         {
             return Fail("empty parameter name (the game cannot read it back)");
         }
-        if (!current_->parameters.emplace(std::move(name), std::move(value)).second)
+        if (current_->parameters.contains(name))
         {
             return Fail("parameter given twice in one element");
         }
+        current_->parameters.insert_or_assign(name, value);
         return true;
     }
 
