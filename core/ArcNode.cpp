@@ -20,6 +20,10 @@ namespace
 // Every keyword is this many keyword bytes.
 constexpr std::size_t kKeywordLength = 5;
 
+// Content bytes per parameter, at least, in the files the game writes: the spans of a
+// file's parameters are reserved for its size divided by this.
+constexpr std::size_t kTypicalParameterBytes = 32;
+
 constexpr std::string_view kOpenElement{"\x7d\x89\xae\x89\x7d", kKeywordLength};
 constexpr std::string_view kEndOfHeader{"\x7d\x89\xca\x89\x7d", kKeywordLength};
 constexpr std::string_view kCloseElement{"\x7d\x89\xb1\x89\x7d", kKeywordLength};
@@ -38,6 +42,7 @@ constexpr const char* kValueWithoutName =
 constexpr const char* kValueOutsideElement =
     "Corrupt Data! We have defined a parameter value without having opened an element!";
 constexpr const char* kUnrecognizedKeyword = "Corrupt Data! Unrecognized keyword!";
+constexpr const char* kTooLarge = "The file is too large: data files hold at most 4 GiB.";
 
 // Lookup table of the keyword bytes.
 constexpr std::array<bool, 256> MakeKeywordTable()
@@ -212,9 +217,13 @@ enum class TextAfter
 class ArcScanner
 {
 public:
-    ArcScanner(std::shared_ptr<const std::string> content, ArcNode& root)
-        : content_(std::move(content)), plain_(*content_), current_(&root)
+    ArcScanner(std::string content, ArcNode& root)
+        : block_(std::make_shared<ArcParameters::Block>()), current_(&root)
     {
+        block_->fromFile = true;
+        block_->content = std::move(content);
+        block_->spans.reserve(block_->content.size() / kTypicalParameterBytes);
+        plain_ = block_->content;
     }
 
     // Scans every byte; false at the first syntax error, described by error().
@@ -390,7 +399,8 @@ private:
     {
         for (;;)
         {
-            while (from < windowEnd_)
+            // A step back after giving up a parameter may lead before the window.
+            while (from >= windowStart_ && from < windowEnd_)
             {
                 const std::size_t offset = from - windowStart_;
                 const std::uint64_t marks = window_[offset / kChunkSize] >> (offset % kChunkSize);
@@ -574,43 +584,50 @@ private:
     }
 
     // Keeps a parameter of the open header, a name and a value at those places in the
-    // content. The span is written where it is kept: building it elsewhere and copying it
+    // content, in the file's block (the content is no larger than a span can point
+    // into). The span is written where it is kept: building it elsewhere and copying it
     // in stalls the processor on reading back what it just wrote.
     void KeepParameter(std::size_t nameOffset, std::size_t nameSize, std::size_t valueOffset,
                        std::size_t valueSize)
     {
-        ArcParameters::Span& span = header_.emplace_back();
-        span.nameOffset = nameOffset;
-        span.nameSize = nameSize;
-        span.valueOffset = valueOffset;
-        span.valueSize = valueSize;
+        ArcParameters::Span& span = block_->spans.emplace_back();
+        span.nameOffset = static_cast<std::uint32_t>(nameOffset);
+        span.nameSize = static_cast<std::uint32_t>(nameSize);
+        span.valueOffset = static_cast<std::uint32_t>(valueOffset);
+        span.valueSize = static_cast<std::uint32_t>(valueSize);
     }
 
     // Hands the parameters kept for the open header to its node when the header ends (or
-    // the scan stops inside it). Their texts stay where they are in the content.
+    // the scan stops inside it): their stretch of the file's block becomes the node's.
+    // A node that already has parameters of its own (only damaged files do that) takes
+    // them one by one instead, and the stretch is given back.
     void StoreHeaderParameters()
     {
-        if (header_.empty())
+        std::vector<ArcParameters::Span>& spans = block_->spans;
+        if (headerFirst_ == spans.size())
         {
             return;
         }
         ArcParameters& target = current_->parameters;
         if (target.empty())
         {
-            target.AssignFromContent(content_, header_);
+            target.AssignFromBlock(block_, headerFirst_, spans.size() - headerFirst_);
         }
         else
         {
-            for (const ArcParameters::Span& span : header_)
+            for (std::size_t i = headerFirst_; i < spans.size(); ++i)
             {
+                const ArcParameters::Span& span = spans[i];
                 target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
                                         plain_.substr(span.valueOffset, span.valueSize));
             }
+            spans.resize(headerFirst_);
         }
-        header_.clear();
+        headerFirst_ = spans.size();
     }
 
-    std::shared_ptr<const std::string> content_;
+    // The file's block: its content and the spans of every parameter read from it.
+    std::shared_ptr<ArcParameters::Block> block_;
     std::string_view plain_;
     ArcNode* current_;
     std::size_t position_ = 0;
@@ -623,20 +640,23 @@ private:
     std::array<std::uint64_t, kWindowChunks> window_;
     std::size_t windowStart_ = 0;
     std::size_t windowEnd_ = 0;
-    // The open header's parameters in file order, as places in the content.
-    std::vector<ArcParameters::Span> header_;
+    // Where the open header's parameters start among the block's spans.
+    std::size_t headerFirst_ = 0;
     ArcNode::ParseError error_;
 };
 
 } // namespace
 
-bool ArcNode::Parse(std::string_view plain, ParseError* error)
+bool ArcNode::Parse(std::string plain, ParseError* error)
 {
-    return Parse(std::make_shared<const std::string>(plain), error);
-}
-
-bool ArcNode::Parse(std::shared_ptr<const std::string> plain, ParseError* error)
-{
+    if (plain.size() > ArcParameters::kLargestContent)
+    {
+        if (error != nullptr)
+        {
+            *error = {0, kTooLarge};
+        }
+        return false;
+    }
     ArcScanner scanner(std::move(plain), *this);
     if (scanner.Run())
     {

@@ -3,7 +3,6 @@
 #include "core/ArcParameters.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +43,12 @@ public:
     ArcParameters parameters;
     std::vector<ArcNode*> children;
 
+    // Nodes made with new come from a pool of their own and go back to it on delete: a
+    // level file holds tens of thousands of them, and the general allocator would cost
+    // more than reading them. Freed nodes are kept for the next file.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
+
     // Reads, descrambles and parses a file, appending its elements to this root's
     // children. False after a syntax error (logged); a missing or empty file is no error.
     bool LoadFromFile(bool relative, const std::string& path);
@@ -53,11 +58,9 @@ public:
     // Appends this node's plain byte form (only the children when it is a root).
     void Serialize(std::string& output) const;
     // Parses plain (descrambled) content, appending its elements to this node's children;
-    // on a syntax error fills error (when given) and returns false. The parameters read
-    // keep their texts in one copy of the content that they share.
-    bool Parse(std::string_view plain, ParseError* error);
-    // The same with content the parameters read may share as it is.
-    bool Parse(std::shared_ptr<const std::string> plain, ParseError* error);
+    // on a syntax error fills error (when given) and returns false. The content is kept:
+    // the parameters read keep their texts in it.
+    bool Parse(std::string plain, ParseError* error);
 
     // The value of a parameter, or defaultValue when there is none of that name.
     std::string GetParameter(const std::string& parameterName,

@@ -8,7 +8,7 @@ bool ArcNode::LoadFromFile(bool relative, const std::string& path)
     std::string content = gGameApp->ReadWholeFile(path, relative);
     Scramble(content.data(), content.size());
     ParseError error;
-    if (Parse(std::make_shared<const std::string>(std::move(content)), &error))
+    if (Parse(std::move(content), &error))
     {
         return true;
     }

@@ -1,14 +1,9 @@
 #include "core/ArcParameters.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace
 {
-
-// A block is rebuilt without the texts no parameter uses any more once those are most
-// of it, but never for less than this many bytes.
-constexpr std::size_t kMinimumRebuild = 256;
 
 // True when name a comes before name b in ascending byte order, the order of std::string.
 // Names mostly differ in their first bytes, so a plain loop beats a library call.
@@ -39,13 +34,12 @@ ArcParameters::ArcParameters(std::initializer_list<value_type> pairs)
 // case when a tree is built in file order, and is answered without a search.
 std::pair<std::size_t, bool> ArcParameters::Locate(std::string_view name) const
 {
-    const std::size_t count = spans_.size();
-    if (count == 0 || NameBelow(NameAt(count - 1), name))
+    if (count_ == 0 || NameBelow(NameAt(count_ - 1), name))
     {
-        return {count, false};
+        return {count_, false};
     }
     std::size_t low = 0;
-    std::size_t high = count - 1; // the last name is not below name
+    std::size_t high = count_ - 1; // the last name is not below name
     while (low < high)
     {
         const std::size_t middle = low + (high - low) / 2;
@@ -69,36 +63,20 @@ ArcParameters::const_iterator ArcParameters::find(std::string_view name) const
 
 bool ArcParameters::insert_or_assign(std::string_view name, std::string_view value)
 {
-    // Texts of these very parameters would move or go: they are copied out first.
-    std::string nameCopy;
-    std::string valueCopy;
-    if (InTexts(name))
-    {
-        nameCopy.assign(name);
-        name = nameCopy;
-    }
-    if (InTexts(value))
-    {
-        valueCopy.assign(value);
-        value = valueCopy;
-    }
+    // Copied first: the texts may be views of these very parameters, which move or go.
+    std::string ownName(name);
+    std::string ownValue(value);
     Own();
-    const auto [index, found] = Locate(name);
+    const auto [index, found] = Locate(ownName);
+    auto& pairs = block_->pairs;
     if (found)
     {
-        Span& span = spans_[index];
-        const std::size_t replaced = span.valueSize;
-        span.valueOffset = AppendText(value);
-        span.valueSize = value.size();
-        Discard(replaced);
+        pairs[index].second = std::move(ownValue);
         return false;
     }
-    Span span;
-    span.nameOffset = AppendText(name);
-    span.nameSize = name.size();
-    span.valueOffset = AppendText(value);
-    span.valueSize = value.size();
-    spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(index), span);
+    pairs.emplace(pairs.begin() + static_cast<std::ptrdiff_t>(index), std::move(ownName),
+                  std::move(ownValue));
+    ++count_;
     return true;
 }
 
@@ -110,28 +88,25 @@ std::size_t ArcParameters::erase(std::string_view name)
         return 0;
     }
     Own();
-    const std::size_t removed = spans_[index].nameSize + spans_[index].valueSize;
-    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(index));
-    Discard(removed);
+    block_->pairs.erase(block_->pairs.begin() + static_cast<std::ptrdiff_t>(index));
+    --count_;
     return 1;
 }
 
 void ArcParameters::clear()
 {
-    content_.reset();
-    text_.clear();
-    spans_.clear();
-    unusedBytes_ = 0;
+    block_.reset();
+    first_ = 0;
+    count_ = 0;
 }
 
-void ArcParameters::AssignFromContent(std::shared_ptr<const std::string> content,
-                                      std::span<const Span> spans)
+void ArcParameters::AssignFromBlock(std::shared_ptr<Block> block, std::size_t first,
+                                    std::size_t count)
 {
-    content_ = std::move(content);
-    text_.clear();
-    unusedBytes_ = 0;
-    spans_.assign(spans.begin(), spans.end());
-    for (std::size_t i = 1; i < spans_.size(); ++i)
+    block_ = std::move(block);
+    first_ = first;
+    count_ = count;
+    for (std::size_t i = 1; i < count_; ++i)
     {
         if (!NameBelow(NameAt(i - 1), NameAt(i)))
         {
@@ -145,78 +120,39 @@ void ArcParameters::AssignFromContent(std::shared_ptr<const std::string> content
 // run of equal names is the one that counts.
 void ArcParameters::SortSpans()
 {
-    const char* texts = Texts();
-    const auto nameOf = [texts](const Span& span)
-    { return std::string_view(texts + span.nameOffset, span.nameSize); };
-    std::stable_sort(spans_.begin(), spans_.end(),
+    const char* content = block_->content.data();
+    const auto nameOf = [content](const Span& span)
+    { return std::string_view(content + span.nameOffset, span.nameSize); };
+    const auto begin = block_->spans.begin() + static_cast<std::ptrdiff_t>(first_);
+    const auto end = begin + static_cast<std::ptrdiff_t>(count_);
+    std::stable_sort(begin, end,
                      [&nameOf](const Span& a, const Span& b)
                      { return NameBelow(nameOf(a), nameOf(b)); });
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < spans_.size(); ++i)
+    for (auto at = begin; at != end; ++at)
     {
-        if (i + 1 < spans_.size() && nameOf(spans_[i]) == nameOf(spans_[i + 1]))
+        if (at + 1 != end && nameOf(*at) == nameOf(*(at + 1)))
         {
             continue;
         }
-        spans_[kept++] = spans_[i];
+        *(begin + static_cast<std::ptrdiff_t>(kept++)) = *at;
     }
-    spans_.resize(kept);
-}
-
-bool ArcParameters::InTexts(std::string_view text) const
-{
-    const std::less<const char*> before;
-    const char* begin = Texts();
-    const char* end = begin + (content_ ? content_->size() : text_.size());
-    return !text.empty() && !before(text.data(), begin) && before(text.data(), end);
+    count_ = kept;
 }
 
 void ArcParameters::Own()
 {
-    if (!content_)
+    if (block_ && !block_->fromFile && block_.use_count() == 1)
     {
         return;
     }
-    std::string own;
-    for (Span& span : spans_)
+    auto own = std::make_shared<Block>();
+    own->pairs.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i)
     {
-        const std::size_t nameOffset = own.size();
-        own.append(content_->data() + span.nameOffset, span.nameSize);
-        const std::size_t valueOffset = own.size();
-        own.append(content_->data() + span.valueOffset, span.valueSize);
-        span.nameOffset = nameOffset;
-        span.valueOffset = valueOffset;
+        const auto [name, value] = PairAt(i);
+        own->pairs.emplace_back(name, value);
     }
-    text_ = std::move(own);
-    content_.reset();
-    unusedBytes_ = 0;
-}
-
-std::size_t ArcParameters::AppendText(std::string_view text)
-{
-    const std::size_t offset = text_.size();
-    text_.append(text);
-    return offset;
-}
-
-void ArcParameters::Discard(std::size_t bytes)
-{
-    unusedBytes_ += bytes;
-    if (unusedBytes_ < kMinimumRebuild || unusedBytes_ * 2 < text_.size())
-    {
-        return;
-    }
-    std::string rebuilt;
-    rebuilt.reserve(text_.size() - unusedBytes_);
-    for (Span& span : spans_)
-    {
-        const std::size_t nameOffset = rebuilt.size();
-        rebuilt.append(text_, span.nameOffset, span.nameSize);
-        const std::size_t valueOffset = rebuilt.size();
-        rebuilt.append(text_, span.valueOffset, span.valueSize);
-        span.nameOffset = nameOffset;
-        span.valueOffset = valueOffset;
-    }
-    text_ = std::move(rebuilt);
-    unusedBytes_ = 0;
+    block_ = std::move(own);
+    first_ = 0;
 }

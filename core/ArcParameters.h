@@ -1,36 +1,48 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // The parameters of one element of an .arc file: name/value texts sorted by name in
-// ascending byte order, one value per name. A sorted array says where each name and value
-// lies in one text: an element holds a handful of parameters and a level file hundreds of
-// thousands, so a pair of strings per parameter would cost more than reading the file.
-// Parameters read from a file stay in the file's content, shared by every element read
-// from it (which keeps the content alive as long as one of them holds it); the first
-// change copies an element's texts into a text of its own. Iteration yields views of
-// the pairs in name order; views and iterators stay valid until the parameters change.
+// ascending byte order, one value per name. An element holds a handful of parameters and
+// a level file hundreds of thousands, so anything allocated per element or per parameter
+// would cost more than reading the file: the elements read from one file share that
+// file's block, its content and an array of spans that says where each name and value
+// lies in it, each element using a stretch of the array. The block lives as long as one
+// of them holds it. The first change to an element gives it a block of its own, with its
+// parameters as pairs of strings. Iteration yields views of the pairs in name order;
+// views and iterators stay valid until the parameters change.
 class ArcParameters
 {
 public:
     // One parameter as iteration and lookups show it.
     using value_type = std::pair<std::string_view, std::string_view>;
 
-    // Where one parameter's name and value lie in the text.
+    // Where one parameter's name and value lie in a file's content. Offsets and sizes
+    // take 32 bits, which keeps the array small: files are read up to kLargestContent.
     struct Span
     {
-        std::size_t nameOffset = 0;
-        std::size_t nameSize = 0;
-        std::size_t valueOffset = 0;
-        std::size_t valueSize = 0;
+        std::uint32_t nameOffset = 0;
+        std::uint32_t nameSize = 0;
+        std::uint32_t valueOffset = 0;
+        std::uint32_t valueSize = 0;
+    };
+    static constexpr std::size_t kLargestContent = UINT32_MAX;
+
+    // The parameters of one file's elements, or of one element of its own.
+    struct Block
+    {
+        bool fromFile = false;   // a file's block, which no element changes
+        std::string content;     // a file's content
+        std::vector<Span> spans; // where a file's parameters lie in content
+        std::vector<std::pair<std::string, std::string>> pairs; // an element's own, sorted
     };
 
     // Walks the parameters in name order.
@@ -85,11 +97,11 @@ public:
     // The first pair in name order.
     const_iterator begin() const { return {this, 0}; }
     // Past the last pair.
-    const_iterator end() const { return {this, spans_.size()}; }
+    const_iterator end() const { return {this, count_}; }
     // The number of parameters.
-    std::size_t size() const { return spans_.size(); }
+    std::size_t size() const { return count_; }
     // True when there are no parameters.
-    bool empty() const { return spans_.empty(); }
+    bool empty() const { return count_ == 0; }
 
     // The pair of that name, or end().
     const_iterator find(std::string_view name) const;
@@ -103,43 +115,37 @@ public:
     // Removes every parameter.
     void clear();
 
-    // Replaces every parameter with the ones that spans point out in content, given in
-    // the order they were read: of two with one name the later wins. The texts stay in
-    // content. The loader's way in: nothing is copied, and nothing searched when the
-    // parameters come sorted.
-    void AssignFromContent(std::shared_ptr<const std::string> content, std::span<const Span> spans);
+    // Replaces every parameter with the count spans of block from first on, given in the
+    // order they were read: of two with one name the later wins. Those spans belong to
+    // this element alone and are put in name order where they are (the loader's block is
+    // still being filled), which takes no search when they come sorted.
+    void AssignFromBlock(std::shared_ptr<Block> block, std::size_t first, std::size_t count);
 
 private:
-    // The text the spans point into.
-    const char* Texts() const { return content_ ? content_->data() : text_.data(); }
     // The name and value of the parameter at that index in name order.
     value_type PairAt(std::size_t index) const
     {
-        const Span& span = spans_[index];
-        return {{Texts() + span.nameOffset, span.nameSize},
-                {Texts() + span.valueOffset, span.valueSize}};
+        if (!block_->fromFile)
+        {
+            const auto& [name, value] = block_->pairs[index];
+            return {name, value};
+        }
+        const Span& span = block_->spans[first_ + index];
+        const char* content = block_->content.data();
+        return {{content + span.nameOffset, span.nameSize},
+                {content + span.valueOffset, span.valueSize}};
     }
     // The name of the parameter at that index.
-    std::string_view NameAt(std::size_t index) const
-    {
-        return {Texts() + spans_[index].nameOffset, spans_[index].nameSize};
-    }
+    std::string_view NameAt(std::size_t index) const { return PairAt(index).first; }
     // The index where a parameter of that name is or belongs, and whether it is there.
     std::pair<std::size_t, bool> Locate(std::string_view name) const;
-    // True when text lies in the text the spans point into (which moves or goes when the
-    // parameters change).
-    bool InTexts(std::string_view text) const;
-    // Copies the texts out of a shared content into a text of their own.
+    // Gives this element a block of its own, with its parameters as pairs, unless it has
+    // one that nothing else shares.
     void Own();
-    // Copies text to the end of the own text; its offset there.
-    std::size_t AppendText(std::string_view text);
-    // Puts the spans in name order, keeping the last of each name, when they are not.
+    // Puts this element's spans in name order, keeping the last of each name.
     void SortSpans();
-    // Counts text no span uses any more, and rebuilds the block once that is most of it.
-    void Discard(std::size_t bytes);
 
-    std::shared_ptr<const std::string> content_; // the file content, while the texts are there
-    std::string text_;                           // the own text, once they are not
-    std::vector<Span> spans_;                    // in name order
-    std::size_t unusedBytes_ = 0;                // own text no span uses any more
+    std::shared_ptr<Block> block_; // none while there are no parameters
+    std::size_t first_ = 0;        // this element's spans in the block, in name order
+    std::size_t count_ = 0;
 };

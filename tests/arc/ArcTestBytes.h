@@ -26,4 +26,30 @@ inline std::string Scrambled(std::string plain)
     ArcNode::Scramble(plain.data(), plain.size());
     return plain;
 }
+
+// A compact picture of a tree: name{param=value,...}[children...]. Fits any node with a
+// name, parameters that iterate as name/value pairs, and children reached by pointer.
+template <typename Node> std::string Describe(const Node& node)
+{
+    std::string text = node.name;
+    if (!node.parameters.empty())
+    {
+        text += "{";
+        for (const auto& [name, value] : node.parameters)
+        {
+            text.append(name).append("=").append(value).append(",");
+        }
+        text.back() = '}';
+    }
+    if (!node.children.empty())
+    {
+        text += "[";
+        for (const auto& child : node.children)
+        {
+            text += Describe(*child) + ",";
+        }
+        text.back() = ']';
+    }
+    return text;
+}
 } // namespace arcbytes

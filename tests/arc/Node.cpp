@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace
 {
 
@@ -170,31 +175,37 @@ TEST(ArcParametersTest, LookupsAndRemoval)
     EXPECT_EQ(parameters.begin(), parameters.end());
 }
 
-// Values replaced over and over leave unused text behind, which is dropped once it is
-// most of the block; every value read afterwards is still the latest.
-TEST(ArcParametersTest, ManyReplacementsKeepTheLatestValues)
+// Elements read from one file share its content. A change to one gives it parameters of
+// its own, even with a text of a sibling, and leaves the siblings alone; whatever still
+// holds parameters keeps the content alive.
+TEST(ArcParametersTest, ParsedElementsShareTheContentUntilOneChanges)
 {
-    ArcParameters parameters;
-    for (int round = 0; round < 200; ++round)
-    {
-        for (const char* name : {"c", "a", "b"})
-        {
-            parameters.insert_or_assign(name, std::string(name) + std::to_string(round));
-        }
-        if (round % 7 == 0)
-        {
-            parameters.erase("b");
-        }
-    }
-    EXPECT_EQ(Names(parameters), "a,b,c,");
-    EXPECT_EQ(parameters.find("a")->second, "a199");
-    EXPECT_EQ(parameters.find("b")->second, "b199");
-    EXPECT_EQ(parameters.find("c")->second, "c199");
+    ArcNode root;
+    ASSERT_TRUE(root.Parse(kOpen + "A" + Param("k", "one") + Param("z", "last") + kHeaderEnd +
+                               kClose + kOpen + "B" + Param("k", "two") + kHeaderEnd + kClose,
+                           nullptr));
+    ASSERT_EQ(root.children.size(), 2u);
+    ArcNode* first = root.children[0];
+    ArcNode* second = root.children[1];
+    first->parameters.insert_or_assign("m", second->parameters.find("k")->second);
+    EXPECT_EQ(first->parameters.erase("z"), 1u);
+    EXPECT_EQ(Names(first->parameters), "k,m,");
+    EXPECT_EQ(first->GetParameter("k", ""), "one");
+    EXPECT_EQ(first->GetParameter("m", ""), "two");
+    EXPECT_EQ(Names(second->parameters), "k,");
+
+    const ArcParameters copy = second->parameters;
+    root.DeleteChildren();
+    EXPECT_EQ(copy.find("k")->second, "two");
+    ArcParameters changed = copy;
+    changed.insert_or_assign("k", "three");
+    EXPECT_EQ(copy.find("k")->second, "two");
+    EXPECT_EQ(changed.find("k")->second, "three");
 }
 
-// Storing a name or value taken from the same parameters must copy it before the text
-// block grows.
-TEST(ArcParametersTest, StoringTextsOfTheSameParametersWhileTheBlockGrows)
+// Storing a name or value taken from the same parameters must copy it before the pairs
+// move.
+TEST(ArcParametersTest, StoringTextsOfTheSameParametersWhileThePairsMove)
 {
     ArcNode node;
     for (const char* name : {"a", "b", "c", "d"})
@@ -209,6 +220,58 @@ TEST(ArcParametersTest, StoringTextsOfTheSameParametersWhileTheBlockGrows)
     EXPECT_EQ(node.GetParameter("0", ""), std::string(40, 'b'));
     EXPECT_EQ(node.GetParameter(std::string(40, 'c'), ""), std::string(40, 'd'));
     EXPECT_EQ(Names(node.parameters), "0,a,b,c," + std::string(40, 'c') + ",d,e,");
+}
+
+// Nodes come from a pool of their own: thousands at once (several of its chunks), some
+// freed and made again, some made on another thread and freed here, are all distinct
+// and keep what was stored in them.
+TEST(ArcNodePoolTest, NodesStayDistinctThroughFreeingAndReuse)
+{
+    constexpr int kNodes = 3000;
+    std::vector<ArcNode*> nodes;
+    for (int i = 0; i < kNodes; ++i)
+    {
+        nodes.push_back(new ArcNode);
+        nodes.back()->name = std::to_string(i);
+    }
+    std::vector<ArcNode*> kept;
+    for (int i = 0; i < kNodes; ++i)
+    {
+        if (i % 2 == 1)
+        {
+            delete nodes[i];
+        }
+        else
+        {
+            kept.push_back(nodes[i]);
+        }
+    }
+    std::thread(
+        [&kept]
+        {
+            for (int i = 0; i < kNodes / 4; ++i)
+            {
+                kept.push_back(new ArcNode);
+                kept.back()->name = "thread " + std::to_string(i);
+            }
+        })
+        .join();
+    for (int i = 0; i < kNodes / 2; ++i)
+    {
+        kept.push_back(new ArcNode);
+        kept.back()->name = "again " + std::to_string(i);
+    }
+    EXPECT_EQ(std::set<ArcNode*>(kept.begin(), kept.end()).size(), kept.size());
+    for (int i = 0; i < kNodes / 2; ++i)
+    {
+        EXPECT_EQ(kept[i]->name, std::to_string(2 * i));
+        EXPECT_EQ(kept[kNodes / 2 + kNodes / 4 + i]->name, "again " + std::to_string(i));
+    }
+    EXPECT_EQ(kept[kNodes / 2]->name, "thread 0");
+    for (ArcNode* node : kept)
+    {
+        delete node;
+    }
 }
 
 // The key of each byte is its position modulo 251; the file format depends on it.

@@ -9,31 +9,6 @@ namespace
 
 using namespace arcbytes;
 
-// A compact picture of a tree: name{param=value,...}[children...].
-std::string Describe(const ArcNode& node)
-{
-    std::string text = node.name;
-    if (!node.parameters.empty())
-    {
-        text += "{";
-        for (const auto& [name, value] : node.parameters)
-        {
-            text.append(name).append("=").append(value).append(",");
-        }
-        text.back() = '}';
-    }
-    if (!node.children.empty())
-    {
-        text += "[";
-        for (const ArcNode* child : node.children)
-        {
-            text += Describe(*child) + ",";
-        }
-        text.back() = ']';
-    }
-    return text;
-}
-
 struct ParseCase
 {
     const char* name;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -138,15 +139,19 @@ void LoadFromFile(benchmark::State& state, const std::string& path)
     state.SetBytesProcessed(static_cast<int64_t>(fileSize * state.iterations()));
 }
 
-// The scan and tree building alone, on content already read and descrambled.
+// The scan and tree building alone, on content already read and descrambled (the
+// parser keeps the content it is given, so each round parses a fresh copy).
 void ParseOnly(benchmark::State& state, const std::string& path)
 {
     std::string plain = gGameApp->ReadWholeFile(path, false);
     ArcNode::Scramble(plain.data(), plain.size());
     for (auto _ : state)
     {
+        state.PauseTiming();
+        std::string copy = plain;
+        state.ResumeTiming();
         ArcNode root;
-        root.Parse(plain, nullptr);
+        root.Parse(std::move(copy), nullptr);
         benchmark::DoNotOptimize(root.children.data());
         state.PauseTiming();
         FreeTree(root);

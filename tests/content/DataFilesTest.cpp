@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -31,7 +32,7 @@ public:
         std::string bytes = ReadTestFile(path);
         ArcNode::Scramble(bytes.data(), bytes.size());
         ArcNode::ParseError error;
-        parsed = root.Parse(bytes, &error);
+        parsed = root.Parse(std::move(bytes), &error);
         problem = error.message + " at byte " + std::to_string(error.offset);
     }
     ~ArcFile()

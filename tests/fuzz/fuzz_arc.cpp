@@ -33,8 +33,9 @@ void ConvertValues(const ArcNode& node)
 {
     for (const auto& [name, value] : node.parameters)
     {
-        ArcNode::ArcToInt(value);
-        ArcNode::ArcToFloat(value);
+        const std::string text(value);
+        ArcNode::ArcToInt(text);
+        ArcNode::ArcToFloat(text);
     }
     for (const ArcNode* child : node.children)
     {
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view plain(reinterpret_cast<const char*>(data), size);
     ArcNode root;
     ArcNode::ParseError error;
-    if (root.Parse(plain, &error))
+    if (root.Parse(std::string(plain), &error))
     {
         ConvertValues(root);
         if (Writable(root))

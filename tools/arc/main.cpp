@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -73,7 +74,7 @@ bool LoadArc(const std::string& path, ArcNode& root, std::string& message)
     }
     ArcNode::Scramble(content.data(), content.size());
     ArcNode::ParseError error;
-    if (!root.Parse(content, &error))
+    if (!root.Parse(std::move(content), &error))
     {
         message = path + ": byte " + std::to_string(error.offset) + ": " + error.message;
         return false;
