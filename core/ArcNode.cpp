@@ -217,13 +217,16 @@ enum class TextAfter
 class ArcScanner
 {
 public:
-    ArcScanner(std::string content, ArcNode& root)
+    // Scans content that is plain already, or still scrambled as stored: then each
+    // stretch is descrambled just before the scan reaches it, while it is at hand.
+    ArcScanner(std::string content, bool scrambled, ArcNode& root)
         : block_(std::make_shared<ArcParameters::Block>()), current_(&root)
     {
         block_->fromFile = true;
         block_->content = std::move(content);
         block_->spans.reserve(block_->content.size() / kTypicalParameterBytes);
         plain_ = block_->content;
+        plainEnd_ = scrambled ? 0 : plain_.size();
     }
 
     // Scans every byte; false at the first syntax error, described by error().
@@ -315,10 +318,27 @@ private:
     }
 
     // True when that keyword lies at position and is acted on: more content follows it.
-    bool KeywordAt(std::size_t position, std::string_view keyword) const
+    bool KeywordAt(std::size_t position, std::string_view keyword)
     {
-        return position + kKeywordLength < plain_.size() &&
-               std::memcmp(plain_.data() + position, keyword.data(), kKeywordLength) == 0;
+        if (position + kKeywordLength >= plain_.size())
+        {
+            return false;
+        }
+        MakePlain(position + kKeywordLength);
+        return std::memcmp(plain_.data() + position, keyword.data(), kKeywordLength) == 0;
+    }
+
+    // Makes sure the content is plain up to end, descrambling a window's worth ahead.
+    void MakePlain(std::size_t end)
+    {
+        if (end <= plainEnd_)
+        {
+            return;
+        }
+        const std::size_t plainEnd =
+            std::min(plain_.size(), std::max(end, plainEnd_ + kWindowChunks * kChunkSize));
+        ArcNode::Scramble(block_->content.data() + plainEnd_, plainEnd - plainEnd_, plainEnd_);
+        plainEnd_ = plainEnd;
     }
 
     // Collects up to a whole keyword; the byte after it (another keyword byte or any
@@ -339,6 +359,7 @@ private:
     Keyword CollectKeyword()
     {
         const std::size_t start = position_;
+        MakePlain(std::min(plain_.size(), start + kKeywordLength));
         if (start + kKeywordLength <= plain_.size())
         {
             const Keyword keyword = Identify(plain_.data() + start);
@@ -430,6 +451,7 @@ private:
     {
         windowStart_ = from - from % kChunkSize;
         windowEnd_ = std::min(plain_.size(), windowStart_ + kWindowChunks * kChunkSize);
+        MakePlain(windowEnd_);
         std::size_t chunk = 0;
         std::size_t at = windowStart_;
         for (; at + kChunkSize <= windowEnd_; at += kChunkSize)
@@ -640,6 +662,8 @@ private:
     std::array<std::uint64_t, kWindowChunks> window_;
     std::size_t windowStart_ = 0;
     std::size_t windowEnd_ = 0;
+    // The content is plain up to here and still scrambled after it.
+    std::size_t plainEnd_ = 0;
     // Where the open header's parameters start among the block's spans.
     std::size_t headerFirst_ = 0;
     ArcNode::ParseError error_;
@@ -649,7 +673,17 @@ private:
 
 bool ArcNode::Parse(std::string plain, ParseError* error)
 {
-    if (plain.size() > ArcParameters::kLargestContent)
+    return Scan(std::move(plain), false, error);
+}
+
+bool ArcNode::ParseScrambled(std::string stored, ParseError* error)
+{
+    return Scan(std::move(stored), true, error);
+}
+
+bool ArcNode::Scan(std::string content, bool scrambled, ParseError* error)
+{
+    if (content.size() > ArcParameters::kLargestContent)
     {
         if (error != nullptr)
         {
@@ -657,7 +691,7 @@ bool ArcNode::Parse(std::string plain, ParseError* error)
         }
         return false;
     }
-    ArcScanner scanner(std::move(plain), *this);
+    ArcScanner scanner(std::move(content), scrambled, *this);
     if (scanner.Run())
     {
         return true;
@@ -772,9 +806,9 @@ void ArcNode::PrintTo(std::string& text) const
     }
 }
 
-void ArcNode::Scramble(char* bytes, std::size_t size)
+void ArcNode::Scramble(char* bytes, std::size_t size, std::size_t position)
 {
-    std::size_t offset = 0; // position modulo the modulus
+    std::size_t offset = position % kScrambleModulus; // position modulo the modulus
     std::size_t i = 0;
     for (; i + kWordSize <= size; i += kWordSize)
     {

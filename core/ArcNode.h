@@ -61,6 +61,9 @@ public:
     // on a syntax error fills error (when given) and returns false. The content is kept:
     // the parameters read keep their texts in it.
     bool Parse(std::string plain, ParseError* error);
+    // The same for content as it is stored on disk: it is descrambled as it is scanned
+    // (what lies after a syntax error is left as it was).
+    bool ParseScrambled(std::string stored, ParseError* error);
 
     // The value of a parameter, or defaultValue when there is none of that name.
     std::string GetParameter(const std::string& parameterName,
@@ -76,8 +79,9 @@ public:
     // Writes a debug dump of this node and its descendants to standard output.
     void Print() const;
 
-    // Scrambles or descrambles bytes in place (the operation is its own inverse).
-    static void Scramble(char* bytes, std::size_t size);
+    // Scrambles or descrambles bytes in place (the operation is its own inverse); the
+    // bytes lie at position in the file.
+    static void Scramble(char* bytes, std::size_t size, std::size_t position = 0);
     // True for the ten keyword byte values.
     static bool IsKeywordByte(unsigned char byte);
     // Base-10 integer conversion: leading white space, optional sign, digits, rest ignored.
@@ -86,6 +90,8 @@ public:
     static ArcNumber<float> ArcToFloat(const std::string& text);
 
 private:
+    // Parse and ParseScrambled.
+    bool Scan(std::string content, bool scrambled, ParseError* error);
     // Appends the complete element form of this node, whatever its name.
     void SerializeElement(std::string& output) const;
     // Appends the debug dump of this node to text.

@@ -5,10 +5,8 @@
 
 bool ArcNode::LoadFromFile(bool relative, const std::string& path)
 {
-    std::string content = gGameApp->ReadWholeFile(path, relative);
-    Scramble(content.data(), content.size());
     ParseError error;
-    if (Parse(std::move(content), &error))
+    if (ParseScrambled(gGameApp->ReadWholeFile(path, relative), &error))
     {
         return true;
     }

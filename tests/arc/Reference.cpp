@@ -199,12 +199,15 @@ private:
     std::size_t errorOffset_ = 0;
 };
 
-Outcome ParseWithArcNode(const std::string& plain)
+// ArcNode's reading of plain content, or of the same content scrambled as stored, which
+// it descrambles as it goes.
+Outcome ParseWithArcNode(const std::string& plain, bool scrambled)
 {
     ArcNode root;
     ArcNode::ParseError error;
     Outcome outcome;
-    outcome.ok = root.Parse(plain, &error);
+    outcome.ok =
+        scrambled ? root.ParseScrambled(Scrambled(plain), &error) : root.Parse(plain, &error);
     outcome.tree = Describe(root);
     outcome.message = error.message;
     outcome.offset = outcome.ok ? 0 : error.offset;
@@ -314,11 +317,14 @@ private:
 void ExpectSameOutcome(const std::string& plain)
 {
     const Outcome expected = PlainReader().Read(plain);
-    const Outcome actual = ParseWithArcNode(plain);
-    ASSERT_EQ(actual.ok, expected.ok);
-    ASSERT_EQ(actual.tree, expected.tree);
-    ASSERT_EQ(actual.message, expected.message);
-    ASSERT_EQ(actual.offset, expected.offset);
+    for (bool scrambled : {false, true})
+    {
+        const Outcome actual = ParseWithArcNode(plain, scrambled);
+        ASSERT_EQ(actual.ok, expected.ok) << "scrambled " << scrambled;
+        ASSERT_EQ(actual.tree, expected.tree) << "scrambled " << scrambled;
+        ASSERT_EQ(actual.message, expected.message) << "scrambled " << scrambled;
+        ASSERT_EQ(actual.offset, expected.offset) << "scrambled " << scrambled;
+    }
 }
 
 TEST(ArcScanReferenceTest, SmallContentsParseAsTheByteByByteReading)

@@ -1,6 +1,7 @@
 // Feeds arbitrary plain .arc content to the parser. Besides the sanitizers' checks it
-// stops on a broken invariant: an error must point inside the input, and a tree that
-// the writer can express must read back to the very same bytes.
+// stops on a broken invariant: an error must point inside the input, the same content
+// read as stored on disk must give the same result, and a tree that the writer can
+// express must read back to the very same bytes.
 #include "core/ArcNode.h"
 
 #include <cstddef>
@@ -61,6 +62,28 @@ void CheckRoundTrip(const ArcNode& root)
     }
 }
 
+// Reading the same content as stored on disk, descrambled on the way, must give the
+// same tree and the same error.
+void CheckScrambledReading(std::string_view plain, const ArcNode& root, bool ok,
+                           const ArcNode::ParseError& error)
+{
+    std::string stored(plain);
+    ArcNode::Scramble(stored.data(), stored.size());
+    ArcNode other;
+    ArcNode::ParseError otherError;
+    const bool otherOk = other.ParseScrambled(std::move(stored), &otherError);
+    std::string written;
+    root.Serialize(written);
+    std::string otherWritten;
+    other.Serialize(otherWritten);
+    other.DeleteChildren();
+    if (otherOk != ok || otherWritten != written || otherError.message != error.message ||
+        otherError.offset != error.offset)
+    {
+        __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -68,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view plain(reinterpret_cast<const char*>(data), size);
     ArcNode root;
     ArcNode::ParseError error;
-    if (root.Parse(std::string(plain), &error))
+    const bool ok = root.Parse(std::string(plain), &error);
+    CheckScrambledReading(plain, root, ok, error);
+    if (ok)
     {
         ConvertValues(root);
         if (Writable(root))
