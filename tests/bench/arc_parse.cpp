@@ -5,6 +5,7 @@
 #include "core/ArcNode.h"
 #include "core/GameApp.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,9 @@ constexpr int kTextEntries = 4000;
 constexpr int kSentencesPerEntry = 40;
 // The goal for the full load, as a multiple of reading and descrambling.
 constexpr double kGoalRatio = 3.0;
+// Every benchmark runs this many rounds; the fastest counts, since on a shared machine
+// whatever else runs can only add time.
+constexpr int kRounds = 5;
 
 // One placed object as a level file holds it.
 ArcNode* MakeObject(int index)
@@ -160,7 +164,8 @@ void ParseOnly(benchmark::State& state, const std::string& path)
     state.SetBytesProcessed(static_cast<int64_t>(plain.size() * state.iterations()));
 }
 
-// The console report plus, per file shape, the full load as a multiple of the floor.
+// The console report plus, per file shape, the full load as a multiple of the floor, both
+// in their fastest rounds.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -170,7 +175,16 @@ public:
     {
         for (const Run& run : runs)
         {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration)
+            {
+                continue;
+            }
+            const auto [at, inserted] =
+                times_.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            if (!inserted)
+            {
+                at->second = std::min(at->second, run.GetAdjustedRealTime());
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -184,8 +198,9 @@ public:
             const auto load = times_.find("LoadFromFile/" + shape);
             if (floor != times_.end() && load != times_.end() && floor->second > 0)
             {
-                std::printf("%s: LoadFromFile / ReadAndDescramble = %.2f (goal: at most %.1f)\n",
-                            shape.c_str(), load->second / floor->second, kGoalRatio);
+                std::printf("%s: LoadFromFile / ReadAndDescramble = %.2f, fastest of %d rounds "
+                            "(goal: at most %.1f)\n",
+                            shape.c_str(), load->second / floor->second, kRounds, kGoalRatio);
             }
         }
     }
@@ -210,11 +225,14 @@ int main(int argc, char** argv)
         shapes.push_back(shape);
         benchmark::RegisterBenchmark(("ReadAndDescramble/" + shape).c_str(), ReadAndDescramble,
                                      path)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRounds);
         benchmark::RegisterBenchmark(("LoadFromFile/" + shape).c_str(), LoadFromFile, path)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRounds);
         benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), ParseOnly, path)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRounds);
     }
     RatioReporter reporter(shapes);
     benchmark::RunSpecifiedBenchmarks(&reporter);
