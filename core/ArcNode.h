@@ -29,7 +29,7 @@ public:
     struct ParseError
     {
         std::size_t offset = 0; // byte offset of the offending keyword or stray byte
-        std::string message;    // one of the "Corrupt Data!" messages
+        std::string message;    // one of the "Corrupt Data!" messages, or "too large"
     };
 
     // The ten byte values keywords are made of; they never occur in names or values.
