@@ -1,5 +1,6 @@
 #include "core/Audio.h"
 
+#include "core/Fnv1a.h"
 #include "core/GameApp.h"
 
 #include <SDL.h>
@@ -10,9 +11,6 @@ AudioState gAudio;
 
 namespace
 {
-constexpr std::uint32_t kFnvOffsetBasis = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
-
 // The base volume of a channel before the current master volume was applied.
 double UnscaledChannelVolume(int channel)
 {
@@ -26,13 +24,7 @@ double UnscaledChannelVolume(int channel)
 
 std::uint32_t HashSoundPath(const std::string& path)
 {
-    std::uint32_t hash = kFnvOffsetBasis;
-    for (unsigned char byte : path)
-    {
-        hash ^= byte;
-        hash *= kFnvPrime;
-    }
-    return hash;
+    return Fnv1aHash(path);
 }
 
 void AudioOpen()

@@ -8,28 +8,13 @@
 #include "content/audio/SoundCatalog.h"
 
 #include "content/audio/synth/OggWriter.h"
+#include "core/Fnv1a.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-namespace
-{
-
-// 32-bit FNV-1a hash of a name, used as its stream serial number.
-std::uint32_t NameSerial(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : name)
-    {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,7 +34,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(out.parent_path(), ignored);
     // Written beside the target and renamed, so an interrupted build leaves no half file.
     const std::string partial = out.string() + ".partial";
-    if (!synth::WriteOggVorbis(entry->make(), partial, NameSerial(entry->name), entry->quality))
+    if (!synth::WriteOggVorbis(entry->make(), partial, Fnv1aHash(entry->name), entry->quality))
     {
         return 1;
     }
