@@ -1,5 +1,7 @@
 #include "core/ArcNode.h"
 
+#include "core/ArcKeywordMarks.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,10 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace
 {
@@ -43,18 +41,6 @@ constexpr const char* kValueOutsideElement =
     "Corrupt Data! We have defined a parameter value without having opened an element!";
 constexpr const char* kUnrecognizedKeyword = "Corrupt Data! Unrecognized keyword!";
 constexpr const char* kTooLarge = "The file is too large: data files hold at most 4 GiB.";
-
-// Lookup table of the keyword bytes.
-constexpr std::array<bool, 256> MakeKeywordTable()
-{
-    std::array<bool, 256> table{};
-    for (unsigned char byte : ArcNode::kKeywordBytes)
-    {
-        table[byte] = true;
-    }
-    return table;
-}
-constexpr std::array<bool, 256> kIsKeywordByte = MakeKeywordTable();
 
 // Scrambling works a machine word at a time.
 constexpr std::size_t kWordSize = sizeof(std::uint64_t);
@@ -119,49 +105,34 @@ Keyword Identify(const char* bytes)
                                                                    : Keyword::Unrecognized;
 }
 
+// The well-formed loop reads a keyword as one word of its first four bytes; the fifth
+// byte of every keyword repeats its first.
+constexpr std::uint32_t HeadOf(std::string_view keyword)
+{
+    std::uint32_t head = 0;
+    for (std::size_t i = 4; i-- > 0;)
+    {
+        head = head << 8 | static_cast<unsigned char>(keyword[i]);
+    }
+    return head;
+}
+constexpr bool EveryKeywordEndsAsItStarts()
+{
+    for (std::string_view keyword : kKeywords)
+    {
+        if (keyword[kKeywordLength - 1] != keyword[0])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryKeywordEndsAsItStarts(), "the well-formed loop compares four bytes and one");
+static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+
 // The scanner looks for keyword bytes through a bitmap of the content, one bit per byte,
 // made for this many bytes at a time.
-constexpr std::size_t kChunkSize = 64;
-
-// One bit per byte of the kChunkSize bytes at bytes, the first byte lowest, set where a
-// keyword byte may be: every keyword byte is "}" or has its top bit set. Names and values
-// are mostly ASCII, so nearly every mark is a keyword byte; the scanner checks each one.
-std::uint64_t ChunkCandidates(const char* bytes)
-{
-    static_assert(std::endian::native == std::endian::little,
-                  "the first byte of a word must be its lowest");
-#if defined(__SSE2__)
-    constexpr std::size_t kVectorSize = 16;
-    const __m128i braces = _mm_set1_epi8(0x7d);
-    std::uint64_t marks = 0;
-    for (std::size_t i = 0; i < kChunkSize; i += kVectorSize)
-    {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i marked = _mm_or_si128(block, _mm_cmpeq_epi8(block, braces));
-        marks |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(marked)))
-                 << i;
-    }
-    return marks;
-#else
-    // A word at a time: the top bit of each byte that is "}" or has its top bit set,
-    // gathered into the lowest byte by one multiplication.
-    constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    constexpr std::uint64_t kBraces = 0x7d7d7d7d7d7d7d7dull;
-    constexpr std::uint64_t kGatherTopBits = 0x0102040810204080ull;
-    constexpr int kGatherShift = 56;
-    std::uint64_t marks = 0;
-    for (std::size_t i = 0; i < kChunkSize; i += kWordSize)
-    {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, kWordSize);
-        const std::uint64_t braces = word ^ kBraces; // a zero byte where a "}" was
-        const std::uint64_t topBits = (word | ((braces - kLowBits) & ~braces)) & kHighBits;
-        marks |= (((topBits >> 7) * kGatherTopBits) >> kGatherShift) << i;
-    }
-    return marks;
-#endif
-}
+constexpr std::size_t kChunkSize = kMarkChunkSize;
 
 // A parameter name or value, which the scanner may gather from several runs of text
 // (a repeated parameter name or value keyword continues the text). A single run, the
@@ -226,7 +197,7 @@ public:
         block_->content = std::move(content);
         block_->spans.reserve(block_->content.size() / kTypicalParameterBytes);
         plain_ = block_->content;
-        plainEnd_ = scrambled ? 0 : plain_.size();
+        SetPlainEnd(scrambled ? 0 : plain_.size());
     }
 
     // Scans every byte; false at the first syntax error, described by error().
@@ -250,82 +221,186 @@ public:
     const ArcNode::ParseError& error() const { return error_; }
 
 private:
+    // Where the well-formed loop stands in its walk over the starts of the runs of keyword
+    // bytes (a keyword byte after a byte that is none): a chunk of the window and the
+    // starts in that chunk not yet passed. The walk always yields the starts after the
+    // keyword the loop is at.
+    struct StartWalk
+    {
+        std::size_t chunkStart; // the content position of the chunk's first byte
+        std::uint64_t starts;
+    };
+
     // Files the writer produced follow the grammar exactly: every keyword is whole and
     // followed by more content, and every parameter is a name, its value and their end
     // keyword in a row. This loop takes such content a whole element header or parameter
-    // at a time, with the grammar predicting each next keyword, and returns, without
-    // having changed anything, at the first thing that needs the general steps: damaged
-    // content, a keyword that ends the content, a parameter with an empty name. What it
-    // does is exactly what those steps would do with the same bytes.
+    // at a time, with the grammar predicting each next keyword, and returns at the first
+    // thing that needs the general steps: damaged content, a keyword that ends the
+    // content, a parameter with an empty name. It leaves the scan position between
+    // tokens, before anything it did not take, having done exactly what those steps
+    // would have done with the same bytes. A text ends where the next run of keyword
+    // bytes starts; the starts are taken one after another from the bitmap, so finding
+    // the end of one text never waits for the end of the one before.
     void RunWellFormed()
     {
+        std::size_t at = position_;
+        StartWalk walk = WalkFrom(at);
         for (;;)
         {
-            const std::size_t at = position_;
-            if (KeywordAt(at, kParameterName))
+            const std::uint32_t head = KeywordHeadAt(at);
+            if (head == HeadOf(kParameterName))
             {
-                if (!inHeader_ || !TakeWholeParameter(at + kKeywordLength))
+                if (!inHeader_ || !TakeParameter(at, walk))
                 {
-                    return;
+                    break;
                 }
             }
-            else if (KeywordAt(at, kOpenElement))
+            else if (head == HeadOf(kOpenElement))
             {
-                const std::size_t nameEnd = FindKeywordByte(at + kKeywordLength);
-                if (inHeader_ || nameEnd == plain_.size())
+                if (inHeader_ || !TakeElementName(at, walk))
                 {
-                    return;
+                    break;
                 }
-                inHeader_ = true;
-                OpenNode(plain_.substr(at + kKeywordLength, nameEnd - at - kKeywordLength));
-                position_ = nameEnd;
             }
-            else if (KeywordAt(at, kEndOfHeader) && inHeader_)
+            else if (head == HeadOf(kEndOfHeader) && inHeader_)
             {
                 OnEndOfHeader(at);
-                position_ = at + kKeywordLength;
+                at += kKeywordLength;
             }
-            else if (KeywordAt(at, kCloseElement))
+            else if (head == HeadOf(kCloseElement))
             {
                 OnCloseElement();
-                position_ = at + kKeywordLength;
+                at += kKeywordLength;
             }
             else
             {
-                return;
+                break;
             }
         }
+        position_ = at;
     }
 
-    // Takes the parameter whose name starts at nameStart, just after its name keyword,
-    // when its value and end keywords follow in order; false, with nothing changed, if not.
-    bool TakeWholeParameter(std::size_t nameStart)
+    // The first four bytes of the keyword at position when it is acted on (more content
+    // follows it) and its fifth byte repeats its first, as in every keyword; zero, which
+    // starts no keyword, otherwise. The keyword and the byte after it are plain then.
+    std::uint32_t KeywordHeadAt(std::size_t position)
     {
-        const std::size_t nameEnd = FindKeywordByte(nameStart);
-        if (nameEnd == nameStart || !KeywordAt(nameEnd, kParameterValue))
+        if (position + kKeywordLength >= actedEnd_)
+        {
+            if (position + kKeywordLength >= plain_.size())
+            {
+                return 0;
+            }
+            MakePlain(position + kKeywordLength + 1);
+        }
+        const char* bytes = plain_.data() + position;
+        std::uint32_t head;
+        std::memcpy(&head, bytes, sizeof(head));
+        return bytes[kKeywordLength - 1] == bytes[0] ? head : 0;
+    }
+
+    // Where the text after the keyword at position (acted on) ends: there when it is
+    // empty, at the next start of a run of keyword bytes otherwise.
+    std::size_t TextEndAfter(std::size_t position, StartWalk& walk)
+    {
+        const std::size_t start = position + kKeywordLength;
+        return kKeywordByteTable[static_cast<unsigned char>(plain_[start])] ? start
+                                                                            : NextStart(walk);
+    }
+
+    // Opens the element whose open keyword is at at, with the name after it, and moves at
+    // to the keyword after the name, unless that name reaches the end of the content;
+    // false, with nothing changed, then.
+    bool TakeElementName(std::size_t& at, StartWalk& walk)
+    {
+        const std::size_t nameStart = at + kKeywordLength;
+        const std::size_t nameEnd = TextEndAfter(at, walk);
+        if (nameEnd >= plain_.size())
+        {
+            return false;
+        }
+        inHeader_ = true;
+        OpenNode({plain_.data() + nameStart, nameEnd - nameStart});
+        at = nameEnd;
+        return true;
+    }
+
+    // Takes the parameter whose name keyword is at at when its value and end keywords
+    // follow in order, moving at past it; false, with nothing changed, if not.
+    bool TakeParameter(std::size_t& at, StartWalk& walk)
+    {
+        const std::size_t nameStart = at + kKeywordLength;
+        if (kKeywordByteTable[static_cast<unsigned char>(plain_[nameStart])])
+        {
+            return false; // an empty name
+        }
+        const std::size_t nameEnd = NextStart(walk);
+        if (KeywordHeadAt(nameEnd) != HeadOf(kParameterValue))
         {
             return false;
         }
         const std::size_t valueStart = nameEnd + kKeywordLength;
-        const std::size_t valueEnd = FindKeywordByte(valueStart);
-        if (!KeywordAt(valueEnd, kParameterEnd))
+        const std::size_t valueEnd = TextEndAfter(nameEnd, walk);
+        if (KeywordHeadAt(valueEnd) != HeadOf(kParameterEnd))
         {
             return false;
         }
         KeepParameter(nameStart, nameEnd - nameStart, valueStart, valueEnd - valueStart);
-        position_ = valueEnd + kKeywordLength;
+        at = valueEnd + kKeywordLength;
         return true;
     }
 
-    // True when that keyword lies at position and is acted on: more content follows it.
-    bool KeywordAt(std::size_t position, std::string_view keyword)
+    // A walk that yields the starts after position, with the window moved there if needed.
+    StartWalk WalkFrom(std::size_t position)
     {
-        if (position + kKeywordLength >= plain_.size())
+        if (position < windowStart_ || position >= windowEnd_)
         {
-            return false;
+            FillWindow(position);
         }
-        MakePlain(position + kKeywordLength);
-        return std::memcmp(plain_.data() + position, keyword.data(), kKeywordLength) == 0;
+        const std::size_t offset = position - windowStart_;
+        const std::size_t chunk = offset / kChunkSize;
+        return {windowStart_ + chunk * kChunkSize,
+                StartsOf(chunk) & (~std::uint64_t{1} << (offset % kChunkSize))};
+    }
+
+    // The starts of runs of keyword bytes in a chunk of the window.
+    std::uint64_t StartsOf(std::size_t chunk) const
+    {
+        const std::uint64_t marks = window_[chunk];
+        const std::uint64_t before = chunk == 0 ? windowCarry_ : window_[chunk - 1] >> 63;
+        return marks & ~(marks << 1 | before);
+    }
+
+    // The next start of the walk, or the end of the content when there is none.
+    std::size_t NextStart(StartWalk& walk)
+    {
+        while (walk.starts == 0)
+        {
+            if (!NextChunk(walk))
+            {
+                return plain_.size();
+            }
+        }
+        const auto bit = static_cast<unsigned>(std::countr_zero(walk.starts));
+        walk.starts &= walk.starts - 1;
+        return walk.chunkStart + bit;
+    }
+
+    // Moves the walk to the next chunk, classifying the next window when it leaves this
+    // one; false at the end of the content.
+    bool NextChunk(StartWalk& walk)
+    {
+        walk.chunkStart += kChunkSize;
+        if (walk.chunkStart >= windowEnd_)
+        {
+            if (windowEnd_ >= plain_.size())
+            {
+                return false;
+            }
+            FillWindow(windowEnd_);
+        }
+        walk.starts = StartsOf((walk.chunkStart - windowStart_) / kChunkSize);
+        return true;
     }
 
     // Makes sure the content is plain up to end, descrambling a window's worth ahead.
@@ -338,7 +413,13 @@ private:
         const std::size_t plainEnd =
             std::min(plain_.size(), std::max(end, plainEnd_ + kWindowChunks * kChunkSize));
         ArcNode::Scramble(block_->content.data() + plainEnd_, plainEnd - plainEnd_, plainEnd_);
+        SetPlainEnd(plainEnd);
+    }
+
+    void SetPlainEnd(std::size_t plainEnd)
+    {
         plainEnd_ = plainEnd;
+        actedEnd_ = std::min(plainEnd, plain_.size());
     }
 
     // Collects up to a whole keyword; the byte after it (another keyword byte or any
@@ -370,7 +451,8 @@ private:
             }
         }
         const std::size_t limit = std::min(plain_.size(), start + kKeywordLength);
-        while (position_ < limit && kIsKeywordByte[static_cast<unsigned char>(plain_[position_])])
+        while (position_ < limit &&
+               kKeywordByteTable[static_cast<unsigned char>(plain_[position_])])
         {
             ++position_;
         }
@@ -425,17 +507,11 @@ private:
             {
                 const std::size_t offset = from - windowStart_;
                 const std::uint64_t marks = window_[offset / kChunkSize] >> (offset % kChunkSize);
-                if (marks == 0)
+                if (marks != 0)
                 {
-                    from += kChunkSize - offset % kChunkSize;
-                    continue;
+                    return from + static_cast<std::size_t>(std::countr_zero(marks));
                 }
-                const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(marks));
-                if (kIsKeywordByte[static_cast<unsigned char>(plain_[at])])
-                {
-                    return at;
-                }
-                from = at + 1;
+                from += kChunkSize - offset % kChunkSize;
             }
             if (from >= plain_.size())
             {
@@ -452,26 +528,26 @@ private:
         windowStart_ = from - from % kChunkSize;
         windowEnd_ = std::min(plain_.size(), windowStart_ + kWindowChunks * kChunkSize);
         MakePlain(windowEnd_);
-        std::size_t chunk = 0;
-        std::size_t at = windowStart_;
-        for (; at + kChunkSize <= windowEnd_; at += kChunkSize)
-        {
-            window_[chunk++] = ChunkCandidates(plain_.data() + at);
-        }
-        if (at < windowEnd_)
+        const std::size_t wholeChunks = (windowEnd_ - windowStart_) / kChunkSize;
+        MarkKeywordBytes(plain_.data() + windowStart_, wholeChunks, window_.data());
+        const std::size_t tail = windowStart_ + wholeChunks * kChunkSize;
+        if (tail < windowEnd_)
         {
             char padded[kChunkSize] = {};
-            std::memcpy(padded, plain_.data() + at, windowEnd_ - at);
-            window_[chunk] = ChunkCandidates(padded);
+            std::memcpy(padded, plain_.data() + tail, windowEnd_ - tail);
+            MarkKeywordBytes(padded, 1, window_.data() + wholeChunks);
         }
+        windowCarry_ = windowStart_ > 0 &&
+                       kKeywordByteTable[static_cast<unsigned char>(plain_[windowStart_ - 1])];
     }
 
     // The element name is complete: its node becomes the current one.
     void OpenNode(std::string_view name)
     {
-        ArcNode* node = new ArcNode;
-        node->name = name;
-        node->parent = current_;
+        // Made with its name rather than given it afterwards: constructing a short string
+        // is much cheaper than the general assignment.
+        ArcNode* node = new ArcNode{
+            .parent = current_, .name = std::string(name), .parameters = {}, .children = {}};
         current_->children.push_back(node);
         current_ = node;
     }
@@ -609,9 +685,15 @@ private:
     // content, in the file's block (the content is no larger than a span can point
     // into). The span is written where it is kept: building it elsewhere and copying it
     // in stalls the processor on reading back what it just wrote.
-    void KeepParameter(std::size_t nameOffset, std::size_t nameSize, std::size_t valueOffset,
-                       std::size_t valueSize)
+    [[gnu::always_inline]] void KeepParameter(std::size_t nameOffset, std::size_t nameSize,
+                                              std::size_t valueOffset, std::size_t valueSize)
     {
+        const std::string_view name(plain_.data() + nameOffset, nameSize);
+        if (lastName_.data() != nullptr && !ArcParameters::NameBelow(lastName_, name))
+        {
+            headerInOrder_ = false;
+        }
+        lastName_ = name;
         ArcParameters::Span& span = block_->spans.emplace_back();
         span.nameOffset = static_cast<std::uint32_t>(nameOffset);
         span.nameSize = static_cast<std::uint32_t>(nameSize);
@@ -633,7 +715,8 @@ private:
         ArcParameters& target = current_->parameters;
         if (target.empty())
         {
-            target.AssignFromBlock(block_, headerFirst_, spans.size() - headerFirst_);
+            target.AssignFromBlock(block_, headerFirst_, spans.size() - headerFirst_,
+                                   headerInOrder_);
         }
         else
         {
@@ -646,6 +729,8 @@ private:
             spans.resize(headerFirst_);
         }
         headerFirst_ = spans.size();
+        headerInOrder_ = true;
+        lastName_ = {};
     }
 
     // The file's block: its content and the spans of every parameter read from it.
@@ -662,10 +747,18 @@ private:
     std::array<std::uint64_t, kWindowChunks> window_;
     std::size_t windowStart_ = 0;
     std::size_t windowEnd_ = 0;
+    // The mark of the byte before the window (none before the content).
+    std::uint64_t windowCarry_ = 0;
     // The content is plain up to here and still scrambled after it.
     std::size_t plainEnd_ = 0;
-    // Where the open header's parameters start among the block's spans.
+    // A keyword whose end lies before this is acted on (more content follows it), and
+    // it and the byte after it are plain.
+    std::size_t actedEnd_ = 0;
+    // Where the open header's parameters start among the block's spans, whether their
+    // names ascend so far, and the last of them (none yet while it has no data).
     std::size_t headerFirst_ = 0;
+    bool headerInOrder_ = true;
+    std::string_view lastName_;
     ArcNode::ParseError error_;
 };
 
@@ -833,7 +926,7 @@ void ArcNode::Scramble(char* bytes, std::size_t size, std::size_t position)
 
 bool ArcNode::IsKeywordByte(unsigned char byte)
 {
-    return kIsKeywordByte[byte];
+    return kKeywordByteTable[byte];
 }
 
 ArcNumber<int> ArcNode::ArcToInt(const std::string& text)

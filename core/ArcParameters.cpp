@@ -2,26 +2,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// True when name a comes before name b in ascending byte order, the order of std::string.
-// Names mostly differ in their first bytes, so a plain loop beats a library call.
-bool NameBelow(std::string_view a, std::string_view b)
-{
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i)
-    {
-        if (a[i] != b[i])
-        {
-            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-        }
-    }
-    return a.size() < b.size();
-}
-
-} // namespace
-
 ArcParameters::ArcParameters(std::initializer_list<value_type> pairs)
 {
     for (const auto& [name, value] : pairs)
@@ -98,22 +78,6 @@ void ArcParameters::clear()
     block_.reset();
     first_ = 0;
     count_ = 0;
-}
-
-void ArcParameters::AssignFromBlock(std::shared_ptr<Block> block, std::size_t first,
-                                    std::size_t count)
-{
-    block_ = std::move(block);
-    first_ = first;
-    count_ = count;
-    for (std::size_t i = 1; i < count_; ++i)
-    {
-        if (!NameBelow(NameAt(i - 1), NameAt(i)))
-        {
-            SortSpans();
-            return;
-        }
-    }
 }
 
 // A stable sort keeps the parameters of one name in reading order, so the last of each

@@ -117,9 +117,35 @@ public:
 
     // Replaces every parameter with the count spans of block from first on, given in the
     // order they were read: of two with one name the later wins. Those spans belong to
-    // this element alone and are put in name order where they are (the loader's block is
-    // still being filled), which takes no search when they come sorted.
-    void AssignFromBlock(std::shared_ptr<Block> block, std::size_t first, std::size_t count);
+    // this element alone; unless the reader saw their names ascend (inOrder), they are
+    // put in name order where they are (the loader's block is still being filled).
+    void AssignFromBlock(const std::shared_ptr<Block>& block, std::size_t first, std::size_t count,
+                         bool inOrder)
+    {
+        block_ = block;
+        first_ = first;
+        count_ = count;
+        if (!inOrder)
+        {
+            SortSpans();
+        }
+    }
+
+    // True when name a comes before name b in ascending byte order, the order of
+    // std::string. Names mostly differ in their first bytes, so a plain loop beats a
+    // library call.
+    static bool NameBelow(std::string_view a, std::string_view b)
+    {
+        const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+        for (std::size_t i = 0; i < common; ++i)
+        {
+            if (a[i] != b[i])
+            {
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+            }
+        }
+        return a.size() < b.size();
+    }
 
 private:
     // The name and value of the parameter at that index in name order.
