@@ -105,29 +105,19 @@ Keyword Identify(const char* bytes)
                                                                    : Keyword::Unrecognized;
 }
 
-// The well-formed loop reads a keyword as one word of its first four bytes; the fifth
-// byte of every keyword repeats its first.
-constexpr std::uint32_t HeadOf(std::string_view keyword)
+// The well-formed loop reads the five bytes at a place as the top five bytes of a word,
+// compared with the keywords in that form.
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+constexpr int kBitsAfterKeyword = 8 * (kWordBytes - kKeywordLength);
+consteval std::uint64_t WordOf(std::string_view keyword)
 {
-    std::uint32_t head = 0;
-    for (std::size_t i = 4; i-- > 0;)
+    std::uint64_t word = 0;
+    for (std::size_t i = kKeywordLength; i-- > 0;)
     {
-        head = head << 8 | static_cast<unsigned char>(keyword[i]);
+        word = word << 8 | static_cast<unsigned char>(keyword[i]);
     }
-    return head;
+    return word << kBitsAfterKeyword;
 }
-constexpr bool EveryKeywordEndsAsItStarts()
-{
-    for (std::string_view keyword : kKeywords)
-    {
-        if (keyword[kKeywordLength - 1] != keyword[0])
-        {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(EveryKeywordEndsAsItStarts(), "the well-formed loop compares four bytes and one");
 static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
 
 // The scanner looks for keyword bytes through a bitmap of the content, one bit per byte,
@@ -197,7 +187,7 @@ public:
         block_->content = std::move(content);
         block_->spans.reserve(block_->content.size() / kTypicalParameterBytes);
         plain_ = block_->content;
-        SetPlainEnd(scrambled ? 0 : plain_.size());
+        plainEnd_ = scrambled ? 0 : plain_.size();
     }
 
     // Scans every byte; false at the first syntax error, described by error().
@@ -247,27 +237,27 @@ private:
         StartWalk walk = WalkFrom(at);
         for (;;)
         {
-            const std::uint32_t head = KeywordHeadAt(at);
-            if (head == HeadOf(kParameterName))
+            const std::uint64_t word = KeywordWordAt(at);
+            if (word == WordOf(kParameterName))
             {
                 if (!inHeader_ || !TakeParameter(at, walk))
                 {
                     break;
                 }
             }
-            else if (head == HeadOf(kOpenElement))
+            else if (word == WordOf(kOpenElement))
             {
                 if (inHeader_ || !TakeElementName(at, walk))
                 {
                     break;
                 }
             }
-            else if (head == HeadOf(kEndOfHeader) && inHeader_)
+            else if (word == WordOf(kEndOfHeader) && inHeader_)
             {
                 OnEndOfHeader(at);
                 at += kKeywordLength;
             }
-            else if (head == HeadOf(kCloseElement))
+            else if (word == WordOf(kCloseElement))
             {
                 OnCloseElement();
                 at += kKeywordLength;
@@ -280,23 +270,32 @@ private:
         position_ = at;
     }
 
-    // The first four bytes of the keyword at position when it is acted on (more content
-    // follows it) and its fifth byte repeats its first, as in every keyword; zero, which
-    // starts no keyword, otherwise. The keyword and the byte after it are plain then.
-    std::uint32_t KeywordHeadAt(std::size_t position)
+    // The five bytes at position in the form WordOf gives keywords, when a keyword there
+    // would be acted on (more content follows it); zero, which is no keyword, otherwise.
+    // They and the byte after them are plain then.
+    std::uint64_t KeywordWordAt(std::size_t position)
     {
-        if (position + kKeywordLength >= actedEnd_)
+        if (position + kWordBytes > plainEnd_)
         {
-            if (position + kKeywordLength >= plain_.size())
-            {
-                return 0;
-            }
-            MakePlain(position + kKeywordLength + 1);
+            return KeywordWordNearAnEnd(position);
         }
-        const char* bytes = plain_.data() + position;
-        std::uint32_t head;
-        std::memcpy(&head, bytes, sizeof(head));
-        return bytes[kKeywordLength - 1] == bytes[0] ? head : 0;
+        std::uint64_t word;
+        std::memcpy(&word, plain_.data() + position, kWordBytes);
+        return word << kBitsAfterKeyword;
+    }
+
+    // KeywordWordAt where a whole word cannot be read: near the end of the content or of
+    // its plain part.
+    [[gnu::noinline]] std::uint64_t KeywordWordNearAnEnd(std::size_t position)
+    {
+        if (position + kKeywordLength >= plain_.size())
+        {
+            return 0;
+        }
+        MakePlain(position + kKeywordLength + 1);
+        std::uint64_t word = 0;
+        std::memcpy(&word, plain_.data() + position, kKeywordLength);
+        return word << kBitsAfterKeyword;
     }
 
     // Where the text after the keyword at position (acted on) ends: there when it is
@@ -335,13 +334,13 @@ private:
             return false; // an empty name
         }
         const std::size_t nameEnd = NextStart(walk);
-        if (KeywordHeadAt(nameEnd) != HeadOf(kParameterValue))
+        if (KeywordWordAt(nameEnd) != WordOf(kParameterValue))
         {
             return false;
         }
         const std::size_t valueStart = nameEnd + kKeywordLength;
         const std::size_t valueEnd = TextEndAfter(nameEnd, walk);
-        if (KeywordHeadAt(valueEnd) != HeadOf(kParameterEnd))
+        if (KeywordWordAt(valueEnd) != WordOf(kParameterEnd))
         {
             return false;
         }
@@ -413,13 +412,7 @@ private:
         const std::size_t plainEnd =
             std::min(plain_.size(), std::max(end, plainEnd_ + kWindowChunks * kChunkSize));
         ArcNode::Scramble(block_->content.data() + plainEnd_, plainEnd - plainEnd_, plainEnd_);
-        SetPlainEnd(plainEnd);
-    }
-
-    void SetPlainEnd(std::size_t plainEnd)
-    {
         plainEnd_ = plainEnd;
-        actedEnd_ = std::min(plainEnd, plain_.size());
     }
 
     // Collects up to a whole keyword; the byte after it (another keyword byte or any
@@ -613,8 +606,11 @@ private:
     // A root has no parent and stays current, so a stray close element is harmless.
     void OnCloseElement()
     {
-        StoreHeaderParameters();
-        inHeader_ = false;
+        if (inHeader_)
+        {
+            StoreHeaderParameters();
+            inHeader_ = false;
+        }
         if (current_->parent != nullptr)
         {
             current_ = current_->parent;
@@ -751,9 +747,6 @@ private:
     std::uint64_t windowCarry_ = 0;
     // The content is plain up to here and still scrambled after it.
     std::size_t plainEnd_ = 0;
-    // A keyword whose end lies before this is acted on (more content follows it), and
-    // it and the byte after it are plain.
-    std::size_t actedEnd_ = 0;
     // Where the open header's parameters start among the block's spans, whether their
     // names ascend so far, and the last of them (none yet while it has no data).
     std::size_t headerFirst_ = 0;

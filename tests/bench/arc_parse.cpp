@@ -27,8 +27,9 @@ constexpr int kSentencesPerEntry = 40;
 // The goal for the full load, as a multiple of reading and descrambling.
 constexpr double kGoalRatio = 3.0;
 // Every benchmark runs this many rounds; the fastest counts, since on a shared machine
-// whatever else runs can only add time.
-constexpr int kRounds = 5;
+// whatever else runs can only add time. The rounds of the cases take turns, so that a busy
+// spell of the machine falls on the floor and on the load alike.
+constexpr int kRounds = 7;
 
 // One placed object as a level file holds it.
 ArcNode* MakeObject(int index)
@@ -223,16 +224,19 @@ int main(int argc, char** argv)
     for (const auto& [shape, path] : files)
     {
         shapes.push_back(shape);
-        benchmark::RegisterBenchmark(("ReadAndDescramble/" + shape).c_str(), ReadAndDescramble,
-                                     path)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRounds);
-        benchmark::RegisterBenchmark(("LoadFromFile/" + shape).c_str(), LoadFromFile, path)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRounds);
-        benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), ParseOnly, path)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRounds);
+    }
+    for (int round = 0; round < kRounds; ++round)
+    {
+        for (const auto& [shape, path] : files)
+        {
+            benchmark::RegisterBenchmark(("ReadAndDescramble/" + shape).c_str(), ReadAndDescramble,
+                                         path)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("LoadFromFile/" + shape).c_str(), LoadFromFile, path)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), ParseOnly, path)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     RatioReporter reporter(shapes);
     benchmark::RunSpecifiedBenchmarks(&reporter);
