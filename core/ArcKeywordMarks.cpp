@@ -8,6 +8,7 @@
 namespace
 {
 
+// One byte at a time, through the table.
 void MarkPortable(const char* bytes, std::size_t chunks, std::uint64_t* marks)
 {
     for (std::size_t chunk = 0; chunk < chunks; ++chunk)
@@ -50,12 +51,15 @@ constexpr NibbleTables MakeNibbleTables()
 }
 constexpr NibbleTables kNibbleTables = MakeNibbleTables();
 
+// The number of different high nibbles among the keyword bytes.
 constexpr int CountHighNibbles()
 {
+    std::array<bool, 16> seen{};
     int count = 0;
-    for (unsigned char bits : kNibbleTables.high)
+    for (unsigned char byte : ArcNode::kKeywordBytes)
     {
-        count += bits != 0;
+        count += !seen[byte >> 4];
+        seen[byte >> 4] = true;
     }
     return count;
 }

@@ -117,8 +117,8 @@ public:
 
     // Replaces every parameter with the count spans of block from first on, given in the
     // order they were read: of two with one name the later wins. Those spans belong to
-    // this element alone; unless the reader saw their names ascend (inOrder), they are
-    // put in name order where they are (the loader's block is still being filled).
+    // this element alone; unless the reader saw their names strictly ascend (inOrder), they
+    // are put in name order where they are (the loader's block is still being filled).
     void AssignFromBlock(const std::shared_ptr<Block>& block, std::size_t first, std::size_t count,
                          bool inOrder)
     {
