@@ -240,7 +240,7 @@ private:
             const std::uint64_t word = KeywordWordAt(at);
             if (word == WordOf(kParameterName))
             {
-                if (!inHeader_ || !TakeParameter(at, walk))
+                if (!inHeader_ || !TakeParameters(at, walk))
                 {
                     break;
                 }
@@ -346,6 +346,22 @@ private:
         }
         KeepParameter(nameStart, nameEnd - nameStart, valueStart, valueEnd - valueStart);
         at = valueEnd + kKeywordLength;
+        return true;
+    }
+
+    // Takes the parameters of the open header from the name keyword at at on, moving at
+    // past each one taken, as long as a name keyword follows. True when it stopped at
+    // another keyword; false when it stopped at a parameter it could not take (at is that
+    // parameter's keyword then, and the walk has gone on: the loop must stop).
+    bool TakeParameters(std::size_t& at, StartWalk& walk)
+    {
+        do
+        {
+            if (!TakeParameter(at, walk))
+            {
+                return false;
+            }
+        } while (KeywordWordAt(at) == WordOf(kParameterName));
         return true;
     }
 
@@ -537,10 +553,9 @@ private:
     // The element name is complete: its node becomes the current one.
     void OpenNode(std::string_view name)
     {
-        // Made with its name rather than given it afterwards: constructing a short string
-        // is much cheaper than the general assignment.
-        ArcNode* node = new ArcNode{
-            .parent = current_, .name = std::string(name), .parameters = {}, .children = {}};
+        // Made with its parent and name rather than given them afterwards: constructing a
+        // short string is much cheaper than the general assignment.
+        ArcNode* node = new ArcNode(current_, name);
         current_->children.push_back(node);
         current_ = node;
     }
@@ -703,30 +718,37 @@ private:
     // them one by one instead, and the stretch is given back.
     void StoreHeaderParameters()
     {
-        std::vector<ArcParameters::Span>& spans = block_->spans;
-        if (headerFirst_ == spans.size())
+        const std::size_t end = block_->spans.size();
+        if (headerFirst_ == end)
         {
             return;
         }
         ArcParameters& target = current_->parameters;
         if (target.empty())
         {
-            target.AssignFromBlock(block_, headerFirst_, spans.size() - headerFirst_,
-                                   headerInOrder_);
+            target.AssignFromBlock(block_, headerFirst_, end - headerFirst_, headerInOrder_);
         }
         else
         {
-            for (std::size_t i = headerFirst_; i < spans.size(); ++i)
-            {
-                const ArcParameters::Span& span = spans[i];
-                target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
-                                        plain_.substr(span.valueOffset, span.valueSize));
-            }
-            spans.resize(headerFirst_);
+            MergeHeaderParameters(target);
         }
-        headerFirst_ = spans.size();
+        headerFirst_ = block_->spans.size();
         headerInOrder_ = true;
         lastName_ = {};
+    }
+
+    // Stores the open header's kept parameters one by one in a node that has parameters
+    // of its own, and gives their stretch of the block back.
+    [[gnu::noinline]] void MergeHeaderParameters(ArcParameters& target)
+    {
+        std::vector<ArcParameters::Span>& spans = block_->spans;
+        for (std::size_t i = headerFirst_; i < spans.size(); ++i)
+        {
+            const ArcParameters::Span& span = spans[i];
+            target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
+                                    plain_.substr(span.valueOffset, span.valueSize));
+        }
+        spans.resize(headerFirst_);
     }
 
     // The file's block: its content and the spans of every parameter read from it.

@@ -43,6 +43,11 @@ public:
     ArcParameters parameters;
     std::vector<ArcNode*> children;
 
+    // A root, or a node to fill in.
+    ArcNode() = default;
+    // A node with that parent and name (it is not added to the parent's children).
+    ArcNode(ArcNode* parentNode, std::string_view nodeName) : parent(parentNode), name(nodeName) {}
+
     // Nodes made with new come from a pool of their own and go back to it on delete: a
     // level file holds tens of thousands of them, and the general allocator would cost
     // more than reading them. Freed nodes are kept for the next file.

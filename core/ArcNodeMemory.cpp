@@ -47,8 +47,9 @@ static_assert(sizeof(NodeBlock) >= sizeof(FreeNode));
 thread_local FreeNode* tFreeNodes = nullptr;
 
 // Takes a new chunk and links its blocks into this thread's free list. The chunks are
-// kept in a list that is never freed: nodes may outlive everything else at exit.
-void AddChunk()
+// kept in a list that is never freed: nodes may outlive everything else at exit. Kept out
+// of line so that taking a node from the list stays a few instructions.
+[[gnu::noinline]] void AddChunk()
 {
     static std::mutex chunksMutex;
     static auto* chunks = new std::vector<std::unique_ptr<NodeBlock[]>>;
