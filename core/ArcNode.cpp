@@ -42,7 +42,7 @@ constexpr const char* kValueOutsideElement =
 constexpr const char* kUnrecognizedKeyword = "Corrupt Data! Unrecognized keyword!";
 constexpr const char* kTooLarge = "The file is too large: data files hold at most 4 GiB.";
 
-// Scrambling works a machine word at a time.
+// Scrambling and the well-formed loop work a machine word at a time.
 constexpr std::size_t kWordSize = sizeof(std::uint64_t);
 
 // Key bytes of one scrambling period (position i uses i mod the modulus), followed by the
@@ -107,8 +107,7 @@ Keyword Identify(const char* bytes)
 
 // The well-formed loop reads the five bytes at a place as the top five bytes of a word,
 // compared with the keywords in that form.
-constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
-constexpr int kBitsAfterKeyword = 8 * (kWordBytes - kKeywordLength);
+constexpr int kBitsAfterKeyword = 8 * (kWordSize - kKeywordLength);
 consteval std::uint64_t WordOf(std::string_view keyword)
 {
     std::uint64_t word = 0;
@@ -275,12 +274,12 @@ private:
     // They and the byte after them are plain then.
     std::uint64_t KeywordWordAt(std::size_t position)
     {
-        if (position + kWordBytes > plainEnd_)
+        if (position + kWordSize > plainEnd_)
         {
             return KeywordWordNearAnEnd(position);
         }
         std::uint64_t word;
-        std::memcpy(&word, plain_.data() + position, kWordBytes);
+        std::memcpy(&word, plain_.data() + position, kWordSize);
         return word << kBitsAfterKeyword;
     }
 
