@@ -70,43 +70,8 @@ enum class Keyword : unsigned char
     Unrecognized
 };
 
-// The keywords in the order of their Keyword values.
-constexpr std::array<std::string_view, 6> kKeywords = {
-    kOpenElement, kEndOfHeader, kCloseElement, kParameterName, kParameterValue, kParameterEnd};
-
-// The position in a keyword at which all six keywords differ.
-constexpr std::size_t kDistinctByte = 2;
-
-// For every byte value the keyword with that byte in the middle, if any.
-constexpr std::array<Keyword, 256> MakeMiddleByteTable()
-{
-    std::array<Keyword, 256> table{};
-    table.fill(Keyword::Unrecognized);
-    for (std::size_t i = 0; i < kKeywords.size(); ++i)
-    {
-        table[static_cast<unsigned char>(kKeywords[i][kDistinctByte])] = static_cast<Keyword>(i);
-    }
-    return table;
-}
-constexpr std::array<Keyword, 256> kKeywordOfMiddleByte = MakeMiddleByteTable();
-
-// Which keyword the five bytes at bytes are. The keywords' middle bytes differ, so that
-// byte picks the one candidate to compare with.
-Keyword Identify(const char* bytes)
-{
-    const Keyword candidate =
-        kKeywordOfMiddleByte[static_cast<unsigned char>(bytes[kDistinctByte])];
-    if (candidate == Keyword::Unrecognized)
-    {
-        return candidate;
-    }
-    const std::string_view keyword = kKeywords[static_cast<std::size_t>(candidate)];
-    return std::memcmp(bytes, keyword.data(), kKeywordLength) == 0 ? candidate
-                                                                   : Keyword::Unrecognized;
-}
-
-// The well-formed loop reads the five bytes at a place as the top five bytes of a word,
-// compared with the keywords in that form.
+// The scanner reads the five bytes at a place as the top five bytes of a word and
+// compares that with the keywords in the same form.
 constexpr int kBitsAfterKeyword = 8 * (kWordSize - kKeywordLength);
 consteval std::uint64_t WordOf(std::string_view keyword)
 {
@@ -118,6 +83,33 @@ consteval std::uint64_t WordOf(std::string_view keyword)
     return word << kBitsAfterKeyword;
 }
 static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+
+// The five bytes at bytes in the form WordOf gives keywords.
+std::uint64_t FiveBytesAt(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, kKeywordLength);
+    return word << kBitsAfterKeyword;
+}
+
+// The keywords in the order of their Keyword values.
+constexpr std::array<std::uint64_t, 6> kKeywordWords = {
+    WordOf(kOpenElement),   WordOf(kEndOfHeader),    WordOf(kCloseElement),
+    WordOf(kParameterName), WordOf(kParameterValue), WordOf(kParameterEnd)};
+
+// Which keyword the five bytes at bytes are.
+Keyword Identify(const char* bytes)
+{
+    const std::uint64_t word = FiveBytesAt(bytes);
+    for (std::size_t i = 0; i < kKeywordWords.size(); ++i)
+    {
+        if (word == kKeywordWords[i])
+        {
+            return static_cast<Keyword>(i);
+        }
+    }
+    return Keyword::Unrecognized;
+}
 
 // The scanner looks for keyword bytes through a bitmap of the content, one bit per byte,
 // made for this many bytes at a time.
@@ -292,9 +284,7 @@ private:
             return 0;
         }
         MakePlain(position + kKeywordLength + 1);
-        std::uint64_t word = 0;
-        std::memcpy(&word, plain_.data() + position, kKeywordLength);
-        return word << kBitsAfterKeyword;
+        return FiveBytesAt(plain_.data() + position);
     }
 
     // Where the text after the keyword at position (acted on) ends: there when it is
