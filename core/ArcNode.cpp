@@ -21,6 +21,9 @@ constexpr std::size_t kKeywordLength = 5;
 // Content bytes per parameter, at least, in the files the game writes: the spans of a
 // file's parameters are reserved for its size divided by this.
 constexpr std::size_t kTypicalParameterBytes = 32;
+// The bytes of the shortest parameter the well-formed loop takes: its three keywords and
+// a name of one byte.
+constexpr std::size_t kLeastParameterBytes = 3 * kKeywordLength + 1;
 
 constexpr std::string_view kOpenElement{"\x7d\x89\xae\x89\x7d", kKeywordLength};
 constexpr std::string_view kEndOfHeader{"\x7d\x89\xca\x89\x7d", kKeywordLength};
@@ -176,7 +179,9 @@ public:
     {
         block_->fromFile = true;
         block_->content = std::move(content);
-        block_->spans.reserve(block_->content.size() / kTypicalParameterBytes);
+        block_->spanRoom = block_->content.size() / kTypicalParameterBytes;
+        block_->spans = std::make_unique_for_overwrite<ArcParameters::Span[]>(block_->spanRoom);
+        spanRoomEnd_ = block_->spans.get() + block_->spanRoom;
         plain_ = block_->content;
         plainEnd_ = scrambled ? 0 : plain_.size();
     }
@@ -202,160 +207,82 @@ public:
     const ArcNode::ParseError& error() const { return error_; }
 
 private:
-    // Where the well-formed loop stands in its walk over the starts of the runs of keyword
-    // bytes (a keyword byte after a byte that is none): a chunk of the window and the
-    // starts in that chunk not yet passed. The walk always yields the starts after the
-    // keyword the loop is at.
-    struct StartWalk
+    // What the walk yields past the last start of the window: a place no word is read
+    // from and beyond every window.
+    static constexpr std::size_t kNoStart = PTRDIFF_MAX;
+
+    // Where the well-formed loop stands: the keyword it is at and its walk over the
+    // starts of the runs of keyword bytes (a keyword byte after a byte that is none)
+    // after that keyword, a chunk of the window and the starts in that chunk not yet
+    // passed. The walk never leaves the window. The loop keeps this in a local object
+    // rather than in the scanner's members so that the compiler can hold it in registers:
+    // each span written and each node made would otherwise make it read them again.
+    struct Cursor
     {
-        std::size_t chunkStart; // the content position of the chunk's first byte
-        std::uint64_t starts;
+        const char* data;              // the content
+        std::size_t at;                // the keyword the loop is at
+        std::size_t chunkStart;        // the content position of the chunk's first byte
+        std::uint64_t starts;          // the starts in that chunk after at
+        std::ptrdiff_t wordLimit;      // the last position a whole plain word is read from
+        ArcParameters::Span* nextSpan; // where the next parameter kept goes
     };
 
     // Files the writer produced follow the grammar exactly: every keyword is whole and
     // followed by more content, and every parameter is a name, its value and their end
     // keyword in a row. This loop takes such content a whole element header or parameter
     // at a time, with the grammar predicting each next keyword, and returns at the first
-    // thing that needs the general steps: damaged content, a keyword that ends the
-    // content, a parameter with an empty name. It leaves the scan position between
-    // tokens, before anything it did not take, having done exactly what those steps
-    // would have done with the same bytes. A text ends where the next run of keyword
-    // bytes starts; the starts are taken one after another from the bitmap, so finding
-    // the end of one text never waits for the end of the one before.
+    // thing that needs the general steps: damaged content, a keyword near the end of the
+    // content or of the window, a text that leaves the window, a parameter with an empty
+    // name. It leaves the scan position between tokens, before anything it did not take,
+    // having done exactly what those steps would have done with the same bytes. A text
+    // ends where the next run of keyword bytes starts; the starts are taken one after
+    // another from the bitmap, so finding the end of one text never waits for the end of
+    // the one before.
     void RunWellFormed()
     {
-        std::size_t at = position_;
-        StartWalk walk = WalkFrom(at);
+        Cursor cursor = CursorAt(position_);
         for (;;)
         {
-            const std::uint64_t word = KeywordWordAt(at);
+            const std::uint64_t word = KeywordWordAt(cursor, cursor.at);
             if (word == WordOf(kParameterName))
             {
-                if (!inHeader_ || !TakeParameters(at, walk))
+                if (!inHeader_ || !TakeParameters(cursor))
                 {
                     break;
                 }
             }
             else if (word == WordOf(kOpenElement))
             {
-                if (inHeader_ || !TakeElementName(at, walk))
+                if (inHeader_ || !TakeElementName(cursor))
                 {
                     break;
                 }
             }
             else if (word == WordOf(kEndOfHeader) && inHeader_)
             {
-                OnEndOfHeader(at);
-                at += kKeywordLength;
+                SetNextSpan(cursor.nextSpan);
+                OnEndOfHeader(cursor.at);
+                cursor.nextSpan = NextSpan();
+                cursor.at += kKeywordLength;
             }
             else if (word == WordOf(kCloseElement))
             {
+                SetNextSpan(cursor.nextSpan);
                 OnCloseElement();
-                at += kKeywordLength;
+                cursor.nextSpan = NextSpan();
+                cursor.at += kKeywordLength;
             }
             else
             {
                 break;
             }
         }
-        position_ = at;
+        SetNextSpan(cursor.nextSpan);
+        position_ = cursor.at;
     }
 
-    // The five bytes at position in the form WordOf gives keywords, when a keyword there
-    // would be acted on (more content follows it); zero, which is no keyword, otherwise.
-    // They and the byte after them are plain then.
-    std::uint64_t KeywordWordAt(std::size_t position)
-    {
-        if (position + kWordSize > plainEnd_)
-        {
-            return KeywordWordNearAnEnd(position);
-        }
-        std::uint64_t word;
-        std::memcpy(&word, plain_.data() + position, kWordSize);
-        return word << kBitsAfterKeyword;
-    }
-
-    // KeywordWordAt where a whole word cannot be read: near the end of the content or of
-    // its plain part.
-    [[gnu::noinline]] std::uint64_t KeywordWordNearAnEnd(std::size_t position)
-    {
-        if (position + kKeywordLength >= plain_.size())
-        {
-            return 0;
-        }
-        MakePlain(position + kKeywordLength + 1);
-        return FiveBytesAt(plain_.data() + position);
-    }
-
-    // Where the text after the keyword at position (acted on) ends: there when it is
-    // empty, at the next start of a run of keyword bytes otherwise.
-    std::size_t TextEndAfter(std::size_t position, StartWalk& walk)
-    {
-        const std::size_t start = position + kKeywordLength;
-        return kKeywordByteTable[static_cast<unsigned char>(plain_[start])] ? start
-                                                                            : NextStart(walk);
-    }
-
-    // Opens the element whose open keyword is at at, with the name after it, and moves at
-    // to the keyword after the name, unless that name reaches the end of the content;
-    // false, with nothing changed, then.
-    bool TakeElementName(std::size_t& at, StartWalk& walk)
-    {
-        const std::size_t nameStart = at + kKeywordLength;
-        const std::size_t nameEnd = TextEndAfter(at, walk);
-        if (nameEnd >= plain_.size())
-        {
-            return false;
-        }
-        inHeader_ = true;
-        OpenNode({plain_.data() + nameStart, nameEnd - nameStart});
-        at = nameEnd;
-        return true;
-    }
-
-    // Takes the parameter whose name keyword is at at when its value and end keywords
-    // follow in order, moving at past it; false, with nothing changed, if not.
-    bool TakeParameter(std::size_t& at, StartWalk& walk)
-    {
-        const std::size_t nameStart = at + kKeywordLength;
-        if (kKeywordByteTable[static_cast<unsigned char>(plain_[nameStart])])
-        {
-            return false; // an empty name
-        }
-        const std::size_t nameEnd = NextStart(walk);
-        if (KeywordWordAt(nameEnd) != WordOf(kParameterValue))
-        {
-            return false;
-        }
-        const std::size_t valueStart = nameEnd + kKeywordLength;
-        const std::size_t valueEnd = TextEndAfter(nameEnd, walk);
-        if (KeywordWordAt(valueEnd) != WordOf(kParameterEnd))
-        {
-            return false;
-        }
-        KeepParameter(nameStart, nameEnd - nameStart, valueStart, valueEnd - valueStart);
-        at = valueEnd + kKeywordLength;
-        return true;
-    }
-
-    // Takes the parameters of the open header from the name keyword at at on, moving at
-    // past each one taken, as long as a name keyword follows. True when it stopped at
-    // another keyword; false when it stopped at a parameter it could not take (at is that
-    // parameter's keyword then, and the walk has gone on: the loop must stop).
-    bool TakeParameters(std::size_t& at, StartWalk& walk)
-    {
-        do
-        {
-            if (!TakeParameter(at, walk))
-            {
-                return false;
-            }
-        } while (KeywordWordAt(at) == WordOf(kParameterName));
-        return true;
-    }
-
-    // A walk that yields the starts after position, with the window moved there if needed.
-    StartWalk WalkFrom(std::size_t position)
+    // A cursor at position, with the window moved there if needed.
+    Cursor CursorAt(std::size_t position)
     {
         if (position < windowStart_ || position >= windowEnd_)
         {
@@ -363,8 +290,136 @@ private:
         }
         const std::size_t offset = position - windowStart_;
         const std::size_t chunk = offset / kChunkSize;
-        return {windowStart_ + chunk * kChunkSize,
-                StartsOf(chunk) & (~std::uint64_t{1} << (offset % kChunkSize))};
+        return {plain_.data(),
+                position,
+                windowStart_ + chunk * kChunkSize,
+                StartsOf(chunk) & (~std::uint64_t{1} << (offset % kChunkSize)),
+                static_cast<std::ptrdiff_t>(plainEnd_) - static_cast<std::ptrdiff_t>(kWordSize),
+                NextSpan()};
+    }
+
+    // The five bytes at position in the form WordOf gives keywords, when a whole word can
+    // be read there; zero, which is no keyword, near the end of the plain content.
+    static std::uint64_t KeywordWordAt(const Cursor& cursor, std::size_t position)
+    {
+        if (static_cast<std::ptrdiff_t>(position) > cursor.wordLimit)
+        {
+            return 0;
+        }
+        std::uint64_t word;
+        std::memcpy(&word, cursor.data + position, kWordSize);
+        return word << kBitsAfterKeyword;
+    }
+
+    static bool IsKeywordByteAt(const Cursor& cursor, std::size_t position)
+    {
+        return kKeywordByteTable[static_cast<unsigned char>(cursor.data[position])];
+    }
+
+    // The next start of the cursor's walk, or kNoStart when there is none in the window.
+    std::size_t NextStart(Cursor& cursor) const
+    {
+        while (cursor.starts == 0)
+        {
+            if (cursor.chunkStart + kChunkSize >= windowEnd_)
+            {
+                return kNoStart;
+            }
+            cursor.chunkStart += kChunkSize;
+            cursor.starts = StartsOf((cursor.chunkStart - windowStart_) / kChunkSize);
+        }
+        const auto bit = static_cast<unsigned>(std::countr_zero(cursor.starts));
+        cursor.starts &= cursor.starts - 1;
+        return cursor.chunkStart + bit;
+    }
+
+    // Where the text after the keyword at position (acted on) ends: there when it is
+    // empty, at the next start of a run of keyword bytes otherwise.
+    std::size_t TextEndAfter(Cursor& cursor, std::size_t position) const
+    {
+        const std::size_t start = position + kKeywordLength;
+        return IsKeywordByteAt(cursor, start) ? start : NextStart(cursor);
+    }
+
+    // Opens the element whose open keyword the cursor is at, with the name after it, and
+    // moves on to the keyword after the name, unless that name leaves the window; false,
+    // with nothing changed, then.
+    bool TakeElementName(Cursor& cursor)
+    {
+        const std::size_t nameStart = cursor.at + kKeywordLength;
+        const std::size_t nameEnd = TextEndAfter(cursor, cursor.at);
+        if (nameEnd >= windowEnd_)
+        {
+            return false;
+        }
+        inHeader_ = true;
+        OpenNode({cursor.data + nameStart, nameEnd - nameStart});
+        cursor.at = nameEnd;
+        return true;
+    }
+
+    // Takes the parameters of the open header from the name keyword the cursor is at on,
+    // moving past each one taken, as long as a name keyword follows. True when it stopped
+    // at another keyword; false when it stopped at a parameter it could not take (the
+    // cursor is at that parameter's keyword then, and the walk has gone on: the loop must
+    // stop). Its loop makes no calls, so that the compiler keeps its state in registers:
+    // there is room for every parameter the rest of the window can hold before it starts.
+    [[gnu::noinline]] bool TakeParameters(Cursor& shared)
+    {
+        Cursor cursor = shared;
+        const std::size_t rest = cursor.at < windowEnd_ ? windowEnd_ - cursor.at : 0;
+        const std::size_t mostParameters = rest / kLeastParameterBytes + 1;
+        if (static_cast<std::size_t>(spanRoomEnd_ - cursor.nextSpan) < mostParameters)
+        {
+            cursor.nextSpan = GrowSpans(cursor.nextSpan, mostParameters);
+        }
+        const bool afterAnother = cursor.nextSpan != block_->spans.get() + headerFirst_;
+        bool taken = TakeParameter(cursor, afterAnother);
+        while (taken && KeywordWordAt(cursor, cursor.at) == WordOf(kParameterName))
+        {
+            taken = TakeParameter(cursor, true);
+        }
+        shared = cursor;
+        return taken;
+    }
+
+    // Takes the parameter whose name keyword the cursor is at when its value and end
+    // keywords follow in order, moving past it; false, with nothing changed, if not.
+    // Whether the header has a parameter kept before this one is given.
+    [[gnu::always_inline]] bool TakeParameter(Cursor& cursor, bool afterAnother)
+    {
+        const std::size_t nameStart = cursor.at + kKeywordLength;
+        if (IsKeywordByteAt(cursor, nameStart))
+        {
+            return false; // an empty name
+        }
+        const std::size_t nameEnd = NextStart(cursor);
+        if (KeywordWordAt(cursor, nameEnd) != WordOf(kParameterValue))
+        {
+            return false;
+        }
+        const std::size_t valueStart = nameEnd + kKeywordLength;
+        const std::size_t valueEnd = TextEndAfter(cursor, nameEnd);
+        if (KeywordWordAt(cursor, valueEnd) != WordOf(kParameterEnd))
+        {
+            return false;
+        }
+        // Names mostly differ in their first bytes. This name is not empty; the one before
+        // may be, and then its first byte is whatever follows it in the content.
+        if (afterAnother &&
+            static_cast<unsigned char>(cursor.data[cursor.nextSpan[-1].nameOffset]) >=
+                static_cast<unsigned char>(cursor.data[nameStart]))
+        {
+            NoteNameOrder(NameOf(cursor.data, cursor.nextSpan[-1]),
+                          {cursor.data + nameStart, nameEnd - nameStart});
+        }
+        ArcParameters::Span& span = *cursor.nextSpan++;
+        span.nameOffset = static_cast<std::uint32_t>(nameStart);
+        span.nameSize = static_cast<std::uint32_t>(nameEnd - nameStart);
+        span.valueOffset = static_cast<std::uint32_t>(valueStart);
+        span.valueSize = static_cast<std::uint32_t>(valueEnd - valueStart);
+        cursor.at = valueEnd + kKeywordLength;
+        return true;
     }
 
     // The starts of runs of keyword bytes in a chunk of the window.
@@ -373,38 +428,6 @@ private:
         const std::uint64_t marks = window_[chunk];
         const std::uint64_t before = chunk == 0 ? windowCarry_ : window_[chunk - 1] >> 63;
         return marks & ~(marks << 1 | before);
-    }
-
-    // The next start of the walk, or the end of the content when there is none.
-    std::size_t NextStart(StartWalk& walk)
-    {
-        while (walk.starts == 0)
-        {
-            if (!NextChunk(walk))
-            {
-                return plain_.size();
-            }
-        }
-        const auto bit = static_cast<unsigned>(std::countr_zero(walk.starts));
-        walk.starts &= walk.starts - 1;
-        return walk.chunkStart + bit;
-    }
-
-    // Moves the walk to the next chunk, classifying the next window when it leaves this
-    // one; false at the end of the content.
-    bool NextChunk(StartWalk& walk)
-    {
-        walk.chunkStart += kChunkSize;
-        if (walk.chunkStart >= windowEnd_)
-        {
-            if (windowEnd_ >= plain_.size())
-            {
-                return false;
-            }
-            FillWindow(windowEnd_);
-        }
-        walk.starts = StartsOf((walk.chunkStart - windowStart_) / kChunkSize);
-        return true;
     }
 
     // Makes sure the content is plain up to end, descrambling a window's worth ahead.
@@ -682,23 +705,71 @@ private:
     }
 
     // Keeps a parameter of the open header, a name and a value at those places in the
-    // content, in the file's block (the content is no larger than a span can point
-    // into). The span is written where it is kept: building it elsewhere and copying it
-    // in stalls the processor on reading back what it just wrote.
-    [[gnu::always_inline]] void KeepParameter(std::size_t nameOffset, std::size_t nameSize,
-                                              std::size_t valueOffset, std::size_t valueSize)
+    // content, in the file's block.
+    void KeepParameter(std::size_t nameOffset, std::size_t nameSize, std::size_t valueOffset,
+                       std::size_t valueSize)
     {
-        const std::string_view name(plain_.data() + nameOffset, nameSize);
-        if (lastName_.data() != nullptr && !ArcParameters::NameBelow(lastName_, name))
+        ArcParameters::Span* next = NextSpan();
+        if (next != block_->spans.get() + headerFirst_)
+        {
+            NoteNameOrder(NameOf(plain_.data(), next[-1]), {plain_.data() + nameOffset, nameSize});
+        }
+        if (next == spanRoomEnd_)
+        {
+            next = GrowSpans(next, 1);
+        }
+        *next++ = MakeSpan(nameOffset, nameSize, valueOffset, valueSize);
+        SetNextSpan(next);
+    }
+
+    // The name a span gives in the content.
+    static std::string_view NameOf(const char* data, const ArcParameters::Span& span)
+    {
+        return {data + span.nameOffset, span.nameSize};
+    }
+
+    // Notes whether the open header's names still strictly ascend, given a name and the
+    // one kept before it.
+    void NoteNameOrder(std::string_view before, std::string_view name)
+    {
+        if (!ArcParameters::NameBelow(before, name))
         {
             headerInOrder_ = false;
         }
-        lastName_ = name;
-        ArcParameters::Span& span = block_->spans.emplace_back();
-        span.nameOffset = static_cast<std::uint32_t>(nameOffset);
-        span.nameSize = static_cast<std::uint32_t>(nameSize);
-        span.valueOffset = static_cast<std::uint32_t>(valueOffset);
-        span.valueSize = static_cast<std::uint32_t>(valueSize);
+    }
+
+    // The span of a name and a value at those places in the content, which is no larger
+    // than a span can point into.
+    static ArcParameters::Span MakeSpan(std::size_t nameOffset, std::size_t nameSize,
+                                        std::size_t valueOffset, std::size_t valueSize)
+    {
+        return {static_cast<std::uint32_t>(nameOffset), static_cast<std::uint32_t>(nameSize),
+                static_cast<std::uint32_t>(valueOffset), static_cast<std::uint32_t>(valueSize)};
+    }
+
+    // Gives the file's spans room for at least this many more after next, at least doubling
+    // it; returns where next now is.
+    [[gnu::noinline]] ArcParameters::Span* GrowSpans(const ArcParameters::Span* next,
+                                                     std::size_t more)
+    {
+        constexpr std::size_t kLeastRoom = 64;
+        ArcParameters::Block& block = *block_;
+        const auto count = static_cast<std::size_t>(next - block.spans.get());
+        const std::size_t room = std::max({kLeastRoom, 2 * block.spanRoom, count + more});
+        auto spans = std::make_unique_for_overwrite<ArcParameters::Span[]>(room);
+        std::copy_n(block.spans.get(), count, spans.get());
+        block.spans = std::move(spans);
+        block.spanRoom = room;
+        spanRoomEnd_ = block.spans.get() + room;
+        return block.spans.get() + count;
+    }
+
+    // Where the next parameter kept goes, and the same after some were kept elsewhere.
+    ArcParameters::Span* NextSpan() const { return block_->spans.get() + block_->spanCount; }
+
+    void SetNextSpan(const ArcParameters::Span* next)
+    {
+        block_->spanCount = static_cast<std::size_t>(next - block_->spans.get());
     }
 
     // Hands the parameters kept for the open header to its node when the header ends (or
@@ -707,7 +778,7 @@ private:
     // them one by one instead, and the stretch is given back.
     void StoreHeaderParameters()
     {
-        const std::size_t end = block_->spans.size();
+        const std::size_t end = block_->spanCount;
         if (headerFirst_ == end)
         {
             return;
@@ -721,23 +792,22 @@ private:
         {
             MergeHeaderParameters(target);
         }
-        headerFirst_ = block_->spans.size();
+        headerFirst_ = block_->spanCount;
         headerInOrder_ = true;
-        lastName_ = {};
     }
 
     // Stores the open header's kept parameters one by one in a node that has parameters
     // of its own, and gives their stretch of the block back.
     [[gnu::noinline]] void MergeHeaderParameters(ArcParameters& target)
     {
-        std::vector<ArcParameters::Span>& spans = block_->spans;
-        for (std::size_t i = headerFirst_; i < spans.size(); ++i)
+        const ArcParameters::Block& block = *block_;
+        for (std::size_t i = headerFirst_; i < block.spanCount; ++i)
         {
-            const ArcParameters::Span& span = spans[i];
+            const ArcParameters::Span& span = block.spans[i];
             target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
                                     plain_.substr(span.valueOffset, span.valueSize));
         }
-        spans.resize(headerFirst_);
+        block_->spanCount = headerFirst_;
     }
 
     // The file's block: its content and the spans of every parameter read from it.
@@ -758,11 +828,12 @@ private:
     std::uint64_t windowCarry_ = 0;
     // The content is plain up to here and still scrambled after it.
     std::size_t plainEnd_ = 0;
-    // Where the open header's parameters start among the block's spans, whether their
-    // names ascend so far, and the last of them (none yet while it has no data).
+    // Past the room for the block's spans.
+    ArcParameters::Span* spanRoomEnd_ = nullptr;
+    // Where the open header's parameters start among the block's spans, and whether their
+    // names ascend so far.
     std::size_t headerFirst_ = 0;
     bool headerInOrder_ = true;
-    std::string_view lastName_;
     ArcNode::ParseError error_;
 };
 

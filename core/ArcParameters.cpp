@@ -87,19 +87,19 @@ void ArcParameters::SortSpans()
     const char* content = block_->content.data();
     const auto nameOf = [content](const Span& span)
     { return std::string_view(content + span.nameOffset, span.nameSize); };
-    const auto begin = block_->spans.begin() + static_cast<std::ptrdiff_t>(first_);
-    const auto end = begin + static_cast<std::ptrdiff_t>(count_);
+    Span* const begin = block_->spans.get() + first_;
+    Span* const end = begin + count_;
     std::stable_sort(begin, end,
                      [&nameOf](const Span& a, const Span& b)
                      { return NameBelow(nameOf(a), nameOf(b)); });
     std::size_t kept = 0;
-    for (auto at = begin; at != end; ++at)
+    for (const Span* at = begin; at != end; ++at)
     {
         if (at + 1 != end && nameOf(*at) == nameOf(*(at + 1)))
         {
             continue;
         }
-        *(begin + static_cast<std::ptrdiff_t>(kept++)) = *at;
+        begin[kept++] = *at;
     }
     count_ = kept;
 }

@@ -27,21 +27,26 @@ public:
 
     // Where one parameter's name and value lie in a file's content. Offsets and sizes
     // take 32 bits, which keeps the array small: files are read up to kLargestContent.
+    // A span has no initial values, so that room for a file's spans is left as it is
+    // until the reader writes them.
     struct Span
     {
-        std::uint32_t nameOffset = 0;
-        std::uint32_t nameSize = 0;
-        std::uint32_t valueOffset = 0;
-        std::uint32_t valueSize = 0;
+        std::uint32_t nameOffset;
+        std::uint32_t nameSize;
+        std::uint32_t valueOffset;
+        std::uint32_t valueSize;
     };
     static constexpr std::size_t kLargestContent = UINT32_MAX;
 
     // The parameters of one file's elements, or of one element of its own.
     struct Block
     {
-        bool fromFile = false;   // a file's block, which no element changes
-        std::string content;     // a file's content
-        std::vector<Span> spans; // where a file's parameters lie in content
+        bool fromFile = false; // a file's block, which no element changes
+        std::string content;   // a file's content
+        // Where a file's parameters lie in content: spanCount spans, room for spanRoom.
+        std::unique_ptr<Span[]> spans;
+        std::size_t spanCount = 0;
+        std::size_t spanRoom = 0;
         std::vector<std::pair<std::string, std::string>> pairs; // an element's own, sorted
     };
 

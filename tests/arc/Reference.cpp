@@ -339,25 +339,31 @@ TEST(ArcScanReferenceTest, SmallContentsParseAsTheByteByByteReading)
     }
 }
 
-// Texts of hundreds of bytes make contents that cross many chunks and windows of the
-// bitmap, with keywords and lookalike bytes at every kind of place.
+// Contents large enough to cross many chunks and windows of the bitmap, with keywords and
+// lookalike bytes at every kind of place: texts of hundreds of bytes, and texts of a few
+// bytes, whose parameters outnumber the room first reserved for a file's spans.
 TEST(ArcScanReferenceTest, LargeContentsParseAsTheByteByByteReading)
 {
+    constexpr std::size_t kLongestTexts[] = {400, 3};
     ContentMaker maker(7);
-    std::size_t largest = 0;
-    for (int i = 0; i < 300; ++i)
+    for (const std::size_t longestText : kLongestTexts)
     {
-        std::string plain;
-        while (plain.size() < 40000)
+        std::size_t largest = 0;
+        for (int i = 0; i < 150; ++i)
         {
-            plain += maker.Make(400);
+            std::string plain;
+            while (plain.size() < 52000)
+            {
+                plain += maker.Make(longestText);
+            }
+            maker.Damage(plain, 2);
+            largest = std::max(largest, plain.size());
+            SCOPED_TRACE("texts up to " + std::to_string(longestText) + ", content " +
+                         std::to_string(i));
+            ExpectSameOutcome(plain);
         }
-        maker.Damage(plain, 2);
-        largest = std::max(largest, plain.size());
-        SCOPED_TRACE("content " + std::to_string(i));
-        ExpectSameOutcome(plain);
+        EXPECT_GT(largest, 3 * 16384u);
     }
-    EXPECT_GT(largest, 3 * 16384u);
 }
 
 } // namespace
