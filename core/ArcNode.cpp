@@ -398,26 +398,29 @@ private:
         {
             return false;
         }
-        const std::size_t valueStart = nameEnd + kKeywordLength;
-        const std::size_t valueEnd = TextEndAfter(cursor, nameEnd);
-        if (KeywordWordAt(cursor, valueEnd) != WordOf(kParameterEnd))
-        {
-            return false;
-        }
+        // The span is written as its parts become known, and kept only if the parameter is
+        // whole. Should it not be, the general steps find the same name and note the same
+        // order; a header wrongly thought out of order would merely be sorted.
+        ArcParameters::Span& span = *cursor.nextSpan;
+        span.nameOffset = static_cast<std::uint32_t>(nameStart);
+        span.nameSize = static_cast<std::uint32_t>(nameEnd - nameStart);
         // Names mostly differ in their first bytes. This name is not empty; the one before
         // may be, and then its first byte is whatever follows it in the content.
         if (afterAnother &&
             static_cast<unsigned char>(cursor.data[cursor.nextSpan[-1].nameOffset]) >=
                 static_cast<unsigned char>(cursor.data[nameStart]))
         {
-            NoteNameOrder(NameOf(cursor.data, cursor.nextSpan[-1]),
-                          {cursor.data + nameStart, nameEnd - nameStart});
+            NoteNameOrder(NameOf(cursor.data, cursor.nextSpan[-1]), NameOf(cursor.data, span));
         }
-        ArcParameters::Span& span = *cursor.nextSpan++;
-        span.nameOffset = static_cast<std::uint32_t>(nameStart);
-        span.nameSize = static_cast<std::uint32_t>(nameEnd - nameStart);
+        const std::size_t valueStart = nameEnd + kKeywordLength;
+        const std::size_t valueEnd = TextEndAfter(cursor, nameEnd);
+        if (KeywordWordAt(cursor, valueEnd) != WordOf(kParameterEnd))
+        {
+            return false;
+        }
         span.valueOffset = static_cast<std::uint32_t>(valueStart);
         span.valueSize = static_cast<std::uint32_t>(valueEnd - valueStart);
+        ++cursor.nextSpan;
         cursor.at = valueEnd + kKeywordLength;
         return true;
     }
