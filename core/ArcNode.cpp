@@ -260,16 +260,16 @@ private:
             }
             else if (word == WordOf(kEndOfHeader) && inHeader_)
             {
-                SetNextSpan(cursor.nextSpan);
-                OnEndOfHeader(cursor.at);
-                cursor.nextSpan = NextSpan();
+                EndHeader(cursor);
                 cursor.at += kKeywordLength;
             }
             else if (word == WordOf(kCloseElement))
             {
-                SetNextSpan(cursor.nextSpan);
-                OnCloseElement();
-                cursor.nextSpan = NextSpan();
+                if (inHeader_)
+                {
+                    EndHeader(cursor);
+                }
+                CloseNode();
                 cursor.at += kKeywordLength;
             }
             else
@@ -339,6 +339,13 @@ private:
     {
         const std::size_t start = position + kKeywordLength;
         return IsKeywordByteAt(cursor, start) ? start : NextStart(cursor);
+    }
+
+    // Ends the open header at the keyword the cursor is at.
+    void EndHeader(const Cursor& cursor)
+    {
+        StoreHeaderParameters(static_cast<std::size_t>(cursor.nextSpan - block_->spans.get()));
+        inHeader_ = false;
     }
 
     // Opens the element whose open keyword the cursor is at, with the name after it, and
@@ -633,7 +640,6 @@ private:
         }
     }
 
-    // A root has no parent and stays current, so a stray close element is harmless.
     void OnCloseElement()
     {
         if (inHeader_)
@@ -641,6 +647,12 @@ private:
             StoreHeaderParameters();
             inHeader_ = false;
         }
+        CloseNode();
+    }
+
+    // A root has no parent and stays current, so a stray close element is harmless.
+    void CloseNode()
+    {
         if (current_->parent != nullptr)
         {
             current_ = current_->parent;
@@ -777,11 +789,13 @@ private:
 
     // Hands the parameters kept for the open header to its node when the header ends (or
     // the scan stops inside it): their stretch of the file's block becomes the node's.
-    // A node that already has parameters of its own (only damaged files do that) takes
-    // them one by one instead, and the stretch is given back.
-    void StoreHeaderParameters()
+    void StoreHeaderParameters() { StoreHeaderParameters(block_->spanCount); }
+
+    // The same when the open header's spans end at end. A node that already has parameters
+    // of its own (only damaged files do that) takes them one by one instead, and their
+    // stretch of the block is left unused.
+    void StoreHeaderParameters(std::size_t end)
     {
-        const std::size_t end = block_->spanCount;
         if (headerFirst_ == end)
         {
             return;
@@ -793,24 +807,23 @@ private:
         }
         else
         {
-            MergeHeaderParameters(target);
+            MergeHeaderParameters(target, end);
         }
-        headerFirst_ = block_->spanCount;
+        headerFirst_ = end;
         headerInOrder_ = true;
     }
 
-    // Stores the open header's kept parameters one by one in a node that has parameters
-    // of its own, and gives their stretch of the block back.
-    [[gnu::noinline]] void MergeHeaderParameters(ArcParameters& target)
+    // Stores the open header's kept parameters, up to end, one by one in a node that has
+    // parameters of its own.
+    [[gnu::noinline]] void MergeHeaderParameters(ArcParameters& target, std::size_t end)
     {
         const ArcParameters::Block& block = *block_;
-        for (std::size_t i = headerFirst_; i < block.spanCount; ++i)
+        for (std::size_t i = headerFirst_; i < end; ++i)
         {
             const ArcParameters::Span& span = block.spans[i];
             target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
                                     plain_.substr(span.valueOffset, span.valueSize));
         }
-        block_->spanCount = headerFirst_;
     }
 
     // The file's block: its content and the spans of every parameter read from it.
