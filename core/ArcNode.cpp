@@ -253,7 +253,20 @@ private:
             }
             else if (word == WordOf(kOpenElement))
             {
-                if (inHeader_ || !TakeElementName(cursor))
+                if (inHeader_)
+                {
+                    break;
+                }
+                const std::size_t nameStart = cursor.at + kKeywordLength;
+                std::size_t nameEnd = 0;
+                const ElementTaken taken = TakeElement(cursor, nameEnd);
+                if (taken == ElementTaken::Nothing)
+                {
+                    break;
+                }
+                inHeader_ = true;
+                OpenNode({cursor.data + nameStart, nameEnd - nameStart});
+                if (taken == ElementTaken::Name)
                 {
                     break;
                 }
@@ -348,46 +361,78 @@ private:
         inHeader_ = false;
     }
 
-    // Opens the element whose open keyword the cursor is at, with the name after it, and
-    // moves on to the keyword after the name, unless that name leaves the window; false,
-    // with nothing changed, then.
-    bool TakeElementName(Cursor& cursor)
+    // How much of an element TakeElement took.
+    enum class ElementTaken
     {
-        const std::size_t nameStart = cursor.at + kKeywordLength;
-        const std::size_t nameEnd = TextEndAfter(cursor, cursor.at);
+        Nothing,
+        Name,
+        Header
+    };
+
+    // Takes the name of the element whose open keyword the cursor is at and then, as
+    // TakeParameters does, the parameters that follow it; the name ends at nameEnd. Nothing
+    // when the name leaves the window (nothing changed then); Name when a parameter after
+    // the name could not be taken (the cursor is at that parameter's keyword, and the walk
+    // has gone on); Header when the cursor is at the keyword after the parameters.
+    [[gnu::noinline]] ElementTaken TakeElement(Cursor& shared, std::size_t& nameEnd)
+    {
+        Cursor cursor = shared;
+        nameEnd = TextEndAfter(cursor, cursor.at);
         if (nameEnd >= windowEnd_)
         {
-            return false;
+            return ElementTaken::Nothing;
         }
-        inHeader_ = true;
-        OpenNode({cursor.data + nameStart, nameEnd - nameStart});
         cursor.at = nameEnd;
-        return true;
+        MakeRoomForParameters(cursor);
+        const bool taken = KeywordWordAt(cursor, cursor.at) != WordOf(kParameterName) ||
+                           TakeParameterRun(cursor, false);
+        shared = cursor;
+        return taken ? ElementTaken::Header : ElementTaken::Name;
     }
 
     // Takes the parameters of the open header from the name keyword the cursor is at on,
     // moving past each one taken, as long as a name keyword follows. True when it stopped
     // at another keyword; false when it stopped at a parameter it could not take (the
     // cursor is at that parameter's keyword then, and the walk has gone on: the loop must
-    // stop). Its loop makes no calls, so that the compiler keeps its state in registers:
-    // there is room for every parameter the rest of the window can hold before it starts.
+    // stop).
     [[gnu::noinline]] bool TakeParameters(Cursor& shared)
     {
         Cursor cursor = shared;
+        MakeRoomForParameters(cursor);
+        const bool afterAnother = cursor.nextSpan != block_->spans.get() + headerFirst_;
+        const bool taken = TakeParameterRun(cursor, afterAnother);
+        shared = cursor;
+        return taken;
+    }
+
+    // Makes room for every parameter the rest of the window can hold, so that the
+    // parameter loop needs no test and no call for it.
+    void MakeRoomForParameters(Cursor& cursor)
+    {
         const std::size_t rest = cursor.at < windowEnd_ ? windowEnd_ - cursor.at : 0;
         const std::size_t mostParameters = rest / kLeastParameterBytes + 1;
         if (static_cast<std::size_t>(spanRoomEnd_ - cursor.nextSpan) < mostParameters)
         {
             cursor.nextSpan = GrowSpans(cursor.nextSpan, mostParameters);
         }
-        const bool afterAnother = cursor.nextSpan != block_->spans.get() + headerFirst_;
-        bool taken = TakeParameter(cursor, afterAnother);
-        while (taken && KeywordWordAt(cursor, cursor.at) == WordOf(kParameterName))
+    }
+
+    // TakeParameters' loop, which makes no calls, so that the compiler keeps its state in
+    // registers. Whether the header has a parameter kept before these is given.
+    [[gnu::always_inline]] bool TakeParameterRun(Cursor& cursor, bool afterAnother)
+    {
+        if (!TakeParameter(cursor, afterAnother))
         {
-            taken = TakeParameter(cursor, true);
+            return false;
         }
-        shared = cursor;
-        return taken;
+        while (KeywordWordAt(cursor, cursor.at) == WordOf(kParameterName))
+        {
+            if (!TakeParameter(cursor, true))
+            {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Takes the parameter whose name keyword the cursor is at when its value and end
