@@ -241,17 +241,13 @@ private:
     void RunWellFormed()
     {
         Cursor cursor = CursorAt(position_);
+        // The keywords are tested in the order they come most often: an element's open,
+        // its header's end and its close; a parameter name only here when the general
+        // steps left off inside a header.
         for (;;)
         {
             const std::uint64_t word = KeywordWordAt(cursor, cursor.at);
-            if (word == WordOf(kParameterName))
-            {
-                if (!inHeader_ || !TakeParameters(cursor))
-                {
-                    break;
-                }
-            }
-            else if (word == WordOf(kOpenElement))
+            if (word == WordOf(kOpenElement))
             {
                 if (inHeader_)
                 {
@@ -284,6 +280,13 @@ private:
                 }
                 CloseNode();
                 cursor.at += kKeywordLength;
+            }
+            else if (word == WordOf(kParameterName))
+            {
+                if (!inHeader_ || !TakeParameters(cursor))
+                {
+                    break;
+                }
             }
             else
             {
