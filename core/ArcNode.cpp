@@ -229,15 +229,15 @@ private:
 
     // Files the writer produced follow the grammar exactly: every keyword is whole and
     // followed by more content, and every parameter is a name, its value and their end
-    // keyword in a row. This loop takes such content a whole element header or parameter
-    // at a time, with the grammar predicting each next keyword, and returns at the first
-    // thing that needs the general steps: damaged content, a keyword near the end of the
-    // content or of the window, a text that leaves the window, a parameter with an empty
-    // name. It leaves the scan position between tokens, before anything it did not take,
-    // having done exactly what those steps would have done with the same bytes. A text
-    // ends where the next run of keyword bytes starts; the starts are taken one after
-    // another from the bitmap, so finding the end of one text never waits for the end of
-    // the one before.
+    // keyword in a row. This loop takes such content an element's name and parameters, or
+    // another keyword, at a time, with the grammar predicting each next keyword, and
+    // returns at the first thing that needs the general steps: damaged content, a keyword
+    // near the end of the content or of the window, a text that leaves the window, a
+    // parameter with an empty name. It leaves the scan position between tokens, before
+    // anything it did not take, having done exactly what those steps would have done with
+    // the same bytes. A text ends where the next run of keyword bytes starts; the starts
+    // are taken one after another from the bitmap, so finding the end of one text never
+    // waits for the end of the one before.
     void RunWellFormed()
     {
         Cursor cursor = CursorAt(position_);
@@ -327,6 +327,7 @@ private:
         return word << kBitsAfterKeyword;
     }
 
+    // True when the byte at position is a keyword byte.
     static bool IsKeywordByteAt(const Cursor& cursor, std::size_t position)
     {
         return kKeywordByteTable[static_cast<unsigned char>(cursor.data[position])];
