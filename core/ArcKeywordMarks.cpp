@@ -65,6 +65,10 @@ constexpr int CountHighNibbles()
 }
 static_assert(CountHighNibbles() <= 8, "each high nibble of a keyword byte needs a bit of its own");
 
+// Added to a byte with saturation, this sets the byte's top bit exactly when the byte is
+// not zero: the marks are the top bits of the ANDed lookups so raised.
+constexpr char kTopBitUnlessZero = 0x7f;
+
 // The marks of 16 bytes.
 [[gnu::target("ssse3")]] inline std::uint64_t Mark16(const char* bytes, __m128i high, __m128i low)
 {
@@ -73,8 +77,9 @@ static_assert(CountHighNibbles() <= 8, "each high nibble of a keyword byte needs
     const __m128i highBits =
         _mm_shuffle_epi8(high, _mm_and_si128(_mm_srli_epi16(block, 4), nibble));
     const __m128i lowBits = _mm_shuffle_epi8(low, _mm_and_si128(block, nibble));
-    const __m128i none = _mm_cmpeq_epi8(_mm_and_si128(highBits, lowBits), _mm_setzero_si128());
-    return static_cast<std::uint16_t>(~_mm_movemask_epi8(none));
+    const __m128i marked =
+        _mm_adds_epu8(_mm_and_si128(highBits, lowBits), _mm_set1_epi8(kTopBitUnlessZero));
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(marked));
 }
 
 [[gnu::target("ssse3")]] void MarkShuffle16(const char* bytes, std::size_t chunks,
@@ -98,9 +103,9 @@ static_assert(CountHighNibbles() <= 8, "each high nibble of a keyword byte needs
     const __m256i highBits =
         _mm256_shuffle_epi8(high, _mm256_and_si256(_mm256_srli_epi16(block, 4), nibble));
     const __m256i lowBits = _mm256_shuffle_epi8(low, _mm256_and_si256(block, nibble));
-    const __m256i none =
-        _mm256_cmpeq_epi8(_mm256_and_si256(highBits, lowBits), _mm256_setzero_si256());
-    return static_cast<std::uint32_t>(~_mm256_movemask_epi8(none));
+    const __m256i marked =
+        _mm256_adds_epu8(_mm256_and_si256(highBits, lowBits), _mm256_set1_epi8(kTopBitUnlessZero));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(marked));
 }
 
 [[gnu::target("avx2")]] void MarkShuffle32(const char* bytes, std::size_t chunks,

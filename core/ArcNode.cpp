@@ -622,7 +622,7 @@ private:
     }
 
     // The element name is complete: its node becomes the current one.
-    void OpenNode(std::string_view name)
+    [[gnu::always_inline]] void OpenNode(std::string_view name)
     {
         // Made with its parent and name rather than given them afterwards: constructing a
         // short string is much cheaper than the general assignment.
