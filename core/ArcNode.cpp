@@ -466,7 +466,7 @@ private:
             static_cast<unsigned char>(cursor.data[cursor.nextSpan[-1].nameOffset]) >=
                 static_cast<unsigned char>(cursor.data[nameStart]))
         {
-            NoteNameOrder(NameOf(cursor.data, cursor.nextSpan[-1]), NameOf(cursor.data, span));
+            NoteNameOrder(cursor.nextSpan[-1].NameIn(cursor.data), span.NameIn(cursor.data));
         }
         const std::size_t valueStart = nameEnd + kKeywordLength;
         const std::size_t valueEnd = TextEndAfter(cursor, nameEnd);
@@ -776,7 +776,7 @@ private:
         ArcParameters::Span* next = NextSpan();
         if (next != block_->spans.get() + headerFirst_)
         {
-            NoteNameOrder(NameOf(plain_.data(), next[-1]), {plain_.data() + nameOffset, nameSize});
+            NoteNameOrder(next[-1].NameIn(plain_.data()), {plain_.data() + nameOffset, nameSize});
         }
         if (next == spanRoomEnd_)
         {
@@ -784,12 +784,6 @@ private:
         }
         *next++ = MakeSpan(nameOffset, nameSize, valueOffset, valueSize);
         SetNextSpan(next);
-    }
-
-    // The name a span gives in the content.
-    static std::string_view NameOf(const char* data, const ArcParameters::Span& span)
-    {
-        return {data + span.nameOffset, span.nameSize};
     }
 
     // Notes whether the open header's names still strictly ascend, given a name and the
@@ -870,8 +864,7 @@ private:
         for (std::size_t i = headerFirst_; i < end; ++i)
         {
             const ArcParameters::Span& span = block.spans[i];
-            target.insert_or_assign(plain_.substr(span.nameOffset, span.nameSize),
-                                    plain_.substr(span.valueOffset, span.valueSize));
+            target.insert_or_assign(span.NameIn(plain_.data()), span.ValueIn(plain_.data()));
         }
     }
 

@@ -85,17 +85,15 @@ void ArcParameters::clear()
 void ArcParameters::SortSpans()
 {
     const char* content = block_->content.data();
-    const auto nameOf = [content](const Span& span)
-    { return std::string_view(content + span.nameOffset, span.nameSize); };
     Span* const begin = block_->spans.get() + first_;
     Span* const end = begin + count_;
     std::stable_sort(begin, end,
-                     [&nameOf](const Span& a, const Span& b)
-                     { return NameBelow(nameOf(a), nameOf(b)); });
+                     [content](const Span& a, const Span& b)
+                     { return NameBelow(a.NameIn(content), b.NameIn(content)); });
     std::size_t kept = 0;
     for (const Span* at = begin; at != end; ++at)
     {
-        if (at + 1 != end && nameOf(*at) == nameOf(*(at + 1)))
+        if (at + 1 != end && at->NameIn(content) == (at + 1)->NameIn(content))
         {
             continue;
         }

@@ -35,6 +35,16 @@ public:
         std::uint32_t nameSize;
         std::uint32_t valueOffset;
         std::uint32_t valueSize;
+
+        // The name and the value this span gives in the content.
+        std::string_view NameIn(const char* content) const
+        {
+            return {content + nameOffset, nameSize};
+        }
+        std::string_view ValueIn(const char* content) const
+        {
+            return {content + valueOffset, valueSize};
+        }
     };
     static constexpr std::size_t kLargestContent = UINT32_MAX;
 
@@ -163,8 +173,7 @@ private:
         }
         const Span& span = block_->spans[first_ + index];
         const char* content = block_->content.data();
-        return {{content + span.nameOffset, span.nameSize},
-                {content + span.valueOffset, span.valueSize}};
+        return {span.NameIn(content), span.ValueIn(content)};
     }
     // The name of the parameter at that index.
     std::string_view NameAt(std::size_t index) const { return PairAt(index).first; }
