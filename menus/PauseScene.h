@@ -3,8 +3,10 @@
 #include "core/Scene.h"
 
 // The pause menu over a play scene; it returns to the scene it paused.
-// This class is filled in by the work that builds that screen; until then it behaves as an
-// empty scene.
+// Placeholder while the menu is being built: returnScene is final.
 class PauseScene : public Scene
 {
+public:
+    // The scene that opened the menu (not owned); Resume and Escape go back to it.
+    Scene* returnScene = nullptr;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+// Names the whole game shares: the reference view, the interface font and why a
+// voyage can end.
+
+// The reference view every scene is laid out in, in pixels; it is stretched to the window.
+constexpr int kViewWidth = 1280;
+constexpr int kViewHeight = 720;
+// Its centre, where full-screen pictures and centred texts stand.
+constexpr float kViewCentreX = kViewWidth / 2.0f;
+constexpr float kViewCentreY = kViewHeight / 2.0f;
+
+// The font of every interface text.
+constexpr const char* kInterfaceFont = "Gill Sans MT";
+
+// Why a voyage ended: the value of GameOverScene::reason.
+constexpr int kGameOverStarved = 0;
+constexpr int kGameOverDehydrated = 1;
+constexpr int kGameOverDied = 2;
+constexpr int kGameOverVictory = 3;
