@@ -1,7 +1,7 @@
 #include "core/DataError.h"
 
 #include "core/ArcNode.h"
-#include "core/GameApp.h"
+#include "core/GameLog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,11 +56,8 @@ void FatalDataError(const std::string& file, const std::string& element,
                     const std::string& parameter, const std::string& reason)
 {
     const std::string message = DescribeDataError(file, element, parameter, reason);
-    if (gGameApp != nullptr)
-    {
-        gGameApp->LogError(message);
-        gGameApp->FlushLog();
-    }
+    GameLogError(message);
+    GameFlushLog();
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);

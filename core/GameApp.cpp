@@ -1,43 +1,30 @@
 #include "core/GameApp.h"
 
 #include "core/Audio.h"
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEImage.h"
 #include "engine/NEInput.h"
+#include "engine/NEKeys.h"
 #include "engine/NESystem.h"
 #include "entity/Graphics.h"
 #include "entity/Sprite.h"
 
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 Sprite cursorSprite;
-int randomSeed = 0;
 
 namespace
 {
-// The reference window the game draws into, stretched to the screen.
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 constexpr unsigned kFrameRateCap = 60;
 constexpr const char* kWindowTitle = "Brinmoor Voyages";
 constexpr const char* kIconPath = "assets/graphics/icon.png";
 constexpr const char* kCursorPath = "assets/graphics/sprites/gui/GUI_Cursor.png";
 constexpr float kCursorSize = 32.0f;
-
-// Virtual-key codes of the debug keys.
-constexpr unsigned kKeyLeftControl = 0xA2;
-constexpr unsigned kKeyF1 = 0x70;
-constexpr unsigned kKeyF2 = 0x71;
-constexpr unsigned kKeyF3 = 0x72;
-
-// Parameters of RandomUnit's linear congruential step.
-constexpr int kRandomMultiplier = 33797;
-constexpr int kRandomModulus = 2147483647;
 
 // Sets the window icon from the game's own icon image; the window keeps the platform's
 // default when the image cannot be read.
@@ -65,7 +52,7 @@ std::string ReadWorkingDirectory()
 
 bool GameApp::GameInit(void* instance, int showCommand)
 {
-    if (!NESysInit(instance, showCommand, kWindowWidth, kWindowHeight, 0, kFrameRateCap, nullptr))
+    if (!NESysInit(instance, showCommand, kViewWidth, kViewHeight, 0, kFrameRateCap, nullptr))
     {
         return false;
     }
@@ -145,11 +132,11 @@ void GameApp::GameFrame()
 
 void GameApp::HandleDebugKeys()
 {
-    if (!NEInputCheckCurr(kKeyLeftControl))
+    if (!NEInputCheckCurr(kNEKeyLeftControl))
     {
         return;
     }
-    if (NEInputCheckTriggered(kKeyF1))
+    if (NEInputCheckTriggered(kNEKeyF1))
     {
         if (!levelEditor.initialized)
         {
@@ -157,11 +144,11 @@ void GameApp::HandleDebugKeys()
         }
         requestedScene = &levelEditor;
     }
-    else if (NEInputCheckTriggered(kKeyF2))
+    else if (NEInputCheckTriggered(kNEKeyF2))
     {
         debugInvulnerable = !debugInvulnerable;
     }
-    else if (NEInputCheckTriggered(kKeyF3))
+    else if (NEInputCheckTriggered(kNEKeyF3))
     {
         debugHeavyHits = !debugHeavyHits;
     }
@@ -203,37 +190,4 @@ std::string GameApp::GetGameDirectory() const
 float GameApp::ScaledFrameTime() const
 {
     return static_cast<float>(frameTime * timeScale);
-}
-
-double RandomUnit()
-{
-    // The product wraps in 32-bit two's complement; the remainder keeps the dividend's sign.
-    const unsigned product =
-        static_cast<unsigned>(randomSeed) * static_cast<unsigned>(kRandomMultiplier) + 1u;
-    randomSeed = static_cast<int>(product) % kRandomModulus;
-    return std::fabs(randomSeed / static_cast<double>(kRandomModulus));
-}
-
-double Approach(double current, double target, double step)
-{
-    if (target - step > current)
-    {
-        return current + step;
-    }
-    if (current > target + step)
-    {
-        return current - step;
-    }
-    return target;
-}
-
-NEVec2 NormalizeOrZero(float x, float y)
-{
-    if (x == 0.0f && y == 0.0f)
-    {
-        return {x, y};
-    }
-    const float length =
-        static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
-    return {x / length, y / length};
 }

@@ -2,8 +2,8 @@
 
 #include "combat/CombatCompletionScene.h"
 #include "combat/CombatScene.h"
+#include "core/GameMath.h"
 #include "editor/LevelEditor.h"
-#include "engine/NEVec2.h"
 #include "entity/Color.h"
 #include "entity/Sprite.h"
 #include "menus/GameOverScene.h"
@@ -117,12 +117,3 @@ extern GameApp* gGameApp;
 
 // The mouse-pointer image, placed by the scenes and drawn on top of everything.
 extern Sprite cursorSprite;
-
-// State of RandomUnit, seeded from the clock at start-up.
-extern int randomSeed;
-// The game's time-seeded pseudo-random number, in [0, 1]; advances randomSeed.
-double RandomUnit();
-// current moved toward target by step, landing on target when within step of it.
-double Approach(double current, double target, double step);
-// (x, y) scaled to unit length; (0, 0) stays (0, 0).
-NEVec2 NormalizeOrZero(float x, float y);

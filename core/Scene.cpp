@@ -1,6 +1,7 @@
 #include "core/Scene.h"
 
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
@@ -12,12 +13,6 @@
 
 namespace
 {
-// The view in world pixels at zoom 1: the reference window.
-constexpr float kViewWidth = 1280.0f;
-constexpr float kViewHeight = 720.0f;
-// The game-over reason shown when the whole party has fallen.
-constexpr int kGameOverDied = 2;
-
 // Removes the first occurrence of entity from list; the others keep their order.
 void EraseFirst(std::vector<Entity*>& list, Entity* entity)
 {

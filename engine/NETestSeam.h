@@ -10,16 +10,17 @@
 // switches input to the scripted state (all keys up, cursor at 0, 0 until set): from then on
 // every NEInputUpdate copies the scripted table and cursor instead of reading SDL, exactly as
 // it would read the real keyboard. A key set down and back up before the next NEInputUpdate
-// is therefore never seen, like a real key tapped between two frames. Codes are Windows
-// virtual-key codes (low 8 bits used); set generic and sided codes yourself where the game
-// reads them (Left Ctrl is 162; the real keyboard also sets 17 with it).
+// is therefore never seen, like a real key tapped between two frames. Codes are the
+// virtual-key codes of engine/NEKeys.h (low 8 bits used); set generic and sided codes
+// yourself where the game reads them (the real keyboard sets kNEKeyControl together with
+// kNEKeyLeftControl).
 //
-//     NETestSetKey(162, true);              // Left Ctrl down
-//     NETestSetKey(112, true);              // F1 down
-//     NEInputUpdate();                      // both read down, F1 triggered
-//     NETestSetMouseButton(1, true);        // left button (virtual key 1)
-//     NETestSetCursorPosition(640, 360);    // window client pixels, before screen scaling
-//     NETestUseRealInput();                 // back to SDL's keyboard and mouse
+//     NETestSetKey(kNEKeyLeftControl, true); // Left Ctrl down
+//     NETestSetKey(kNEKeyF1, true);          // F1 down
+//     NEInputUpdate();                       // both read down, F1 triggered
+//     NETestSetMouseButton(1, true);         // left button (kNEKeyLeftMouse)
+//     NETestSetCursorPosition(640, 360);     // window client pixels, before screen scaling
+//     NETestUseRealInput();                  // back to SDL's keyboard and mouse
 //
 // Virtual clock. NETestUseVirtualClock(t) makes the engine's tick counter a clock that only
 // NETestAdvanceClock moves: NEGetTime returns it, and the frame-rate controller measures
@@ -39,8 +40,9 @@
 
 // Sets a virtual key down or up in the scripted state (switching scripted input on).
 NE_API void NETestSetKey(unsigned int key, bool down);
-// Sets a mouse button down or up in the scripted state: 1 left (virtual key 1), 2 right
-// (virtual key 2), 3 middle (virtual key 4), 4 and 5 the side buttons (virtual keys 5, 6).
+// Sets a mouse button down or up in the scripted state: 1 left (kNEKeyLeftMouse), 2 right
+// (kNEKeyRightMouse), 3 middle (kNEKeyMiddleMouse), 4 and 5 the side buttons (kNEKeyX1Mouse,
+// kNEKeyX2Mouse).
 NE_API void NETestSetMouseButton(int button, bool down);
 // Sets the scripted cursor position in window client pixels (switching scripted input on).
 NE_API void NETestSetCursorPosition(int x, int y);

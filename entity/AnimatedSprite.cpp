@@ -1,6 +1,7 @@
 #include "entity/AnimatedSprite.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
+#include "core/GameLog.h"
 
 #include <utility>
 
@@ -23,12 +24,12 @@ void AnimatedSprite::AddAnimation(Animation animation)
 {
     if (animation.name.empty())
     {
-        gGameApp->LogError("Name not specified for animation");
+        GameLogError("Name not specified for animation");
         return;
     }
     if (cellCount < 2)
     {
-        gGameApp->LogError("Not enough frames for animation");
+        GameLogError("Not enough frames for animation");
         return;
     }
     for (NEVec2& frame : animation.frames)
@@ -75,7 +76,7 @@ void AnimatedSprite::AdvanceFrame(const Animation& animation)
 
 void AnimatedSprite::Draw()
 {
-    elapsed += gGameApp->ScaledFrameTime();
+    elapsed += GameFrameTime();
     if (cellCount == 0)
     {
         return;

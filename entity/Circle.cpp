@@ -1,6 +1,6 @@
 #include "entity/Circle.h"
 
-#include "core/GameApp.h"
+#include "core/GameMath.h"
 #include "engine/NEMath.h"
 #include "engine/NEVec2.h"
 

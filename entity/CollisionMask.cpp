@@ -1,6 +1,6 @@
 #include "entity/CollisionMask.h"
 
-#include "core/GameApp.h"
+#include "core/GameMath.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
 #include "engine/NETexture.h"

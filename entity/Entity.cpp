@@ -1,6 +1,6 @@
 #include "entity/Entity.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/Scene.h"
 #include "entity/CollisionMask.h"
 #include "entity/Graphics.h"
@@ -25,7 +25,7 @@ void Entity::Update() {}
 
 void Entity::UpdateMotion()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     position.x += velocity.x * dt;
     position.y += velocity.y * dt;
     if (!collidable)
@@ -140,7 +140,7 @@ bool Entity::CollidesWith(Entity* other, NEVec2* pushOut)
             }
             if (pushOut != nullptr)
             {
-                const float push = own->depth * gGameApp->ScaledFrameTime();
+                const float push = own->depth * GameFrameTime();
                 pushOut->x = own->normal.x * push;
                 pushOut->y = own->normal.y * push;
             }

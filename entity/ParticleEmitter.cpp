@@ -1,6 +1,7 @@
 #include "entity/ParticleEmitter.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
+#include "core/GameMath.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
 #include "engine/NETexture.h"
@@ -191,7 +192,7 @@ void ParticleEmitter::StepParticle(Particle& p, float dt)
 
 void ParticleEmitter::Update()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     const std::size_t present = particles.size();
     for (std::size_t i = 0; i < present; ++i)
     {

@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "engine/NEInput.h"
+#include "engine/NEKeys.h"
 #include "gui/WidgetLayout.h"
 
 namespace
@@ -11,8 +12,6 @@ constexpr const char* kHoverImagePath = "assets/graphics/sprites/gui/GUI_Button_
 constexpr const char* kPressedImagePath = "assets/graphics/sprites/gui/GUI_Button_Pressed.png";
 constexpr const char* kClickSoundPath = "assets/audio/sfx/SFX_Button_Click.ogg";
 constexpr const char* kButtonTag = "Button";
-// Virtual-key code of the left mouse button.
-constexpr unsigned kLeftMouseButton = 1;
 // Characters-to-width ratio that roughly centres a caption on the button.
 constexpr float kCaptionWidthFactor = 0.675f;
 } // namespace
@@ -105,8 +104,8 @@ void Button::TrackMouse()
         SetGraphics(&normalImage);
         return;
     }
-    const bool down = NEInputCheckCurr(kLeftMouseButton) != 0;
-    const bool was = NEInputCheckPrev(kLeftMouseButton) != 0;
+    const bool down = NEInputCheckCurr(kNEKeyLeftMouse) != 0;
+    const bool was = NEInputCheckPrev(kNEKeyLeftMouse) != 0;
     SetGraphics(down ? &pressedImage : &hoverImage);
     if (down && !was)
     {

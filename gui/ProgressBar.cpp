@@ -1,5 +1,7 @@
 #include "gui/ProgressBar.h"
 
+#include "core/GameConstants.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,6 @@ namespace
 {
 constexpr const char* kBaseImagePath = "assets/graphics/sprites/gui/GUI_ProgressBar_Base.png";
 constexpr const char* kFillImagePath = "assets/graphics/sprites/gui/GUI_ProgressBar_Fill.png";
-constexpr const char* kCaptionFont = "Gill Sans MT";
 constexpr int kCaptionSize = 16;
 // The caption sits a third of the bar's size left of and above its centre.
 constexpr float kCaptionInsetDivisor = 3.0f;
@@ -21,7 +22,7 @@ void ProgressBar::Setup()
     fillImage.SetTexture(kFillImagePath);
     baseImage.ownerPosition = &position;
     fillImage.ownerPosition = &position;
-    label.SetFont(kCaptionSize, true, false, kCaptionFont);
+    label.SetFont(kCaptionSize, true, false, kInterfaceFont);
 }
 
 void ProgressBar::Configure(float newWidth, float newHeight, float newFraction)

@@ -1,11 +1,11 @@
 #include "gui/TextFeedBack.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
+#include "core/GameConstants.h"
 #include "core/Scene.h"
 
 namespace
 {
-constexpr const char* kMessageFont = "Gill Sans MT";
 constexpr int kMessageSize = 32;
 // Where the message appears relative to the point it is about.
 constexpr float kMessageOffsetX = 50.0f;
@@ -20,7 +20,7 @@ TextFeedBack::TextFeedBack(Scene* owner, const std::string& text, const NEVec2* 
                            const Color& colour, bool ignoreZoom)
 {
     scene = owner;
-    label.SetFont(kMessageSize, false, false, kMessageFont);
+    label.SetFont(kMessageSize, false, false, kInterfaceFont);
     label.text = text;
     label.offset = {point->x + kMessageOffsetX, point->y + kMessageOffsetY};
     label.color = colour;
@@ -37,7 +37,7 @@ void TextFeedBack::Exit()
 
 void TextFeedBack::Update()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     label.color.a -= dt * kFadePerSecond;
     velocity.y -= dt * riseSpeed;
     if (label.color.a <= 0.0f && scene != nullptr)
@@ -48,7 +48,7 @@ void TextFeedBack::Update()
 
 void TextFeedBack::UpdateMotion()
 {
-    const float step = gGameApp->ScaledFrameTime() * kDriftScale;
+    const float step = GameFrameTime() * kDriftScale;
     label.offset.x += velocity.x * step;
     label.offset.y += velocity.y * step;
 }

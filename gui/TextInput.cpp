@@ -1,7 +1,8 @@
 #include "gui/TextInput.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "engine/NEInput.h"
+#include "engine/NEKeys.h"
 #include "gui/WidgetLayout.h"
 
 namespace
@@ -14,16 +15,6 @@ constexpr int kTextSize = 16;
 constexpr const char* kTextInputTag = "TextInput";
 constexpr const char* kCaret = "|";
 
-// Virtual-key codes read by the field.
-constexpr unsigned kLeftMouseButton = 1;
-constexpr unsigned kKeyBackspace = 8;
-constexpr unsigned kKeyEnter = 13;
-constexpr unsigned kKeyShift = 16;
-constexpr unsigned kKeyEscape = 27;
-constexpr unsigned kKeyA = 65;
-constexpr unsigned kKeyZ = 90;
-constexpr unsigned kKey0 = 48;
-constexpr unsigned kKey9 = 57;
 // Letter codes are the upper-case characters; lower case is this much further on.
 constexpr unsigned kLowerCaseShift = 32;
 
@@ -34,10 +25,10 @@ struct PunctuationKey
     const char* character;
 };
 constexpr PunctuationKey kPunctuationKeys[] = {
-    {190, "."},
-    {188, ","},
-    {32, " "},
-    {189, "-"},
+    {kNEKeyPeriod, "."},
+    {kNEKeyComma, ","},
+    {kNEKeySpace, " "},
+    {kNEKeyMinus, "-"},
 };
 } // namespace
 
@@ -117,8 +108,8 @@ void TextInput::TrackMouse(bool over)
         SetGraphics(focused ? &focusedImage : &normalImage);
         return;
     }
-    const bool down = NEInputCheckCurr(kLeftMouseButton) != 0;
-    const bool was = NEInputCheckPrev(kLeftMouseButton) != 0;
+    const bool down = NEInputCheckCurr(kNEKeyLeftMouse) != 0;
+    const bool was = NEInputCheckPrev(kNEKeyLeftMouse) != 0;
     const bool freshPress = down && !was;
     if (freshPress)
     {
@@ -154,8 +145,8 @@ void TextInput::Type(bool over)
 {
     const std::string pending = PendingCharacter();
     HandleBackspace();
-    const bool leaving = NEInputCheckCurr(kKeyEnter) || NEInputCheckCurr(kKeyEscape) ||
-                         (!over && NEInputCheckReleased(kLeftMouseButton));
+    const bool leaving = NEInputCheckCurr(kNEKeyEnter) || NEInputCheckCurr(kNEKeyEscape) ||
+                         (!over && NEInputCheckReleased(kNEKeyLeftMouse));
     if (leaving)
     {
         Unfocus();
@@ -167,15 +158,15 @@ void TextInput::Type(bool over)
 std::string TextInput::PendingCharacter() const
 {
     std::string pending;
-    const bool shift = NEInputCheckCurr(kKeyShift) != 0;
-    for (unsigned code = kKeyA; code <= kKeyZ; ++code)
+    const bool shift = NEInputCheckCurr(kNEKeyShift) != 0;
+    for (unsigned code = kNEKeyA; code <= kNEKeyZ; ++code)
     {
         if (NEInputCheckTriggered(code))
         {
             pending = std::string(1, static_cast<char>(shift ? code : code + kLowerCaseShift));
         }
     }
-    for (unsigned code = kKey0; code <= kKey9; ++code)
+    for (unsigned code = kNEKey0; code <= kNEKey9; ++code)
     {
         if (NEInputCheckTriggered(code))
         {
@@ -195,16 +186,16 @@ std::string TextInput::PendingCharacter() const
 
 void TextInput::HandleBackspace()
 {
-    if (!NEInputCheckCurr(kKeyBackspace) || text.empty())
+    if (!NEInputCheckCurr(kNEKeyBackspace) || text.empty())
     {
         return;
     }
-    if (!NEInputCheckPrev(kKeyBackspace))
+    if (!NEInputCheckPrev(kNEKeyBackspace))
     {
         text.pop_back();
         return;
     }
-    backspaceTimer += gGameApp->ScaledFrameTime();
+    backspaceTimer += GameFrameTime();
     if (backspaceTimer >= backspaceRepeat)
     {
         backspaceTimer = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "engine/NESystem.h"
 
@@ -10,12 +11,6 @@
 
 namespace
 {
-// Reference window.
-constexpr float kWindowWidth = 1280.0f;
-constexpr float kWindowHeight = 720.0f;
-constexpr float kCentreX = 640.0f;
-constexpr float kCentreY = 360.0f;
-
 constexpr const char* kLogoPath = "assets/graphics/sprites/logo/Logo_Game.png";
 constexpr const char* kBackgroundPath = "assets/graphics/backgrounds/Background_MainMenu.png";
 constexpr const char* kPanelPath = "assets/graphics/sprites/gui/GUI_Background.png";
@@ -39,7 +34,6 @@ constexpr float kPageImageWidth = 853.3333f;
 constexpr float kPageImageHeight = 496.5517f;
 constexpr float kPageImageY = 306.3830f;
 
-constexpr const char* kInterfaceFont = "Gill Sans MT";
 constexpr int kButtonFontSize = 32;
 constexpr float kButtonWidth = 256.0f;
 constexpr float kButtonHeight = 64.0f;
@@ -142,15 +136,17 @@ void MainMenu::Initialize()
 
 void MainMenu::SetUpPictures()
 {
-    PlaceSprite(logo, kLogoPath, kLogoWidth, kLogoHeight, kCentreX, kLogoY);
-    PlaceSprite(background, kBackgroundPath, kBackgroundWidth, kWindowHeight, kCentreX, kCentreY);
-    PlaceSprite(panel, kPanelPath, kPanelWidth, kPanelHeight, kCentreX, kCentreY);
+    PlaceSprite(logo, kLogoPath, kLogoWidth, kLogoHeight, kViewCentreX, kLogoY);
+    PlaceSprite(background, kBackgroundPath, kBackgroundWidth, kViewHeight, kViewCentreX,
+                kViewCentreY);
+    PlaceSprite(panel, kPanelPath, kPanelWidth, kPanelHeight, kViewCentreX, kViewCentreY);
     panel.tint.a = kPanelOpacity;
-    PlaceSprite(howToPlayImage, kHowToPlayPath, kPageImageWidth, kPageImageHeight, kCentreX,
+    PlaceSprite(howToPlayImage, kHowToPlayPath, kPageImageWidth, kPageImageHeight, kViewCentreX,
                 kPageImageY);
-    PlaceSprite(creditsImage, kCreditsPath, kPageImageWidth, kPageImageHeight, kCentreX,
+    PlaceSprite(creditsImage, kCreditsPath, kPageImageWidth, kPageImageHeight, kViewCentreX,
                 kPageImageY);
-    PlaceSprite(loadingScreen, kLoadingScreenPath, kWindowWidth, kWindowHeight, kCentreX, kCentreY);
+    PlaceSprite(loadingScreen, kLoadingScreenPath, kViewWidth, kViewHeight, kViewCentreX,
+                kViewCentreY);
     confirmText.SetFont(kConfirmFontSize, true, false, kInterfaceFont);
     confirmText.text = kConfirmCaption;
     confirmText.offset = {kConfirmX, kConfirmY};
@@ -175,8 +171,8 @@ void MainMenu::SetUpButtons()
 void MainMenu::SetUpCross()
 {
     // Three draws, in this order: x, y, heading.
-    const float x = RandomFloat() * kWindowWidth;
-    const float y = RandomFloat() * kWindowHeight;
+    const float x = RandomFloat() * kViewWidth;
+    const float y = RandomFloat() * kViewHeight;
     PlaceSprite(cross, kCrossPath, kCrossSize, kCrossSize, x, y);
     crossHeading = static_cast<float>(RandomUnit() * kFullTurn);
     crossVelocity = {std::sin(crossHeading) * crossSpeed, std::cos(crossHeading) * crossSpeed};
@@ -237,7 +233,7 @@ void MainMenu::Update()
 
     const float dt = gGameApp->ScaledFrameTime();
     swayPhase += dt * kSwayRate;
-    background.offset = {kCentreX + kSwayReach * std::sin(swayPhase), kCentreY};
+    background.offset = {kViewCentreX + kSwayReach * std::sin(swayPhase), kViewCentreY};
     dots.Update();
     WanderCross(dt);
 }

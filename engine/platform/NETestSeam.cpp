@@ -1,5 +1,6 @@
 #include "engine/NETestSeam.h"
 
+#include "engine/NEKeys.h"
 #include "engine/platform/NEPlatform.h"
 #include "engine/platform/NEPlatformSeam.h"
 
@@ -52,7 +53,8 @@ void NETestSetKey(unsigned int key, bool down)
 
 void NETestSetMouseButton(int button, bool down)
 {
-    static const unsigned char kButtonKeys[] = {0, 1, 2, 4, 5, 6};
+    static const unsigned kButtonKeys[] = {
+        0, kNEKeyLeftMouse, kNEKeyRightMouse, kNEKeyMiddleMouse, kNEKeyX1Mouse, kNEKeyX2Mouse};
     if (button < 1 || button > 5)
         return;
     NETestSetKey(kButtonKeys[button], down);

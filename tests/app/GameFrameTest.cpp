@@ -64,7 +64,7 @@ TEST_F(GameFrameTest, FrameTimeIsTheMeasuredLengthOfThePreviousFrame)
 TEST_F(GameFrameTest, LeftControlF1InitialisesTheEditorOnceAndOpensIt)
 {
     StartOnFirst();
-    SetKeys({kKeyLeftControl, kKeyF1}, true);
+    SetKeys({kNEKeyLeftControl, kNEKeyF1}, true);
     Frames(1);
     EXPECT_TRUE(app->levelEditor.initialized);
     EXPECT_EQ(app->requestedScene, &app->levelEditor);
@@ -74,10 +74,10 @@ TEST_F(GameFrameTest, LeftControlF1InitialisesTheEditorOnceAndOpensIt)
     // Everything the first Initialize queued or added; a second one would add it again.
     const size_t builtEntities =
         app->levelEditor.entities.size() + app->levelEditor.pendingAdds.size();
-    SetKeys({kKeyF1}, false);
+    SetKeys({kNEKeyF1}, false);
     Frames(1);
     journal.clear();
-    SetKeys({kKeyF1}, true);
+    SetKeys({kNEKeyF1}, true);
     Frames(2);
     EXPECT_EQ(app->currentScene, &app->levelEditor);
     EXPECT_EQ(app->levelEditor.entities.size() + app->levelEditor.pendingAdds.size(),
@@ -88,7 +88,7 @@ TEST_F(GameFrameTest, LeftControlF1InitialisesTheEditorOnceAndOpensIt)
 TEST_F(GameFrameTest, F1AndF2TogetherActOnF1Only)
 {
     StartOnFirst();
-    SetKeys({kKeyLeftControl, kKeyF1, kKeyF2}, true);
+    SetKeys({kNEKeyLeftControl, kNEKeyF1, kNEKeyF2}, true);
     Frames(1);
     EXPECT_EQ(app->requestedScene, &app->levelEditor);
     EXPECT_FALSE(app->debugInvulnerable);
@@ -103,11 +103,11 @@ TEST_F(GameFrameTest, HeldDebugKeysToggleOncePerPress)
         bool GameApp::*flag;
     };
     for (const Case& c :
-         {Case{kKeyF2, &GameApp::debugInvulnerable}, Case{kKeyF3, &GameApp::debugHeavyHits}})
+         {Case{kNEKeyF2, &GameApp::debugInvulnerable}, Case{kNEKeyF3, &GameApp::debugHeavyHits}})
     {
         SCOPED_TRACE(c.key);
         // Even frame counts: a key read as held instead of triggered would toggle back.
-        SetKeys({kKeyLeftControl, c.key}, true);
+        SetKeys({kNEKeyLeftControl, c.key}, true);
         Frames(4);
         EXPECT_TRUE(app.get()->*c.flag);
         SetKeys({c.key}, false);
@@ -115,7 +115,7 @@ TEST_F(GameFrameTest, HeldDebugKeysToggleOncePerPress)
         SetKeys({c.key}, true);
         Frames(2);
         EXPECT_FALSE(app.get()->*c.flag);
-        SetKeys({kKeyLeftControl, c.key}, false);
+        SetKeys({kNEKeyLeftControl, c.key}, false);
         Frames(1);
     }
     EXPECT_EQ(app->requestedScene, &first);
@@ -124,10 +124,10 @@ TEST_F(GameFrameTest, HeldDebugKeysToggleOncePerPress)
 TEST_F(GameFrameTest, OtherControlKeysLeaveTheDebugKeysAlone)
 {
     StartOnFirst();
-    for (unsigned control : {kKeyRightControl, kKeyControl, 0u})
+    for (unsigned control : {kNEKeyRightControl, kNEKeyControl, 0u})
     {
         SCOPED_TRACE(control);
-        for (unsigned key : {kKeyF1, kKeyF2, kKeyF3})
+        for (unsigned key : {kNEKeyF1, kNEKeyF2, kNEKeyF3})
         {
             if (control != 0)
             {

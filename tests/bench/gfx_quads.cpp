@@ -2,6 +2,7 @@
 // the same quads drawn with the plainest OpenGL loop of the same shape: one matrix upload and
 // one draw call per quad. Run under tools/headless.sh for the software renderer of CI.
 
+#include "core/GameConstants.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMath.h"
 #include "engine/NEMesh.h"
@@ -18,8 +19,8 @@
 namespace
 {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = kViewWidth;
+constexpr int kHeight = kViewHeight;
 constexpr int kWarmUpFrames = 5;
 constexpr int kMeasuredFrames = 100;
 constexpr int kQuadCounts[] = {100, 1000, 5000};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameConstants.h"
 #include "engine/NESystem.h"
 #include "support/GameRunTest.h"
 
@@ -11,8 +12,8 @@
 class DrawablesTest : public GameRunTest
 {
 protected:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
+    static constexpr int kWidth = kViewWidth;
+    static constexpr int kHeight = kViewHeight;
 
     // The lit (non-black) area of a frame, in window pixels from the top-left corner.
     struct LitArea

@@ -1,4 +1,5 @@
 #include "entity/Text.h"
+#include "core/GameConstants.h"
 #include "drawables/DrawablesTest.h"
 #include "entity/Entity.h"
 
@@ -27,7 +28,7 @@ TEST_F(TextTest, OffsetIsTheTopLeftOfTheLineWithAndWithoutZoom)
         {false, 0.5f, 320, 220},
     };
     Text text;
-    text.SetFont(40, false, false, "Gill Sans MT");
+    text.SetFont(40, false, false, kInterfaceFont);
     text.text = "MMMM";
     for (const Case& c : cases)
     {
@@ -49,7 +50,7 @@ TEST_F(TextTest, OffsetIsTheTopLeftOfTheLineWithAndWithoutZoom)
 TEST_F(TextTest, AttachedTextAddsTheOwnerPosition)
 {
     Text text;
-    text.SetFont(30, true, false, "Gill Sans MT");
+    text.SetFont(30, true, false, kInterfaceFont);
     text.text = "MM";
     text.offset = {100.0f, 50.0f};
     Entity owner;
@@ -81,10 +82,10 @@ TEST_F(TextTest, SetFontMakesTheTextAlwaysDrawnAndWhite)
 TEST_F(TextTest, ReplacingTheFontDestroysThePreviousOne)
 {
     Text text;
-    text.SetFont(20, false, false, "Gill Sans MT");
+    text.SetFont(20, false, false, kInterfaceFont);
     const NEGfxFont first = text.fontHandle;
     ASSERT_STRNE(NEGfxFontFamily(first), "");
-    text.SetFont(24, true, false, "Gill Sans MT");
+    text.SetFont(24, true, false, kInterfaceFont);
     const NEGfxFont second = text.fontHandle;
     EXPECT_STREQ(NEGfxFontFamily(first), "") << "the first font is gone";
     ASSERT_STRNE(NEGfxFontFamily(second), "");
@@ -96,11 +97,11 @@ TEST_F(TextTest, ReplacingTheFontDestroysThePreviousOne)
 TEST_F(TextTest, CopiesKeepTheFontUntilTheLastOneLetsGo)
 {
     auto original = std::make_unique<Text>();
-    original->SetFont(20, false, false, "Gill Sans MT");
+    original->SetFont(20, false, false, kInterfaceFont);
     const NEGfxFont font = original->fontHandle;
     auto copy = std::make_unique<Text>(*original);
 
-    original->SetFont(30, false, false, "Gill Sans MT");
+    original->SetFont(30, false, false, kInterfaceFont);
     EXPECT_STRNE(NEGfxFontFamily(font), "") << "the copy still uses the first font";
     original.reset();
     EXPECT_STRNE(NEGfxFontFamily(font), "");

@@ -1,3 +1,4 @@
+#include "core/GameConstants.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XDesktop.h"
@@ -30,8 +31,6 @@ constexpr auto kHoldTime = 150ms;
 constexpr const char* kWindowTitle = "Brinmoor Voyages";
 
 // The game's reference window; buttons are placed in its pixels.
-constexpr int kReferenceWidth = 1280;
-constexpr int kReferenceHeight = 720;
 constexpr int kButtonWidth = 256;
 constexpr int kButtonHeight = 64;
 constexpr int kButtonLeft = 512;
@@ -119,8 +118,8 @@ protected:
     // A rectangle of reference-window pixels on the screen, shrunk by an inset on every side.
     ScreenRect OnScreen(int left, int top, int width, int height, int inset) const
     {
-        const double sx = static_cast<double>(screenWidth) / kReferenceWidth;
-        const double sy = static_cast<double>(screenHeight) / kReferenceHeight;
+        const double sx = static_cast<double>(screenWidth) / kViewWidth;
+        const double sy = static_cast<double>(screenHeight) / kViewHeight;
         return {static_cast<int>((left + inset) * sx), static_cast<int>((top + inset) * sy),
                 static_cast<int>((width - 2 * inset) * sx),
                 static_cast<int>((height - 2 * inset) * sy)};

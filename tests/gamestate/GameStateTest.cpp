@@ -5,6 +5,7 @@
 #include "combat/Skill.h"
 #include "core/DataError.h"
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "core/GlobalData.h"
 #include "engine/NESystem.h"
 #include "entity/Graphics.h"
@@ -158,7 +159,7 @@ protected:
     void SetUp() override
     {
         GlobalDataTest::SetUp();
-        ASSERT_EQ(NESysInit(nullptr, 1, 1280, 720, 0, 60, nullptr), 1);
+        ASSERT_EQ(NESysInit(nullptr, 1, kViewWidth, kViewHeight, 0, 60, nullptr), 1);
         Load(FullTable());
     }
 

@@ -3,6 +3,7 @@
 // Helpers for the drawing tests: the engine started on a real window as the game starts it,
 // and pixels read back from the frame being drawn.
 
+#include "core/GameConstants.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
 #include "engine/NESystem.h"
@@ -16,8 +17,8 @@
 namespace gfxtest
 {
 
-inline constexpr int kWidth = 1280;
-inline constexpr int kHeight = 720;
+inline constexpr int kWidth = kViewWidth;
+inline constexpr int kHeight = kViewHeight;
 inline constexpr unsigned int kFrameRate = 60;
 inline constexpr int kShowNormal = 1;
 
@@ -95,8 +96,8 @@ inline void PlaceQuad(float x, float y, float width, float height)
     NEGfxSetTransform(&m);
 }
 
-// The engine started as the game starts it, on a 1280x720 window, with its second frame begun
-// (so that, as in every frame of the game, no program is bound yet).
+// The engine started as the game starts it, on a window of the game's view size, with its second
+// frame begun (so that, as in every frame of the game, no program is bound yet).
 class EngineTest : public ::testing::Test
 {
 protected:

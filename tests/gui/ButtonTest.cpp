@@ -1,4 +1,5 @@
 #include "WidgetRunTest.h"
+#include "core/GameConstants.h"
 
 #include "gui/Button.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         WidgetRunTest::SetUp();
-        button.Setup("Gill Sans MT", 32);
+        button.Setup(kInterfaceFont, 32);
         button.SetWidth(kWidth);
         button.SetHeight(kHeight);
         button.SetText("Play");

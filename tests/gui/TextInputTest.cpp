@@ -1,5 +1,6 @@
 #include "WidgetRunTest.h"
 
+#include "engine/NEKeys.h"
 #include "gui/TextInput.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,6 @@
 
 namespace
 {
-constexpr unsigned kBackspace = 8;
-constexpr unsigned kEnter = 13;
-constexpr unsigned kShift = 16;
-constexpr unsigned kEscape = 27;
-constexpr unsigned kSpace = 32;
-constexpr unsigned kComma = 188;
-constexpr unsigned kMinus = 189;
-constexpr unsigned kPeriod = 190;
-constexpr unsigned kSemicolon = 186;
-
 // A 200 x 24 editor field at (100, 100) in the test scene, recording its focus changes.
 class TextInputTest : public WidgetRunTest
 {
@@ -112,19 +103,19 @@ TEST_F(TextInputTest, TypesOneCharacterPerFrameByTheKeyRules)
         const char* typed;
     };
     const Case cases[] = {
-        {{'A'}, "a"},
-        {{kShift, 'A'}, "A"},
-        {{'Z'}, "z"},
-        {{'7'}, "7"},
-        {{kShift, '1'}, "1"},    // no Shift symbols
-        {{'A', 'B'}, "b"},       // the later letter wins
-        {{'A', '3'}, "3"},       // digits come after letters
-        {{'A', kPeriod}, "."},   // punctuation comes last
-        {{kComma, kSpace}, ","}, // the first punctuation key in order wins
-        {{kSpace, kMinus}, " "},
-        {{kMinus}, "-"},
-        {{kSemicolon}, ""}, // nothing else can be typed
-        {{kShift}, ""},
+        {{kNEKeyA}, "a"},
+        {{kNEKeyShift, kNEKeyA}, "A"},
+        {{kNEKeyZ}, "z"},
+        {{kNEKey7}, "7"},
+        {{kNEKeyShift, kNEKey1}, "1"},     // no Shift symbols
+        {{kNEKeyA, kNEKeyB}, "b"},         // the later letter wins
+        {{kNEKeyA, kNEKey3}, "3"},         // digits come after letters
+        {{kNEKeyA, kNEKeyPeriod}, "."},    // punctuation comes last
+        {{kNEKeyComma, kNEKeySpace}, ","}, // the first punctuation key in order wins
+        {{kNEKeySpace, kNEKeyMinus}, " "},
+        {{kNEKeyMinus}, "-"},
+        {{kNEKeySemicolon}, ""}, // nothing else can be typed
+        {{kNEKeyShift}, ""},
     };
     Focus();
     for (const Case& c : cases)
@@ -140,14 +131,14 @@ TEST_F(TextInputTest, TypesOneCharacterPerFrameByTheKeyRules)
 TEST_F(TextInputTest, HeldKeyTypesOnlyOnce)
 {
     Focus();
-    SetKeys({'Q'}, true);
+    SetKeys({kNEKeyQ}, true);
     Frames(5);
     EXPECT_EQ(input.text, "q");
 }
 
 TEST_F(TextInputTest, UnfocusedFieldIgnoresTheKeyboard)
 {
-    Tap({'A'});
+    Tap({kNEKeyA});
     EXPECT_EQ(input.text, "");
 }
 
@@ -157,7 +148,7 @@ TEST_F(TextInputTest, BackspaceDeletesAtOnceThenRepeatsOnHeldTime)
     constexpr double kFrame = 0.04;
     Focus();
     input.text = "abcdefgh";
-    SetKeys({kBackspace}, true);
+    SetKeys({kNEKeyBackspace}, true);
     FrameLasting(kFrame);
     EXPECT_EQ(input.text, "abcdefg") << "one character at once";
     FrameLasting(kFrame); // 0.04
@@ -170,9 +161,9 @@ TEST_F(TextInputTest, BackspaceDeletesAtOnceThenRepeatsOnHeldTime)
     EXPECT_EQ(input.text, "abcdef");
 
     // The leftover carries into the next hold.
-    SetKeys({kBackspace}, false);
+    SetKeys({kNEKeyBackspace}, false);
     FrameLasting(kFrame);
-    SetKeys({kBackspace}, true);
+    SetKeys({kNEKeyBackspace}, true);
     FrameLasting(kFrame);
     EXPECT_EQ(input.text, "abcde");
     FrameLasting(kFrame); // 0.12
@@ -182,20 +173,20 @@ TEST_F(TextInputTest, BackspaceDeletesAtOnceThenRepeatsOnHeldTime)
 TEST_F(TextInputTest, BackspaceOnEmptyTextDoesNothing)
 {
     Focus();
-    Tap({kBackspace});
+    Tap({kNEKeyBackspace});
     EXPECT_EQ(input.text, "");
     EXPECT_TRUE(input.focused);
 }
 
 TEST_F(TextInputTest, EnterOrEscapeEndsTheFocusAndTypesNothing)
 {
-    for (unsigned key : {kEnter, kEscape})
+    for (unsigned key : {kNEKeyEnter, kNEKeyEscape})
     {
         SCOPED_TRACE(key);
         Focus();
         input.text = "Reef";
         CursorOff();
-        Tap({key, 'A'});
+        Tap({key, kNEKeyA});
         EXPECT_FALSE(input.focused);
         EXPECT_EQ(input.text, "Reef");
         EXPECT_EQ(events, Events{"lost"});

@@ -1,3 +1,4 @@
+#include "core/GameConstants.h"
 #include "entity/AABB.h"
 #include "entity/Circle.h"
 
@@ -11,8 +12,8 @@
 
 namespace
 {
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = kViewWidth;
+constexpr int kHeight = kViewHeight;
 constexpr int kShowNormal = 1;
 constexpr unsigned kFrameRate = 60;
 // How far from the expected line a drawn pixel may land.

@@ -1,6 +1,7 @@
 #include "PlatformTestSupport.h"
 
 #include "engine/NEInput.h"
+#include "engine/NEKeys.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +36,6 @@ protected:
 
 TEST_F(ScriptedInputTest, HeldKeyIsTriggeredOnceAndReleasedOnce)
 {
-    constexpr unsigned kKeyW = 87;
     struct Frame
     {
         bool down;
@@ -51,35 +51,33 @@ TEST_F(ScriptedInputTest, HeldKeyIsTriggeredOnceAndReleasedOnce)
     for (const Frame& frame : frames)
     {
         SCOPED_TRACE(index++);
-        NETestSetKey(kKeyW, frame.down);
+        NETestSetKey(kNEKeyW, frame.down);
         NEInputUpdate();
-        EXPECT_EQ(NEInputCheckCurr(kKeyW), frame.current);
-        EXPECT_EQ(NEInputCheckPrev(kKeyW), frame.previous);
-        EXPECT_EQ(NEInputCheckTriggered(kKeyW), frame.triggered);
-        EXPECT_EQ(NEInputCheckReleased(kKeyW), frame.released);
+        EXPECT_EQ(NEInputCheckCurr(kNEKeyW), frame.current);
+        EXPECT_EQ(NEInputCheckPrev(kNEKeyW), frame.previous);
+        EXPECT_EQ(NEInputCheckTriggered(kNEKeyW), frame.triggered);
+        EXPECT_EQ(NEInputCheckReleased(kNEKeyW), frame.released);
     }
 }
 
 TEST_F(ScriptedInputTest, KeyTappedBetweenTwoUpdatesIsNeverSeen)
 {
-    constexpr unsigned kKeyF = 70;
     NEInputUpdate();
-    NETestSetKey(kKeyF, true);
-    NETestSetKey(kKeyF, false);
+    NETestSetKey(kNEKeyF, true);
+    NETestSetKey(kNEKeyF, false);
     NEInputUpdate();
-    EXPECT_EQ(NEInputCheckCurr(kKeyF), 0);
-    EXPECT_FALSE(NEInputCheckTriggered(kKeyF));
+    EXPECT_EQ(NEInputCheckCurr(kNEKeyF), 0);
+    EXPECT_FALSE(NEInputCheckTriggered(kNEKeyF));
     NEInputUpdate();
-    EXPECT_FALSE(NEInputCheckReleased(kKeyF));
+    EXPECT_FALSE(NEInputCheckReleased(kNEKeyF));
 }
 
 TEST_F(ScriptedInputTest, ResetMakesAHeldKeyTriggerAgain)
 {
-    constexpr unsigned kKeySpace = 32;
-    NETestSetKey(kKeySpace, true);
+    NETestSetKey(kNEKeySpace, true);
     NEInputUpdate();
     NEInputUpdate();
-    ASSERT_FALSE(NEInputCheckTriggered(kKeySpace));
+    ASSERT_FALSE(NEInputCheckTriggered(kNEKeySpace));
     NEInputReset();
     for (unsigned key = 0; key < 256; ++key)
     {
@@ -87,7 +85,7 @@ TEST_F(ScriptedInputTest, ResetMakesAHeldKeyTriggerAgain)
         ASSERT_EQ(NEInputCheckPrev(key), 0) << key;
     }
     NEInputUpdate();
-    EXPECT_TRUE(NEInputCheckTriggered(kKeySpace));
+    EXPECT_TRUE(NEInputCheckTriggered(kNEKeySpace));
 }
 
 TEST_F(ScriptedInputTest, CodesAboveTwoHundredFiftyFiveWrap)
@@ -97,7 +95,10 @@ TEST_F(ScriptedInputTest, CodesAboveTwoHundredFiftyFiveWrap)
         unsigned code;
         unsigned key;
     };
-    const Case cases[] = {{256 + 27, 27}, {512 + 65, 65}, {0x1A2, 162}, {0xFFFFFF00u + 13, 13}};
+    const Case cases[] = {{256 + kNEKeyEscape, kNEKeyEscape},
+                          {512 + kNEKeyA, kNEKeyA},
+                          {0x100 + kNEKeyLeftControl, kNEKeyLeftControl},
+                          {0xFFFFFF00u + kNEKeyEnter, kNEKeyEnter}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.code);
@@ -118,10 +119,10 @@ TEST_F(ScriptedInputTest, CodesAboveTwoHundredFiftyFiveWrap)
 TEST_F(ScriptedInputTest, OnlyBitSevenCounts)
 {
     // The table reads 0x80 for down; a toggle bit alone is not "down".
-    NETestSetKey(20, true);
+    NETestSetKey(kNEKeyCapsLock, true);
     NEInputUpdate();
-    EXPECT_EQ(NEInputGetCurrentKeys()[20], 0x80);
-    EXPECT_EQ(NEInputGetPreviousKeys()[20], 0x00);
+    EXPECT_EQ(NEInputGetCurrentKeys()[kNEKeyCapsLock], 0x80);
+    EXPECT_EQ(NEInputGetPreviousKeys()[kNEKeyCapsLock], 0x00);
 }
 
 TEST_F(ScriptedInputTest, MouseButtonsAreVirtualKeys)
@@ -131,7 +132,11 @@ TEST_F(ScriptedInputTest, MouseButtonsAreVirtualKeys)
         int button;
         unsigned key;
     };
-    const Case cases[] = {{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}};
+    const Case cases[] = {{1, kNEKeyLeftMouse},
+                          {2, kNEKeyRightMouse},
+                          {3, kNEKeyMiddleMouse},
+                          {4, kNEKeyX1Mouse},
+                          {5, kNEKeyX2Mouse}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.button);
@@ -270,46 +275,46 @@ TEST_F(RealInputTest, KeysMapToWindowsVirtualKeyCodes)
         std::vector<unsigned> up;   // codes that must not read down
     };
     const std::vector<Case> cases = {
-        {"a", {65}, {97}},
-        {"c", {67}, {}},
-        {"w", {87}, {}},
-        {"z", {90}, {}},
-        {"0", {48}, {96}},
-        {"7", {55}, {103}},
-        {"BackSpace", {8}, {}},
-        {"Tab", {9}, {}},
-        {"Return", {13}, {}},
-        {"Escape", {27}, {}},
-        {"space", {32}, {}},
-        {"Left", {37}, {}},
-        {"Up", {38}, {}},
-        {"Right", {39}, {}},
-        {"Down", {40}, {}},
-        {"Delete", {46}, {}},
-        {"F1", {112}, {}},
-        {"F5", {116}, {}},
-        {"F12", {123}, {}},
-        {"Shift_L", {16, 160}, {161}},
-        {"Shift_R", {16, 161}, {160}},
-        {"Control_L", {17, 162}, {163}},
-        {"Control_R", {17, 163}, {162}},
-        {"Alt_L", {18, 164}, {}},
-        {"comma", {188}, {}},
-        {"minus", {189}, {109}},
-        {"period", {190}, {110}},
-        {"semicolon", {186}, {}},
-        {"equal", {187}, {}},
-        {"slash", {191}, {}},
-        {"grave", {192}, {}},
-        {"bracketleft", {219}, {}},
-        {"backslash", {220}, {}},
-        {"bracketright", {221}, {}},
-        {"apostrophe", {222}, {}},
-        {"KP_Add", {107}, {187}},
-        {"KP_Subtract", {109}, {189}},
-        {"KP_Multiply", {106}, {}},
-        {"KP_Divide", {111}, {}},
-        {"KP_Insert", {96}, {48}},
+        {"a", {kNEKeyA}, {'a'}}, // never the lower-case code
+        {"c", {kNEKeyC}, {}},
+        {"w", {kNEKeyW}, {}},
+        {"z", {kNEKeyZ}, {}},
+        {"0", {kNEKey0}, {kNEKeyKeypad0}},
+        {"7", {kNEKey7}, {kNEKeyKeypad7}},
+        {"BackSpace", {kNEKeyBackspace}, {}},
+        {"Tab", {kNEKeyTab}, {}},
+        {"Return", {kNEKeyEnter}, {}},
+        {"Escape", {kNEKeyEscape}, {}},
+        {"space", {kNEKeySpace}, {}},
+        {"Left", {kNEKeyLeft}, {}},
+        {"Up", {kNEKeyUp}, {}},
+        {"Right", {kNEKeyRight}, {}},
+        {"Down", {kNEKeyDown}, {}},
+        {"Delete", {kNEKeyDelete}, {}},
+        {"F1", {kNEKeyF1}, {}},
+        {"F5", {kNEKeyF5}, {}},
+        {"F12", {kNEKeyF12}, {}},
+        {"Shift_L", {kNEKeyShift, kNEKeyLeftShift}, {kNEKeyRightShift}},
+        {"Shift_R", {kNEKeyShift, kNEKeyRightShift}, {kNEKeyLeftShift}},
+        {"Control_L", {kNEKeyControl, kNEKeyLeftControl}, {kNEKeyRightControl}},
+        {"Control_R", {kNEKeyControl, kNEKeyRightControl}, {kNEKeyLeftControl}},
+        {"Alt_L", {kNEKeyAlt, kNEKeyLeftAlt}, {}},
+        {"comma", {kNEKeyComma}, {}},
+        {"minus", {kNEKeyMinus}, {kNEKeyKeypadMinus}},
+        {"period", {kNEKeyPeriod}, {kNEKeyKeypadDecimal}},
+        {"semicolon", {kNEKeySemicolon}, {}},
+        {"equal", {kNEKeyEquals}, {}},
+        {"slash", {kNEKeySlash}, {}},
+        {"grave", {kNEKeyGrave}, {}},
+        {"bracketleft", {kNEKeyLeftBracket}, {}},
+        {"backslash", {kNEKeyBackslash}, {}},
+        {"bracketright", {kNEKeyRightBracket}, {}},
+        {"apostrophe", {kNEKeyApostrophe}, {}},
+        {"KP_Add", {kNEKeyKeypadPlus}, {kNEKeyEquals}},
+        {"KP_Subtract", {kNEKeyKeypadMinus}, {kNEKeyMinus}},
+        {"KP_Multiply", {kNEKeyKeypadMultiply}, {}},
+        {"KP_Divide", {kNEKeyKeypadDivide}, {}},
+        {"KP_Insert", {kNEKeyKeypad0}, {kNEKey0}},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameConstants.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
 
@@ -26,13 +27,13 @@ inline bool PumpUntil(const std::function<bool()>& done)
     return true;
 }
 
-// A real game window on the test screen: opened like the game opens it (1280x720, cap 60,
+// A real game window on the test screen: opened like the game opens it (the view size, cap 60,
 // the default window procedure) and shut down after the test.
 class GameWindowTest : public ::testing::Test
 {
 protected:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
+    static constexpr int kWidth = kViewWidth;
+    static constexpr int kHeight = kViewHeight;
     static constexpr int kShowNormal = 5;
 
     void SetUp() override

@@ -1,8 +1,10 @@
 #include "PlatformTestSupport.h"
+#include "core/GameConstants.h"
 
 #include "engine/NEFrameRate.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
+#include "engine/NEKeys.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +22,8 @@ namespace
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 // The reference client area centred by the integer formula of NESysInit.
-constexpr XClientArea kCentred = {1920 / 2 - 1280 / 2, 1080 / 2 - 720 / 2, 1280, 720};
+constexpr XClientArea kCentred = {kScreenWidth / 2 - kViewWidth / 2,
+                                  kScreenHeight / 2 - kViewHeight / 2, kViewWidth, kViewHeight};
 
 // The icon property as this test's own X connection sees it, read until it has the expected
 // length or a second has passed: the server may serve this connection before the game's.
@@ -50,7 +53,7 @@ TEST(SystemStartup, PrintsTheVersionBannerAndOpensTheCentredWindow)
     ASSERT_TRUE(XServerAvailable());
     EXPECT_EQ(gNEWindowExists, 0) << "no window before NESysInit";
     testing::internal::CaptureStdout();
-    int result = NESysInit(nullptr, 5, 1280, 720, 1, 60, nullptr);
+    int result = NESysInit(nullptr, 5, kViewWidth, kViewHeight, 1, 60, nullptr);
     std::string output = testing::internal::GetCapturedStdout();
     ASSERT_EQ(result, 1);
     // The banner comes first, followed by a blank line (the create-console argument was 1).
@@ -246,7 +249,7 @@ TEST(SystemWindowProcedure, CallerProcedureReplacesTheDefault)
 {
     ASSERT_TRUE(XServerAvailable());
     gReceived.clear();
-    ASSERT_EQ(NESysInit(nullptr, 5, 1280, 720, 0, 60, RecordingProc), 1);
+    ASSERT_EQ(NESysInit(nullptr, 5, kViewWidth, kViewHeight, 0, 60, RecordingProc), 1);
     ASSERT_FALSE(gReceived.empty());
     EXPECT_EQ(gReceived.front(), static_cast<unsigned int>(NE_WM_CREATE));
     unsigned long window = NETestGetNativeWindow();
@@ -268,21 +271,20 @@ TEST_F(GameWindowTest, ScriptedFramesOnTheVirtualClock)
     NETestUseVirtualClock(50.0);
     NETestUseScriptedInput();
     NESysReset();
-    constexpr unsigned kKeyEscape = 27;
     int triggeredAt = -1, releasedAt = -1, triggeredCount = 0;
     std::vector<double> frameTimes;
     for (int frame = 0; frame < 30; ++frame)
     {
         NESysFrameStart();
         frameTimes.push_back(NEFrameRateControllerGetFrameTime());
-        NETestSetKey(kKeyEscape, frame >= 10 && frame < 20);
+        NETestSetKey(kNEKeyEscape, frame >= 10 && frame < 20);
         NEInputUpdate();
-        if (NEInputCheckTriggered(kKeyEscape))
+        if (NEInputCheckTriggered(kNEKeyEscape))
         {
             triggeredAt = frame;
             ++triggeredCount;
         }
-        if (NEInputCheckReleased(kKeyEscape))
+        if (NEInputCheckReleased(kNEKeyEscape))
             releasedAt = frame;
         if (frame == 25)
             NETestAdvanceClock(0.5); // a slow frame: a level load, say

@@ -5,6 +5,7 @@
 #include "entity/LevelSchema.h"
 #include "core/DataError.h"
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "engine/NESystem.h"
 #include "entity/AABB.h"
 #include "entity/AnimatedSprite.h"
@@ -68,7 +69,7 @@ protected:
         gGameApp = &app;
         dir = fs::temp_directory_path() / ("brinmoor_schema_" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        ASSERT_EQ(NESysInit(nullptr, 1, 1280, 720, 0, 60, nullptr), 1);
+        ASSERT_EQ(NESysInit(nullptr, 1, kViewWidth, kViewHeight, 0, 60, nullptr), 1);
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameApp.h"
+#include "engine/NEKeys.h"
 #include "engine/NETestSeam.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@ class GameRunTest : public ::testing::Test
 protected:
     // Show command that shows the window normally.
     static constexpr int kShowNormal = 5;
-    // Virtual-key codes the tests press.
-    static constexpr unsigned kKeyControl = 17;
-    static constexpr unsigned kKeyLeftControl = 162;
-    static constexpr unsigned kKeyRightControl = 163;
-    static constexpr unsigned kKeyF1 = 112;
-    static constexpr unsigned kKeyF2 = 113;
-    static constexpr unsigned kKeyF3 = 114;
 
     void SetUp() override
     {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The game's log ("log.txt" in the working directory), for code that needs only the log
+// and not the whole application object. Every call does nothing before the application
+// exists.
+
+// Buffers an informational line (dropped while the application's logging is off).
+void GameLog(std::string message);
+// Buffers "ERROR: " + message.
+void GameLogError(std::string message);
+// Appends the buffered lines to "log.txt" and empties the buffer.
+void GameFlushLog();
