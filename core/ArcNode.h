@@ -1,11 +1,16 @@
 #pragma once
 
-#include "core/ArcParameters.h"
-
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The parameters of one element of an .arc file: name to value, one value per name, in
+// ascending byte order of the names (the order the writer stores them in). Lookups take
+// any text without a copy.
+using ArcParameters = std::map<std::string, std::string, std::less<>>;
 
 // The result of converting a parameter text to a number: the value, or the conversion
 // error text ("invalid stoi argument", "stof argument out of range", ...).
@@ -32,11 +37,42 @@ public:
         std::string message;    // one of the "Corrupt Data!" messages, or "too large"
     };
 
+    // How content that was read without an error ended. The writer closes every element,
+    // so content that ends inside one was cut short; it still reads as far as it goes.
+    struct ParseEnd
+    {
+        // The names of the elements still open at the end, outermost first; the last one
+        // may be a name cut short. Empty when the content ends as the writer ends it.
+        std::vector<std::string> openElements;
+        // True when the content held at least one element.
+        bool anyElement = false;
+
+        // What is wrong with content that ended this way, or empty text when nothing is:
+        // "the file ends inside the element \"A/B\"" or "the file holds no element".
+        std::string Damage() const;
+    };
+
+    // What LoadFromFile found, for loaders that explain a bad file themselves.
+    struct LoadReport
+    {
+        bool read = false;    // the file was opened and read
+        std::size_t size = 0; // its size in bytes
+        bool parsed = false;  // it was read without a syntax error
+        ParseError error;     // why reading stopped, when not parsed
+        ParseEnd end;         // how the content ended, when parsed
+
+        // Why the file cannot be used at all ("the file is missing or unreadable", "the
+        // file is empty", "byte 12: Corrupt Data! ..."), or empty text when it was read.
+        std::string Failure() const;
+    };
+
     // The ten byte values keywords are made of; they never occur in names or values.
     static constexpr unsigned char kKeywordBytes[] = {0x7d, 0x89, 0x8c, 0xa7, 0xab,
                                                       0xae, 0xb1, 0xb6, 0xca, 0xf0};
     // The position of every byte on disk, reduced by this, is its scrambling key.
     static constexpr std::size_t kScrambleModulus = 251;
+    // The largest content the reader takes: data files hold at most 4 GiB.
+    static constexpr std::size_t kLargestContent = 0xffffffffu;
 
     ArcNode* parent = nullptr;
     std::string name;
@@ -48,27 +84,22 @@ public:
     // A node with that parent and name (it is not added to the parent's children).
     ArcNode(ArcNode* parentNode, std::string_view nodeName) : parent(parentNode), name(nodeName) {}
 
-    // Nodes made with new come from a pool of their own and go back to it on delete: a
-    // level file holds tens of thousands of them, and the general allocator would cost
-    // more than reading them. Freed nodes are kept for the next file.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* node, std::size_t size) noexcept;
-
     // Reads, descrambles and parses a file, appending its elements to this root's
     // children. False after a syntax error (logged); a missing or empty file is no error.
-    bool LoadFromFile(bool relative, const std::string& path);
+    // A file that ends inside an element or holds none is read as far as it goes, with a
+    // warning in the log. The report, when given, tells what was found.
+    bool LoadFromFile(bool relative, const std::string& path, LoadReport* report = nullptr);
     // Serialises and scrambles this root and writes it; without overwrite an existing
     // file is left alone and the result is false.
     bool SaveToFile(const std::string& path, bool overwrite, bool relative) const;
     // Appends this node's plain byte form (only the children when it is a root).
     void Serialize(std::string& output) const;
     // Parses plain (descrambled) content, appending its elements to this node's children;
-    // on a syntax error fills error (when given) and returns false. The content is kept:
-    // the parameters read keep their texts in it.
-    bool Parse(std::string plain, ParseError* error);
-    // The same for content as it is stored on disk: it is descrambled as it is scanned
-    // (what lies after a syntax error is left as it was).
-    bool ParseScrambled(std::string stored, ParseError* error);
+    // on a syntax error fills error (when given) and returns false, keeping the elements
+    // read before it. After a parse without error, end (when given) tells how it ended.
+    bool Parse(std::string_view plain, ParseError* error, ParseEnd* end = nullptr);
+    // The same for content as it is stored on disk, which is descrambled first.
+    bool ParseScrambled(std::string stored, ParseError* error, ParseEnd* end = nullptr);
 
     // The value of a parameter, or defaultValue when there is none of that name.
     std::string GetParameter(const std::string& parameterName,
@@ -95,8 +126,6 @@ public:
     static ArcNumber<float> ArcToFloat(const std::string& text);
 
 private:
-    // Parse and ParseScrambled.
-    bool Scan(std::string content, bool scrambled, ParseError* error);
     // Appends the complete element form of this node, whatever its name.
     void SerializeElement(std::string& output) const;
     // Appends the debug dump of this node to text.

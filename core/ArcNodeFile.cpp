@@ -3,16 +3,28 @@
 #include "core/ArcNode.h"
 #include "core/GameApp.h"
 
-bool ArcNode::LoadFromFile(bool relative, const std::string& path)
+bool ArcNode::LoadFromFile(bool relative, const std::string& path, LoadReport* report)
 {
-    ParseError error;
-    if (ParseScrambled(gGameApp->ReadWholeFile(path, relative), &error))
+    LoadReport found;
+    std::string content;
+    found.read = gGameApp->ReadWholeFile(path, relative, content);
+    found.size = content.size();
+    found.parsed = ParseScrambled(std::move(content), &found.error, &found.end);
+    if (!found.parsed)
     {
-        return true;
+        gGameApp->LogError(found.error.message);
+        gGameApp->LogError("Error parsing file: " + path);
     }
-    gGameApp->LogError(error.message);
-    gGameApp->LogError("Error parsing file: " + path);
-    return false;
+    else if (found.read && !found.end.Damage().empty())
+    {
+        gGameApp->LogWarning(path + ": " + found.end.Damage() + "; it is read as far as it goes");
+    }
+    const bool parsed = found.parsed;
+    if (report != nullptr)
+    {
+        *report = std::move(found);
+    }
+    return parsed;
 }
 
 bool ArcNode::SaveToFile(const std::string& path, bool overwrite, bool relative) const

@@ -95,11 +95,15 @@ public:
     void Log(std::string message);
     // Buffers "ERROR: " + message; echoes it to standard output only while logEnabled.
     void LogError(std::string message);
+    // Buffers "WARNING: " + message, like LogError.
+    void LogWarning(std::string message);
     // Appends the buffered lines to "log.txt" in the working directory and empties the buffer.
     void FlushLog();
 
     // The whole content of a file (any bytes), or empty text when it cannot be read.
     std::string ReadWholeFile(std::string path, bool relative);
+    // The same into content; false (with content empty) when the file cannot be read.
+    bool ReadWholeFile(std::string path, bool relative, std::string& content);
     // Writes data to a file in one of the kWrite modes; true when every byte was written.
     bool WriteWholeFile(std::string data, std::string path, int mode, bool relative);
 

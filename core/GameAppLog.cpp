@@ -105,6 +105,23 @@ bool ReplaceFile(GameApp& app, const std::string& data, const std::string& fullP
     return false;
 }
 
+// Buffers a line of the log that is kept even while informational lines are off: the
+// flag, then the message.
+void BufferFlagged(GameApp& app, const char* flag, const std::string& message)
+{
+    app.logBuffer += flag;
+    app.logBuffer += message;
+    app.logBuffer += '\n';
+    if (app.logBuffer.size() >= kLogFlushThreshold)
+    {
+        app.FlushLog();
+    }
+    if (app.logEnabled)
+    {
+        EchoLine(flag + message + " " + std::to_string(app.logBuffer.size()));
+    }
+}
+
 } // namespace
 
 void GameApp::Log(std::string message)
@@ -124,17 +141,12 @@ void GameApp::Log(std::string message)
 
 void GameApp::LogError(std::string message)
 {
-    logBuffer += "ERROR: ";
-    logBuffer += message;
-    logBuffer += '\n';
-    if (logBuffer.size() >= kLogFlushThreshold)
-    {
-        FlushLog();
-    }
-    if (logEnabled)
-    {
-        EchoLine("ERROR: " + message + " " + std::to_string(logBuffer.size()));
-    }
+    BufferFlagged(*this, "ERROR: ", message);
+}
+
+void GameApp::LogWarning(std::string message)
+{
+    BufferFlagged(*this, "WARNING: ", message);
 }
 
 void GameApp::FlushLog()
@@ -156,33 +168,41 @@ std::string GameApp::ResolvePath(const std::string& path, bool relative) const
 
 std::string GameApp::ReadWholeFile(std::string path, bool relative)
 {
+    std::string content;
+    ReadWholeFile(std::move(path), relative, content);
+    return content;
+}
+
+bool GameApp::ReadWholeFile(std::string path, bool relative, std::string& content)
+{
+    content.clear();
     const std::string fullPath = ResolvePath(path, relative);
     const int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
     {
         LogError("Error opening file: " + fullPath);
-        return {};
+        return false;
     }
     struct stat info;
     if (fstat(fd, &info) != 0)
     {
         LogError("Error getting file size: " + fullPath);
         close(fd);
-        return {};
+        return false;
     }
-    std::string content;
     if (!ReadAll(fd, static_cast<std::size_t>(info.st_size), content))
     {
         LogError("Error reading file: " + fullPath);
         close(fd);
-        return {};
+        content.clear();
+        return false;
     }
     close(fd);
     if (logEnabled)
     {
         Log("Successfully read file: " + fullPath);
     }
-    return content;
+    return true;
 }
 
 bool GameApp::WriteWholeFile(std::string data, std::string path, int mode, bool relative)

@@ -100,4 +100,51 @@ TEST_F(ArcFileTest, SyntaxErrorIsLoggedWithThePath)
     EXPECT_EQ(root.children[0]->name, "A");
 }
 
+// What a load reports and logs for each kind of file: the failure a loader that cannot
+// do without the file names, and the warning for one that was cut short.
+struct LoadCase
+{
+    const char* name;
+    bool exists;         // whether the file is written at all
+    std::string plain;   // plain content of the file
+    std::string failure; // LoadReport::Failure
+    std::string log;     // what was logged beyond a read error
+};
+
+class ArcLoadReportTest : public GameAppTest, public testing::WithParamInterface<LoadCase>
+{
+};
+
+TEST_P(ArcLoadReportTest, ReportsAndLogsWhatTheFileHeld)
+{
+    const LoadCase& test = GetParam();
+    if (test.exists)
+    {
+        WriteTestFile(folder.File("data.arc"), Scrambled(test.plain));
+    }
+    ArcNode root;
+    ArcNode::LoadReport report;
+    root.LoadFromFile(true, "data.arc", &report);
+    root.DeleteChildren();
+    EXPECT_EQ(report.Failure(), test.failure);
+    const std::string openError = "ERROR: Error opening file: " + folder.File("data.arc") + "\n";
+    EXPECT_EQ(app->logBuffer, !test.exists ? openError : test.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ArcLoadReportTest,
+    testing::Values(
+        LoadCase{"Whole", true, kOpen + "A" + kHeaderEnd + kClose, "", ""},
+        LoadCase{"Missing", false, "", "the file is missing or unreadable", ""},
+        LoadCase{"Empty", true, "", "the file is empty",
+                 "WARNING: data.arc: the file holds no element; it is read as far as it goes\n"},
+        LoadCase{"CutShort", true, kOpen + "A" + kHeaderEnd + kOpen + "B" + Param("k", "v"), "",
+                 "WARNING: data.arc: the file ends inside the element \"A/B\"; it is read as far "
+                 "as it goes\n"},
+        LoadCase{"Corrupt", true, kOpen + "A" + kHeaderEnd + kHeaderEnd + kClose,
+                 "byte 11: Corrupt Data! We have closed an element without having opened one!",
+                 "ERROR: Corrupt Data! We have closed an element without having opened one!\n"
+                 "ERROR: Error parsing file: data.arc\n"}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace

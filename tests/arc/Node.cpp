@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace
 {
@@ -135,143 +132,10 @@ TEST(ArcParametersTest, IteratesInAscendingByteOrderOfNames)
     ArcParameters parameters;
     for (const char* name : {"b", "\xe9", "ab", "a", "B", "", "a\x01", "z"})
     {
-        parameters.insert_or_assign(std::string(name), std::string("v"));
+        parameters.insert_or_assign(name, "v");
     }
     EXPECT_EQ(Names(parameters), ",B,a,a\x01,ab,b,z,\xe9,");
     EXPECT_EQ(parameters.size(), 8u);
-}
-
-// Assigning replaces the value of a name and reports whether it inserted one.
-TEST(ArcParametersTest, InsertOrAssignReplacesTheValueOfAName)
-{
-    ArcParameters parameters;
-    EXPECT_TRUE(parameters.insert_or_assign("k", "1"));
-    EXPECT_FALSE(parameters.insert_or_assign("k", "2"));
-    EXPECT_EQ(parameters.find("k")->second, "2");
-    EXPECT_TRUE(parameters.insert_or_assign("j", "4"));
-    EXPECT_EQ(Names(parameters), "j,k,");
-    const ArcParameters listed = {{"b", "1"}, {"a", "2"}, {"b", "3"}};
-    EXPECT_EQ(Names(listed), "a,b,");
-    EXPECT_EQ(listed.find("b")->second, "3");
-}
-
-TEST(ArcParametersTest, LookupsAndRemoval)
-{
-    ArcParameters parameters = {{"y", "2"}, {"x", "1"}, {"new", ""}};
-    EXPECT_EQ(parameters.size(), 3u);
-    ASSERT_NE(parameters.find("y"), parameters.end());
-    EXPECT_EQ(parameters.find("y")->second, "2");
-    EXPECT_EQ(parameters.find("new")->second, "");
-    EXPECT_EQ(parameters.find("w"), parameters.end());
-    EXPECT_EQ(parameters.find("zz"), parameters.end());
-    EXPECT_TRUE(parameters.contains("x"));
-    EXPECT_FALSE(parameters.contains("xx"));
-    EXPECT_EQ(parameters.erase("x"), 1u);
-    EXPECT_EQ(parameters.erase("x"), 0u);
-    EXPECT_FALSE(parameters.contains("x"));
-    EXPECT_EQ(Names(parameters), "new,y,");
-    parameters.clear();
-    EXPECT_TRUE(parameters.empty());
-    EXPECT_EQ(parameters.begin(), parameters.end());
-}
-
-// Elements read from one file share its content. A change to one gives it parameters of
-// its own, even with a text of a sibling, and leaves the siblings alone; whatever still
-// holds parameters keeps the content alive.
-TEST(ArcParametersTest, ParsedElementsShareTheContentUntilOneChanges)
-{
-    ArcNode root;
-    ASSERT_TRUE(root.Parse(kOpen + "A" + Param("k", "one") + Param("z", "last") + kHeaderEnd +
-                               kClose + kOpen + "B" + Param("k", "two") + kHeaderEnd + kClose,
-                           nullptr));
-    ASSERT_EQ(root.children.size(), 2u);
-    ArcNode* first = root.children[0];
-    ArcNode* second = root.children[1];
-    first->parameters.insert_or_assign("m", second->parameters.find("k")->second);
-    EXPECT_EQ(first->parameters.erase("z"), 1u);
-    EXPECT_EQ(Names(first->parameters), "k,m,");
-    EXPECT_EQ(first->GetParameter("k", ""), "one");
-    EXPECT_EQ(first->GetParameter("m", ""), "two");
-    EXPECT_EQ(Names(second->parameters), "k,");
-
-    const ArcParameters copy = second->parameters;
-    root.DeleteChildren();
-    EXPECT_EQ(copy.find("k")->second, "two");
-    ArcParameters changed = copy;
-    changed.insert_or_assign("k", "three");
-    EXPECT_EQ(copy.find("k")->second, "two");
-    EXPECT_EQ(changed.find("k")->second, "three");
-}
-
-// Storing a name or value taken from the same parameters must copy it before the pairs
-// move.
-TEST(ArcParametersTest, StoringTextsOfTheSameParametersWhileThePairsMove)
-{
-    ArcNode node;
-    for (const char* name : {"a", "b", "c", "d"})
-    {
-        node.SetParameter(name, std::string(40, name[0]));
-    }
-    node.SetParameter("e", std::string(node.parameters.find("a")->second));
-    node.parameters.insert_or_assign("0", node.parameters.find("b")->second);
-    node.parameters.insert_or_assign(node.parameters.find("c")->second,
-                                     node.parameters.find("d")->second);
-    EXPECT_EQ(node.GetParameter("e", ""), std::string(40, 'a'));
-    EXPECT_EQ(node.GetParameter("0", ""), std::string(40, 'b'));
-    EXPECT_EQ(node.GetParameter(std::string(40, 'c'), ""), std::string(40, 'd'));
-    EXPECT_EQ(Names(node.parameters), "0,a,b,c," + std::string(40, 'c') + ",d,e,");
-}
-
-// Nodes come from a pool of their own: thousands at once (several of its chunks), some
-// freed and made again, some made on another thread and freed here, are all distinct
-// and keep what was stored in them.
-TEST(ArcNodePoolTest, NodesStayDistinctThroughFreeingAndReuse)
-{
-    constexpr int kNodes = 3000;
-    std::vector<ArcNode*> nodes;
-    for (int i = 0; i < kNodes; ++i)
-    {
-        nodes.push_back(new ArcNode);
-        nodes.back()->name = std::to_string(i);
-    }
-    std::vector<ArcNode*> kept;
-    for (int i = 0; i < kNodes; ++i)
-    {
-        if (i % 2 == 1)
-        {
-            delete nodes[i];
-        }
-        else
-        {
-            kept.push_back(nodes[i]);
-        }
-    }
-    std::thread(
-        [&kept]
-        {
-            for (int i = 0; i < kNodes / 4; ++i)
-            {
-                kept.push_back(new ArcNode);
-                kept.back()->name = "thread " + std::to_string(i);
-            }
-        })
-        .join();
-    for (int i = 0; i < kNodes / 2; ++i)
-    {
-        kept.push_back(new ArcNode);
-        kept.back()->name = "again " + std::to_string(i);
-    }
-    EXPECT_EQ(std::set<ArcNode*>(kept.begin(), kept.end()).size(), kept.size());
-    for (int i = 0; i < kNodes / 2; ++i)
-    {
-        EXPECT_EQ(kept[i]->name, std::to_string(2 * i));
-        EXPECT_EQ(kept[kNodes / 2 + kNodes / 4 + i]->name, "again " + std::to_string(i));
-    }
-    EXPECT_EQ(kept[kNodes / 2]->name, "thread 0");
-    for (ArcNode* node : kept)
-    {
-        delete node;
-    }
 }
 
 // The key of each byte is its position modulo 251; the file format depends on it.

@@ -1,4 +1,5 @@
-// The .arc scanner: accepted forms, the leniencies files rely on, and every error.
+// The .arc reader: accepted forms, the leniencies files rely on, every error, and how it
+// tells content that was cut short.
 #include "core/ArcNode.h"
 #include "tests/arc/ArcTestBytes.h"
 
@@ -130,10 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
 namespace
 {
 
-// Names and values are searched for their end many bytes at a time. Bytes that look like
-// keyword bytes at a glance ("}"'s neighbours, bytes above 0x7f that are no keyword byte,
-// zero bytes) at every position of texts around the block sizes must not end them.
-TEST(ArcScanTest, TextsOfAnyLengthKeepLookalikeBytes)
+// Bytes next to the keyword bytes ("}"'s neighbours, bytes above 0x7f that are no keyword
+// byte, zero bytes) at every position of texts of many lengths must not end them.
+TEST(ArcReadTest, TextsOfAnyLengthKeepLookalikeBytes)
 {
     const char lookalikes[] = {'\x7c', '\x7e', '\x80', '\x88', '\xff', '\0'};
     for (std::size_t length = 1; length <= 40; ++length)
@@ -155,5 +155,55 @@ TEST(ArcScanTest, TextsOfAnyLengthKeepLookalikeBytes)
         }
     }
 }
+
+} // namespace
+
+namespace
+{
+
+// How content ends: as the writer ends it, or cut short inside elements (the last open
+// one may be a name cut short), or with no element at all.
+struct EndCase
+{
+    const char* name;
+    std::string plain;
+    std::string damage; // ParseEnd::Damage afterwards
+};
+
+class ArcParseEndTest : public testing::TestWithParam<EndCase>
+{
+};
+
+TEST_P(ArcParseEndTest, TellsWhereTheContentEnds)
+{
+    ArcNode root;
+    ArcNode::ParseEnd end;
+    ASSERT_TRUE(root.Parse(GetParam().plain, nullptr, &end));
+    EXPECT_EQ(end.Damage(), GetParam().damage);
+    root.DeleteChildren();
+}
+
+const std::string kWhole =
+    kOpen + "Level" + Param("k", "v") + kHeaderEnd + kOpen + "Ship" + kHeaderEnd + kClose + kClose;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ArcParseEndTest,
+    testing::Values(EndCase{"AsTheWriterEndsIt", kWhole, ""},
+                    EndCase{"SeveralTopLevelElements", kWhole + kOpen + "B" + kHeaderEnd + kClose,
+                            ""},
+                    EndCase{"WithAStrayCloseAfterTheLastElement", kWhole + kClose, ""},
+                    EndCase{"InsideTheFinalClose", kWhole.substr(0, kWhole.size() - 2),
+                            "the file ends inside the element \"Level\""},
+                    EndCase{"InsideANestedElement", kWhole.substr(0, kWhole.size() - 10),
+                            "the file ends inside the element \"Level/Ship\""},
+                    EndCase{"InsideAParameter", kOpen + "Level" + kName + "k" + kValue + "v",
+                            "the file ends inside the element \"Level\""},
+                    EndCase{"AtAParameterEndNeverActedOn", kOpen + "Level" + Param("k", "v"),
+                            "the file ends inside the element \"Level\""},
+                    EndCase{"InsideANameCutShort", kOpen + "Level" + kHeaderEnd + kOpen + "Sh",
+                            "the file ends inside the element \"Level/Sh\""},
+                    EndCase{"WithNothing", "", "the file holds no element"},
+                    EndCase{"WithOnlyAStrayClose", kClose, "the file holds no element"}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

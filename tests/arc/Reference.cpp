@@ -1,8 +1,6 @@
-// The scanner takes well-formed content a parameter at a time, finds the ends of texts
-// through a bitmap made a window at a time, and falls back to single steps for anything
-// else. Here a plain reading of the format, one byte and one state at a time, checks it
-// on many generated contents: valid files, damaged ones, and ones large enough to cross
-// windows.
+// The reader takes the content a token at a time. Here a second, independent reading of
+// the format, one byte and one state at a time with a keyword buffer, checks it on many
+// generated contents, valid and damaged, read plain and as stored on disk.
 #include "core/ArcNode.h"
 #include "tests/arc/ArcTestBytes.h"
 
@@ -327,7 +325,7 @@ void ExpectSameOutcome(const std::string& plain)
     }
 }
 
-TEST(ArcScanReferenceTest, SmallContentsParseAsTheByteByByteReading)
+TEST(ArcReaderReferenceTest, SmallContentsParseAsTheByteByByteReading)
 {
     ContentMaker maker(20261221);
     for (int i = 0; i < 20000; ++i)
@@ -336,33 +334,6 @@ TEST(ArcScanReferenceTest, SmallContentsParseAsTheByteByByteReading)
         maker.Damage(plain, 3);
         SCOPED_TRACE("content " + std::to_string(i));
         ExpectSameOutcome(plain);
-    }
-}
-
-// Contents large enough to cross many chunks and windows of the bitmap, with keywords and
-// lookalike bytes at every kind of place: texts of hundreds of bytes, and texts of a few
-// bytes, whose parameters outnumber the room first reserved for a file's spans.
-TEST(ArcScanReferenceTest, LargeContentsParseAsTheByteByByteReading)
-{
-    constexpr std::size_t kLongestTexts[] = {400, 3};
-    ContentMaker maker(7);
-    for (const std::size_t longestText : kLongestTexts)
-    {
-        std::size_t largest = 0;
-        for (int i = 0; i < 150; ++i)
-        {
-            std::string plain;
-            while (plain.size() < 52000)
-            {
-                plain += maker.Make(longestText);
-            }
-            maker.Damage(plain, 2);
-            largest = std::max(largest, plain.size());
-            SCOPED_TRACE("texts up to " + std::to_string(longestText) + ", content " +
-                         std::to_string(i));
-            ExpectSameOutcome(plain);
-        }
-        EXPECT_GT(largest, 3 * 16384u);
     }
 }
 
