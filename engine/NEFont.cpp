@@ -28,7 +28,10 @@ constexpr int kGlyphCount = kLastCode - kFirstCode + 1;
 // Longest text one NEGfxPrint draws; the rest is left out.
 constexpr int kMaxPrintLength = 255;
 
+// Atlas width for glyphs of up to 64 pixels; taller rasters get a wider atlas, up to the most.
 constexpr int kAtlasWidth = 512;
+constexpr int kMaxAtlasWidth = 4096;
+constexpr int kGlyphsPerAtlasRow = 8;
 // Empty texels around every glyph, so that neighbours never bleed into each other.
 constexpr int kAtlasPadding = 1;
 
@@ -61,12 +64,28 @@ struct Glyph
     int height = 0;
     int left = 0; // from the pen to the bitmap's left edge, pixels
     int top = 0;  // from the baseline up to the bitmap's top edge, pixels
-    int advance = 0;
+    // The unhinted advance, so that a line is as wide at every scale; pixels.
+    float advance = 0.0f;
+};
+
+struct FaceFile
+{
+    std::string path;
+    int index = 0;
+    std::string family;
 };
 
 struct FontRecord
 {
-    std::string family;
+    FaceFile file;
+    int height = 0;
+    bool bold = false;
+    bool italic = false;
+    // Neither the asked-for face nor one of its look-alikes was installed.
+    bool substitute = false;
+    // The screen scale the atlas was rasterised for.
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
     NEGfxTexture* atlas = nullptr;
     int atlasWidth = 0;
     int atlasHeight = 0;
@@ -75,13 +94,6 @@ struct FontRecord
 
 // Live fonts by handle - 1; released fonts leave an empty slot so handles are never reused.
 std::vector<std::unique_ptr<FontRecord>> gFonts;
-
-struct FaceFile
-{
-    std::string path;
-    int index = 0;
-    std::string family;
-};
 
 // Asks fontconfig for the installed face closest to family in the wanted style. With exact set,
 // only a face of that family is accepted.
@@ -118,9 +130,10 @@ bool MatchFace(const char* family, bool bold, bool italic, bool exact, FaceFile*
 }
 
 // The face to draw a requested name with: its installed stand-in when the game's reference
-// font is not installed, otherwise fontconfig's closest match.
-bool FindFace(const char* face, bool bold, bool italic, FaceFile* out)
+// font is not installed, otherwise fontconfig's closest match (a substitute).
+bool FindFace(const char* face, bool bold, bool italic, FaceFile* out, bool* substitute)
 {
+    *substitute = false;
     if (!FcInit())
     {
         return false;
@@ -143,34 +156,52 @@ bool FindFace(const char* face, bool bold, bool italic, FaceFile* out)
             }
         }
     }
+    *substitute = true;
     return MatchFace(face, bold, italic, false, out);
 }
 
-// Renders one character into the glyph slot, emboldened when the face itself is not bold.
-bool RenderGlyph(FT_Face face, int code, bool emboldenSynthetic)
+// Renders one character into the glyph slot, emboldened when the face itself is not bold;
+// its unhinted advance in pixels (widened by the emboldening) goes to advance.
+bool RenderGlyph(FT_Face face, int code, bool emboldenSynthetic, float* advance)
 {
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0)
     {
         return false;
     }
+    const FT_Pos hintedAdvance = face->glyph->advance.x;
     if (emboldenSynthetic)
     {
         FT_GlyphSlot_Embolden(face->glyph);
     }
+    const FT_Pos widening = face->glyph->advance.x - hintedAdvance;
+    *advance = static_cast<float>(face->glyph->linearHoriAdvance) / static_cast<float>(kFixedOne) +
+               static_cast<float>(widening) / 64.0f;
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0;
+}
+
+// An atlas wide enough for about eight glyphs of the raster height in a row.
+int AtlasWidthFor(float pixelHeight)
+{
+    int width = kAtlasWidth;
+    while (width < kMaxAtlasWidth && static_cast<float>(width) < pixelHeight * kGlyphsPerAtlasRow)
+    {
+        width *= 2;
+    }
+    return width;
 }
 
 // Places a glyph bitmap in the atlas rows, starting a new row when the current one is full.
 struct AtlasPacker
 {
+    int width = kAtlasWidth;
     int x = kAtlasPadding;
     int y = kAtlasPadding;
     int rowHeight = 0;
 
     void Place(Glyph& glyph)
     {
-        if (x + glyph.width + kAtlasPadding > kAtlasWidth)
+        if (x + glyph.width + kAtlasPadding > width)
         {
             x = kAtlasPadding;
             y += rowHeight + kAtlasPadding;
@@ -187,9 +218,10 @@ struct AtlasPacker
 
 // Copies the rendered coverage of a glyph into the atlas as white with that opacity, growing the
 // atlas downward as rows are added.
-void CopyBitmap(const FT_Bitmap& bitmap, const Glyph& glyph, std::vector<unsigned char>& pixels)
+void CopyBitmap(const FT_Bitmap& bitmap, const Glyph& glyph, int atlasWidth,
+                std::vector<unsigned char>& pixels)
 {
-    size_t rowBytes = static_cast<size_t>(kAtlasWidth) * 4;
+    size_t rowBytes = static_cast<size_t>(atlasWidth) * 4;
     size_t needed = static_cast<size_t>(glyph.atlasY + glyph.height + kAtlasPadding) * rowBytes;
     if (pixels.size() < needed)
     {
@@ -208,58 +240,69 @@ void CopyBitmap(const FT_Bitmap& bitmap, const Glyph& glyph, std::vector<unsigne
     }
 }
 
-// Rasterises the glyphs of codes 32 to 127 into the font's atlas texture.
-void BuildAtlas(FT_Face face, bool syntheticBold, FontRecord& font)
+// Rasterises the glyphs of codes 32 to 127 into the font's atlas texture, replacing the old one.
+void BuildAtlas(FT_Face face, bool syntheticBold, int atlasWidth, FontRecord& font)
 {
     std::vector<unsigned char> pixels;
     AtlasPacker packer;
+    packer.width = atlasWidth;
     for (int i = 0; i < kGlyphCount; ++i)
     {
-        if (!RenderGlyph(face, kFirstCode + i, syntheticBold))
+        Glyph& glyph = font.glyphs[i];
+        glyph = Glyph{};
+        if (!RenderGlyph(face, kFirstCode + i, syntheticBold, &glyph.advance))
         {
+            glyph.advance = 0.0f;
             continue;
         }
         const FT_GlyphSlot slot = face->glyph;
-        Glyph& glyph = font.glyphs[i];
         glyph.width =
-            std::min(static_cast<int>(slot->bitmap.width), kAtlasWidth - 2 * kAtlasPadding);
+            std::min(static_cast<int>(slot->bitmap.width), atlasWidth - 2 * kAtlasPadding);
         glyph.height = static_cast<int>(slot->bitmap.rows);
         glyph.left = slot->bitmap_left;
         glyph.top = slot->bitmap_top;
-        glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         packer.Place(glyph);
         if (slot->bitmap.buffer != nullptr)
         {
-            CopyBitmap(slot->bitmap, glyph, pixels);
+            CopyBitmap(slot->bitmap, glyph, atlasWidth, pixels);
         }
     }
-    font.atlasWidth = kAtlasWidth;
+    NEGfxTextureUnload(font.atlas);
+    font.atlasWidth = atlasWidth;
     font.atlasHeight = packer.Height();
     pixels.resize(static_cast<size_t>(font.atlasWidth) * font.atlasHeight * 4, 0);
     font.atlas = NEGfxTextureLoadFromMemory(pixels.data(), font.atlasWidth, font.atlasHeight);
 }
 
-// Loads the face at the pixel height with the wanted style, synthesising what it lacks.
-bool LoadFont(const FaceFile& file, int height, bool bold, bool italic, FontRecord& font)
+// Rasterises the font's face at its height times the current screen scale, with the wanted
+// style, synthesising what the face lacks.
+bool Rasterise(FontRecord& font)
 {
+    font.scaleX = NEGfxScaleX();
+    font.scaleY = NEGfxScaleY();
+    const float pixelWidth = static_cast<float>(font.height) * font.scaleX;
+    const float pixelHeight = static_cast<float>(font.height) * font.scaleY;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
     {
         return false;
     }
     FT_Face face = nullptr;
-    bool loaded = FT_New_Face(library, file.path.c_str(), file.index, &face) == 0 &&
-                  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(height)) == 0;
+    // Character sizes in 26.6 points at 72 dots per inch are pixel sizes, fractions allowed.
+    bool loaded =
+        FT_New_Face(library, font.file.path.c_str(), font.file.index, &face) == 0 &&
+        FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(pixelWidth * 64.0f)),
+                         static_cast<FT_F26Dot6>(std::lround(pixelHeight * 64.0f)), 72, 72) == 0;
     if (loaded)
     {
         // A family without the wanted style gets it made from the face it has.
-        if (italic && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0)
+        if (font.italic && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0)
         {
             FT_Matrix shear = {kFixedOne, kItalicShear, 0, kFixedOne};
             FT_Set_Transform(face, &shear, nullptr);
         }
-        BuildAtlas(face, bold && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0, font);
-        font.family = file.family;
+        const bool syntheticBold = font.bold && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+        BuildAtlas(face, syntheticBold, AtlasWidthFor(pixelHeight), font);
     }
     if (face != nullptr)
     {
@@ -269,6 +312,16 @@ bool LoadFont(const FaceFile& file, int height, bool bold, bool italic, FontReco
     return loaded;
 }
 
+// Rasterises the font again when the screen scale changed since its atlas was made.
+void FollowScreenScale(FontRecord& font)
+{
+    if (font.scaleX != NEGfxScaleX() || font.scaleY != NEGfxScaleY())
+    {
+        Rasterise(font);
+    }
+}
+
+// The live font of a handle, or null.
 FontRecord* Lookup(NEGfxFont font)
 {
     if (font == 0 || font > gFonts.size())
@@ -338,14 +391,12 @@ void AddGlyphQuad(const FontRecord& font, const Glyph& glyph, const ScreenMappin
                      right, bottom, u1, v1, right, top,    u1, v0, left, top, u0, v0});
 }
 
-// The glyph quads of a text line; the pen starts on a whole pixel so glyphs stay crisp.
-std::vector<float> LayOut(const FontRecord& font, const char* text, int x, int y)
+// Calls visit(glyph, pen) for every drawable character of up to 255 characters of text, the pen
+// in whole pixels from the line's start (so glyphs stay crisp) after the unhinted advances of
+// the characters before it; returns where the pen ends, unrounded.
+template <typename Visit> float WalkGlyphs(const FontRecord& font, const char* text, Visit visit)
 {
-    ScreenMapping map;
-    float penX = std::round(map.PixelX(static_cast<float>(x)));
-    float baseY = std::round(map.PixelY(static_cast<float>(y)));
-    std::vector<float> vertices;
-    vertices.reserve(static_cast<size_t>(kMaxPrintLength) * kVerticesPerGlyph * kFloatsPerVertex);
+    float pen = 0.0f;
     for (int i = 0; i < kMaxPrintLength && text[i] != '\0'; ++i)
     {
         int code = static_cast<unsigned char>(text[i]);
@@ -354,13 +405,55 @@ std::vector<float> LayOut(const FontRecord& font, const char* text, int x, int y
             continue;
         }
         const Glyph& glyph = font.glyphs[code - kFirstCode];
-        if (glyph.width > 0 && glyph.height > 0)
-        {
-            AddGlyphQuad(font, glyph, map, penX, baseY, vertices);
-        }
-        penX += static_cast<float>(glyph.advance);
+        visit(glyph, std::round(pen));
+        pen += glyph.advance;
     }
+    return pen;
+}
+
+// The glyph quads of a text line; the line starts on a whole pixel.
+std::vector<float> LayOut(const FontRecord& font, const char* text, int x, int y)
+{
+    ScreenMapping map;
+    const float startX = std::round(map.PixelX(static_cast<float>(x)));
+    const float baseY = std::round(map.PixelY(static_cast<float>(y)));
+    std::vector<float> vertices;
+    vertices.reserve(static_cast<size_t>(kMaxPrintLength) * kVerticesPerGlyph * kFloatsPerVertex);
+    WalkGlyphs(font, text,
+               [&](const Glyph& glyph, float pen)
+               {
+                   if (glyph.width > 0 && glyph.height > 0)
+                   {
+                       AddGlyphQuad(font, glyph, map, startX + pen, baseY, vertices);
+                   }
+               });
     return vertices;
+}
+
+// The ink box and advance of a line in the font's raster pixels, as LayOut places it.
+NEGfxTextExtent MeasureRaster(const FontRecord& font, const char* text)
+{
+    NEGfxTextExtent extent;
+    bool inked = false;
+    extent.advance =
+        WalkGlyphs(font, text,
+                   [&](const Glyph& glyph, float pen)
+                   {
+                       if (glyph.width <= 0 || glyph.height <= 0)
+                       {
+                           return;
+                       }
+                       const float left = pen + static_cast<float>(glyph.left);
+                       const float right = left + static_cast<float>(glyph.width);
+                       const float top = static_cast<float>(glyph.top);
+                       const float bottom = top - static_cast<float>(glyph.height);
+                       extent.inkLeft = inked ? std::min(extent.inkLeft, left) : left;
+                       extent.inkRight = inked ? std::max(extent.inkRight, right) : right;
+                       extent.inkTop = inked ? std::max(extent.inkTop, top) : top;
+                       extent.inkBottom = inked ? std::min(extent.inkBottom, bottom) : bottom;
+                       inked = true;
+                   });
+    return extent;
 }
 
 // Draws glyph quads with the texture program, which must be bound.
@@ -419,10 +512,12 @@ void Restore(const SavedState& saved)
 
 NEGfxFont NEGfxCreateFont(const char* face, int height, bool bold, bool italic)
 {
-    FaceFile file;
     auto font = std::make_unique<FontRecord>();
-    if (face == nullptr || !FindFace(face, bold, italic, &file) ||
-        !LoadFont(file, std::max(height, 1), bold, italic, *font))
+    font->height = std::max(height, 1);
+    font->bold = bold;
+    font->italic = italic;
+    if (face == nullptr || !FindFace(face, bold, italic, &font->file, &font->substitute) ||
+        !Rasterise(*font))
     {
         std::fprintf(stderr, "NEGfxCreateFont: no usable face for \"%s\"\n",
                      face != nullptr ? face : "");
@@ -446,16 +541,40 @@ void NEGfxDestroyFont(NEGfxFont font)
 const char* NEGfxFontFamily(NEGfxFont font)
 {
     const FontRecord* record = Lookup(font);
-    return record != nullptr ? record->family.c_str() : "";
+    return record != nullptr ? record->file.family.c_str() : "";
+}
+
+bool NEGfxFontIsSubstitute(NEGfxFont font)
+{
+    const FontRecord* record = Lookup(font);
+    return record != nullptr && record->substitute;
+}
+
+NEGfxTextExtent NEGfxMeasureText(NEGfxFont font, const char* text)
+{
+    FontRecord* record = Lookup(font);
+    if (record == nullptr || text == nullptr)
+    {
+        return {};
+    }
+    FollowScreenScale(*record);
+    NEGfxTextExtent extent = MeasureRaster(*record, text);
+    extent.advance /= record->scaleX;
+    extent.inkLeft /= record->scaleX;
+    extent.inkRight /= record->scaleX;
+    extent.inkTop /= record->scaleY;
+    extent.inkBottom /= record->scaleY;
+    return extent;
 }
 
 void NEGfxPrint(NEGfxFont font, const char* text, int x, int y, float red, float green, float blue)
 {
-    const FontRecord* record = Lookup(font);
+    FontRecord* record = Lookup(font);
     if (record == nullptr || text == nullptr || Culled(x, y))
     {
         return;
     }
+    FollowScreenScale(*record);
     SavedState saved = Save();
     NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
     // The view follows the camera as it is now, not as it was at the last mode switch.

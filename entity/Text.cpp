@@ -52,3 +52,27 @@ void Text::SetFont(int newSize, bool newBold, bool newItalic, const std::string&
     ignoreCulling = true;
     color = Color{};
 }
+
+NEGfxTextExtent Text::Measure() const
+{
+    return NEGfxMeasureText(fontHandle, text.c_str());
+}
+
+float Text::Width() const
+{
+    return Measure().advance;
+}
+
+void Text::CentreOnX(float x)
+{
+    const NEGfxTextExtent extent = Measure();
+    offset.x = x - (extent.inkLeft + extent.inkRight) * 0.5f;
+}
+
+void Text::CentreOn(float x, float y)
+{
+    CentreOnX(x);
+    // The offset is the top of the line; its baseline is size pixels below it, with y down.
+    const NEGfxTextExtent extent = Measure();
+    offset.y = y - static_cast<float>(size) + (extent.inkTop + extent.inkBottom) * 0.5f;
+}

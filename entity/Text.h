@@ -36,6 +36,17 @@ public:
     // always drawn and white.
     void SetFont(int newSize, bool newBold, bool newItalic, const std::string& newFont);
 
+    // Where the line puts its ink, in window pixels from the pen's start on the baseline, y
+    // up (empty without a font).
+    NEGfxTextExtent Measure() const;
+    // The line's width in window pixels: how far its characters' advances carry the pen.
+    float Width() const;
+    // Moves offset.x so that the line's ink is centred across on x (given in the same frame
+    // as offset); offset.y stays.
+    void CentreOnX(float x);
+    // Moves the offset so that the line's ink is centred on (x, y), in the frame of offset.
+    void CentreOn(float x, float y);
+
 private:
     // Keeps fontHandle alive while any copy of this text uses it.
     std::shared_ptr<NEGfxFont> fontOwner;

@@ -12,8 +12,6 @@ constexpr const char* kHoverImagePath = "assets/graphics/sprites/gui/GUI_Button_
 constexpr const char* kPressedImagePath = "assets/graphics/sprites/gui/GUI_Button_Pressed.png";
 constexpr const char* kClickSoundPath = "assets/audio/sfx/SFX_Button_Click.ogg";
 constexpr const char* kButtonTag = "Button";
-// Characters-to-width ratio that roughly centres a caption on the button.
-constexpr float kCaptionWidthFactor = 0.675f;
 } // namespace
 
 Button::~Button() = default;
@@ -38,21 +36,33 @@ void Button::SetWidth(float newWidth)
 {
     width = newWidth;
     SetWidgetWidth(newWidth, {&normalImage, &hoverImage, &pressedImage}, mask);
+    CentreLabel();
 }
 
 void Button::SetHeight(float newHeight)
 {
     height = newHeight;
     SetWidgetHeight(newHeight, {&normalImage, &hoverImage, &pressedImage}, mask);
+    CentreLabel();
 }
 
 void Button::SetText(const std::string& caption)
 {
     label.text = caption;
-    if (!caption.empty())
+    CentreLabel();
+}
+
+void Button::CentreLabel()
+{
+    if (label.text.empty())
     {
-        labelOffset.x = width / (static_cast<float>(caption.size()) * kCaptionWidthFactor);
+        return;
     }
+    // Draw puts the label's baseline across the middle of the button, plus labelOffset.y
+    // (window y grows downward, the measure's upward).
+    const NEGfxTextExtent extent = label.Measure();
+    labelOffset.x = width * 0.5f - (extent.inkLeft + extent.inkRight) * 0.5f;
+    labelOffset.y = (extent.inkTop + extent.inkBottom) * 0.5f;
 }
 
 void Button::SetTint(float r, float g, float b, float a)

@@ -20,7 +20,8 @@ class Button : public Entity
 public:
     using Callback = std::function<void(Button*)>;
 
-    // Label position relative to the button; SetText sets x, owners may overwrite either.
+    // Label position relative to the button, set by SetText, SetWidth and SetHeight so that
+    // the caption's ink is centred on the button.
     NEVec2 labelOffset = {0.0f, 0.0f};
     // Called when the left mouse button goes down over the button.
     Callback onPress;
@@ -66,12 +67,14 @@ public:
     // Loads the images and the click sound, gives the label the font (bold) and attaches
     // the mask; owners call it once, before sizes and text.
     void Setup(const std::string& fontName, int fontSize);
-    // Sets the width of the button, its images and its mask, centring them horizontally.
+    // Sets the width of the button, its images and its mask, centring them horizontally, and
+    // centres the caption again.
     void SetWidth(float newWidth);
-    // Sets the height of the button, its images and its mask, centring them vertically.
+    // Sets the height of the button, its images and its mask, centring them vertically, and
+    // centres the caption again.
     void SetHeight(float newHeight);
-    // Sets the caption and derives the label's x offset from the width and the caption
-    // length; an empty caption leaves the offset as it is.
+    // Sets the caption and centres it on the button by the font's measure; an empty caption
+    // leaves the offset as it is.
     void SetText(const std::string& caption);
     // Tints all three images.
     void SetTint(float r, float g, float b, float a);
@@ -82,4 +85,7 @@ public:
 private:
     // Hover, press and click handling for a button that reacts to the mouse.
     void TrackMouse();
+    // Sets labelOffset so that the caption's ink is centred on the button (nothing for an
+    // empty caption).
+    void CentreLabel();
 };

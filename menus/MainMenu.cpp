@@ -40,14 +40,11 @@ constexpr float kButtonHeight = 64.0f;
 constexpr float kButtonX = 512.0f;
 constexpr const char* kConfirmCaption = "Are you sure?";
 constexpr int kConfirmFontSize = 48;
-constexpr float kConfirmX = 492.0f;
+// The confirmation stands centred across the view, its top at this line.
 constexpr float kConfirmY = 360.0f;
 
-// The mute button's captions and the label offsets that centre them.
 constexpr const char* kMuteCaption = "Mute Sound";
 constexpr const char* kUnmuteCaption = "Unmute Sound";
-constexpr float kMuteLabelX = 36.0f;
-constexpr float kUnmuteLabelX = 12.0f;
 constexpr const char* kFullscreenCaption = "Fullscreen";
 constexpr const char* kWindowedCaption = "Windowed";
 
@@ -149,7 +146,8 @@ void MainMenu::SetUpPictures()
                 kViewCentreY);
     confirmText.SetFont(kConfirmFontSize, true, false, kInterfaceFont);
     confirmText.text = kConfirmCaption;
-    confirmText.offset = {kConfirmX, kConfirmY};
+    confirmText.offset.y = kConfirmY;
+    confirmText.CentreOnX(kViewCentreX);
 }
 
 void MainMenu::SetUpButtons()
@@ -214,7 +212,6 @@ void MainMenu::RefreshCaptions()
 {
     const bool muted = gGameApp->muted;
     muteButton.SetText(muted ? kUnmuteCaption : kMuteCaption);
-    muteButton.labelOffset.x = muted ? kUnmuteLabelX : kMuteLabelX;
     fullscreenButton.SetText(gGameApp->fullscreen ? kWindowedCaption : kFullscreenCaption);
 }
 

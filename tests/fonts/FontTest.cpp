@@ -111,9 +111,14 @@ TEST_F(FontTest, GameFacesMapToInstalledLookAlikes)
     {
         EXPECT_STREQ(NEGfxFontFamily(Font(c.requested, 20, c.bold)), c.family) << c.requested;
     }
-    // An unknown face still gives a usable font.
+    for (const FaceCase& c : cases)
+    {
+        EXPECT_FALSE(NEGfxFontIsSubstitute(Font(c.requested, 20, c.bold))) << c.requested;
+    }
+    // An unknown face still gives a usable font, and says that it stands in for another.
     NEGfxFont fallback = Font("No Such Face At All", 20);
     EXPECT_STRNE(NEGfxFontFamily(fallback), "");
+    EXPECT_TRUE(NEGfxFontIsSubstitute(fallback));
     EXPECT_GT(PrintInk(fallback, "Hello", 0, 0).count, 0);
 }
 
@@ -158,17 +163,91 @@ TEST_F(FontTest, HeightFollowsTheRequestedPixelSize)
     EXPECT_NEAR(double(large) / small, 3.0, 0.25);
 }
 
-TEST_F(FontTest, FullscreenMovesTheTextButKeepsItsPixelSize)
+TEST_F(FontTest, FullscreenScalesTheTextWithTheWorld)
 {
     NEGfxFont font = Font("Gill Sans MT", 40);
     Ink windowed = PrintInk(font, "HHHH", -100, 50);
     ASSERT_EQ(NEToogleFullScreen(true), 1);
     Ink fullscreen = PrintInk(font, "HHHH", -100, 50);
-    // The anchor is scaled with the world: 960 - 1.5 x 100, 540 + 1.5 x 50.
-    EXPECT_NEAR(fullscreen.minX - 810, windowed.minX - (cx - 100), 1);
+    // The anchor is scaled with the world, 960 - 1.5 x 100 and 540 + 1.5 x 50, and the glyphs
+    // are rasterised 1.5 times as large, not stretched.
+    EXPECT_NEAR(fullscreen.minX - 810, (windowed.minX - (cx - 100)) * 1.5, 1.5);
     EXPECT_NEAR(fullscreen.minY, 615, 1);
-    EXPECT_EQ(fullscreen.Height(), windowed.Height());
-    EXPECT_EQ(fullscreen.maxX - fullscreen.minX, windowed.maxX - windowed.minX);
+    EXPECT_NEAR(fullscreen.Height(), windowed.Height() * 1.5, 1.5);
+    EXPECT_NEAR(fullscreen.maxX - fullscreen.minX, (windowed.maxX - windowed.minX) * 1.5, 2);
+    // Back in the window the glyphs are made at their own size again.
+    ASSERT_EQ(NEToogleFullScreen(false), 1);
+    Ink again = PrintInk(font, "HHHH", -100, 50);
+    EXPECT_EQ(again.Height(), windowed.Height());
+    EXPECT_EQ(again.minX, windowed.minX);
+    EXPECT_EQ(again.maxX, windowed.maxX);
+}
+
+TEST_F(FontTest, MeasureMatchesTheDrawnInkAtEveryScale)
+{
+    struct Line
+    {
+        const char* face;
+        int size;
+        bool bold;
+        const char* text;
+    };
+    const Line lines[] = {
+        {"Gill Sans MT", 32, true, "How To Play"},
+        {"Gill Sans MT", 16, false, "Are you sure?"},
+        {"Gill Sans MT", 48, true, "Unmute Sound"},
+        {"Courier New", 14, false, "gap at 1.5x"},
+    };
+    for (const Line& line : lines)
+    {
+        NEGfxFont font = Font(line.face, line.size, line.bold);
+        for (bool fullscreen : {false, true})
+        {
+            SCOPED_TRACE(std::string(line.text) + (fullscreen ? " fullscreen" : " windowed"));
+            ASSERT_EQ(NEToogleFullScreen(fullscreen), 1);
+            const float sx = gNEScreenScaleX;
+            const float sy = gNEScreenScaleY;
+            // The pen starts at x = -200 and the baseline is y = 0, the middle of the frame.
+            Ink ink = PrintInk(font, line.text, -200, 0);
+            NEGfxTextExtent extent = NEGfxMeasureText(font, line.text);
+            const float penX = (640 - 200) * sx;
+            const float baseY = 360 * sy;
+            EXPECT_NEAR(penX + extent.inkLeft * sx, ink.minX, 1);
+            EXPECT_NEAR(penX + extent.inkRight * sx, ink.maxX + 1, 1);
+            EXPECT_NEAR(baseY + extent.inkTop * sy, ink.maxY + 1, 1);
+            EXPECT_NEAR(baseY + extent.inkBottom * sy, ink.minY, 1);
+            EXPECT_GT(extent.advance, extent.inkRight - 2);
+        }
+        // In window pixels the measure hardly depends on the scale it was rasterised at.
+        ASSERT_EQ(NEToogleFullScreen(false), 1);
+        NEGfxTextExtent windowed = NEGfxMeasureText(font, line.text);
+        ASSERT_EQ(NEToogleFullScreen(true), 1);
+        NEGfxTextExtent fullscreen = NEGfxMeasureText(font, line.text);
+        EXPECT_NEAR(fullscreen.advance, windowed.advance, 0.5);
+        EXPECT_NEAR(fullscreen.inkLeft + fullscreen.inkRight, windowed.inkLeft + windowed.inkRight,
+                    1.5);
+    }
+}
+
+TEST_F(FontTest, MeasureOfLinesWithoutInk)
+{
+    NEGfxFont font = Font("Gill Sans MT", 32);
+    NEGfxTextExtent space = NEGfxMeasureText(font, " ");
+    EXPECT_GT(space.advance, 4.0f);
+    EXPECT_EQ(space.inkRight, space.inkLeft);
+    EXPECT_FLOAT_EQ(NEGfxMeasureText(font, "   ").advance, 3 * space.advance);
+    for (NEGfxTextExtent empty :
+         {NEGfxMeasureText(font, ""), NEGfxMeasureText(font, nullptr), NEGfxMeasureText(0, "Hi")})
+    {
+        EXPECT_EQ(empty.advance, 0.0f);
+        EXPECT_EQ(empty.inkLeft, 0.0f);
+        EXPECT_EQ(empty.inkRight, 0.0f);
+        EXPECT_EQ(empty.inkTop, 0.0f);
+        EXPECT_EQ(empty.inkBottom, 0.0f);
+    }
+    // A leading space moves the ink by its advance.
+    EXPECT_NEAR(NEGfxMeasureText(font, " H").inkLeft,
+                NEGfxMeasureText(font, "H").inkLeft + space.advance, 0.5);
 }
 
 TEST_F(FontTest, TextAnchoredUpToAWindowLeftOfTheViewStillShows)

@@ -3,7 +3,13 @@
 
 #include "gui/Button.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -38,6 +44,53 @@ protected:
 
     static void CursorOver() { MoveCursorTo(kLeft + kWidth / 2, kTop + kHeight / 2); }
     static void CursorOff() { MoveCursorTo(kLeft - 50.0f, kTop - 50.0f); }
+
+    // A box of screen pixels, rows counted from the top.
+    struct ScreenBox
+    {
+        int left = INT_MAX;
+        int top = INT_MAX;
+        int right = INT_MIN;
+        int bottom = INT_MIN;
+
+        bool Empty() const { return right < left; }
+        double CentreX() const { return (left + right + 1) * 0.5; }
+        double CentreY() const { return (top + bottom + 1) * 0.5; }
+    };
+
+    // Draws the scene into a frame and finds the white caption's ink on a blue button.
+    ScreenBox DrawnCaptionInk(const Button& button)
+    {
+        const int left = static_cast<int>(button.position.x * gNEScreenScaleX);
+        const int top = static_cast<int>(button.position.y * gNEScreenScaleY);
+        const int width = static_cast<int>(button.width * gNEScreenScaleX);
+        const int height = static_cast<int>(button.height * gNEScreenScaleY);
+        const int frameHeight = static_cast<int>(720 * gNEScreenScaleY);
+        std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+        NESysFrameStart();
+        scene.Draw();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(left, frameHeight - top - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba.data());
+        NESysFrameEnd();
+        ScreenBox box;
+        for (int row = 0; row < height; ++row)
+        {
+            for (int column = 0; column < width; ++column)
+            {
+                const unsigned char* p = &rgba[(static_cast<size_t>(row) * width + column) * 4];
+                if (p[0] > 170 && p[1] > 170 && p[2] > 170)
+                {
+                    const int y = top + height - 1 - row;
+                    box.left = std::min(box.left, left + column);
+                    box.right = std::max(box.right, left + column);
+                    box.top = std::min(box.top, y);
+                    box.bottom = std::max(box.bottom, y);
+                }
+            }
+        }
+        return box;
+    }
 
     // Channels the click sound was started on.
     size_t SoundsPlayed() const { return button.clickSound.channels.size(); }
@@ -182,38 +235,67 @@ TEST_F(ButtonTest, FollowsTheCameraAndHitTestsInWorldPixels)
     EXPECT_FLOAT_EQ(button.position.x, kLeft + 1010.0f);
 }
 
-TEST_F(ButtonTest, LabelSitsAtItsOffsetAboveTheMiddle)
+TEST_F(ButtonTest, CaptionInkIsCentredOnTheButtonAtEveryFontSize)
 {
-    button.labelOffset.y = 3.0f;
-    Frames(1);
-    const float captionX = kWidth / (4 * 0.675f);
-    EXPECT_NEAR(button.label.offset.x, kLeft + captionX, 1e-3);
-    EXPECT_FLOAT_EQ(button.label.offset.y, kTop + 3.0f + kHeight / 2 - 32.0f);
-}
-
-// Geometry of a button that is never added to a scene.
-TEST(ButtonLayout, CaptionOffsetFromWidthAndLength)
-{
+    // The sizes the game's buttons use, with captions of every shape: a descender, a single
+    // narrow letter, a long line.
     struct Case
     {
+        int fontSize;
         float width;
+        float height;
         const char* caption;
-        float expectedX;
     };
     const Case cases[] = {
-        {200.0f, "Play", 200.0f / 2.7f}, // about 74.07 pixels from the left edge
-        {256.0f, "Mute Sound", 256.0f / 6.75f},
-        {256.0f, "Q", 256.0f / 0.675f},
+        {32, 256.0f, 64.0f, "How To Play"},
+        {32, 256.0f, 64.0f, "Unmute Sound"},
+        {24, 256.0f, 64.0f, "Quit To Desktop"},
+        {24, 200.0f, 48.0f, "Take"},
+        {16, 128.0f, 32.0f, "i"},
+        {16, 96.0f, 32.0f, "Save Level"},
     };
-    for (const Case& c : cases)
+    scene.showCursor = false;
+    CursorOff();
+    for (bool fullscreen : {true, false})
     {
-        SCOPED_TRACE(c.caption);
-        Button button;
-        button.SetWidth(c.width);
-        button.SetText(c.caption);
-        EXPECT_EQ(button.label.text, c.caption);
-        EXPECT_NEAR(button.labelOffset.x, c.expectedX, 1e-3);
+        NEToogleFullScreen(fullscreen);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.caption) + " at " + std::to_string(c.fontSize) +
+                         (fullscreen ? ", fullscreen" : ", windowed"));
+            Button shown;
+            shown.Setup("Gill Sans MT", c.fontSize);
+            shown.SetWidth(c.width);
+            shown.SetHeight(c.height);
+            shown.SetText(c.caption);
+            shown.SetTint(0.1f, 0.1f, 1.0f, 1.0f);
+            shown.position = {700.0f, 400.0f};
+            scene.AddEntity(&shown);
+            Frames(1);
+            const ScreenBox ink = DrawnCaptionInk(shown);
+            scene.RemoveEntity(&shown);
+            Frames(1);
+            ASSERT_FALSE(ink.Empty());
+            EXPECT_NEAR(ink.CentreX(), (shown.position.x + c.width / 2) * gNEScreenScaleX, 2.0);
+            EXPECT_NEAR(ink.CentreY(), (shown.position.y + c.height / 2) * gNEScreenScaleY, 2.0);
+        }
     }
+}
+
+TEST_F(ButtonTest, ResizingKeepsTheCaptionCentred)
+{
+    const NEVec2 before = button.labelOffset;
+    button.SetWidth(kWidth + 100.0f);
+    EXPECT_FLOAT_EQ(button.labelOffset.x, before.x + 50.0f);
+    button.SetHeight(kHeight + 20.0f);
+    EXPECT_FLOAT_EQ(button.labelOffset.y, before.y);
+    // A longer caption starts further left, at the same height.
+    button.SetText("Play Again");
+    EXPECT_LT(button.labelOffset.x, before.x + 50.0f - 20.0f);
+    EXPECT_FLOAT_EQ(button.labelOffset.y, before.y);
+    // The label's baseline is labelOffset.y below the middle of the button when drawn.
+    Frames(1);
+    EXPECT_FLOAT_EQ(button.label.offset.y + 32.0f, kTop + (kHeight + 20.0f) / 2 + before.y);
 }
 
 TEST(ButtonLayout, EmptyCaptionKeepsTheOffset)

@@ -140,25 +140,32 @@ TEST_F(MainMenuTest, MuteTwiceRestoresCaptionVolumeAndOffset)
 {
     Click(menu->optionsButton);
     ASSERT_EQ(menu->muteButton.label.text, "Mute Sound");
-    ASSERT_FLOAT_EQ(menu->muteButton.labelOffset.x, 36.0f);
+    const float muteLabelX = menu->muteButton.labelOffset.x;
     struct State
     {
         const char* caption;
-        float labelX;
         bool muted;
         double masterVolume;
         int musicVolume;
     };
     const State states[] = {
-        {"Unmute Sound", 12.0f, true, 0.0, 0},
-        {"Mute Sound", 36.0f, false, 1.0, 64},
+        {"Unmute Sound", true, 0.0, 0},
+        {"Mute Sound", false, 1.0, 64},
     };
     for (const State& state : states)
     {
         SCOPED_TRACE(state.caption);
         Click(menu->muteButton);
         EXPECT_EQ(menu->muteButton.label.text, state.caption);
-        EXPECT_FLOAT_EQ(menu->muteButton.labelOffset.x, state.labelX);
+        // The longer caption starts further left to stay centred.
+        if (state.muted)
+        {
+            EXPECT_LT(menu->muteButton.labelOffset.x, muteLabelX - 5.0f);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(menu->muteButton.labelOffset.x, muteLabelX);
+        }
         EXPECT_EQ(app->muted, state.muted);
         EXPECT_DOUBLE_EQ(gAudio.masterVolume, state.masterVolume);
         EXPECT_EQ(Mix_VolumeMusic(-1), state.musicVolume);
@@ -215,7 +222,6 @@ TEST_F(MainMenuTest, PlayLoadsOnceBehindTheLoadingScreenAndIsReArmedOnReturn)
     EXPECT_TRUE(menu->playButton.onClick);
     EXPECT_TRUE(ShowsExactly(MainPage()));
     EXPECT_EQ(menu->muteButton.label.text, "Unmute Sound");
-    EXPECT_FLOAT_EQ(menu->muteButton.labelOffset.x, 12.0f);
     EXPECT_EQ(menu->fullscreenButton.label.text, "Fullscreen");
     EXPECT_EQ(gAudio.currentMusic, menu->menuMusic);
 }
