@@ -2,6 +2,8 @@
 
 #include "combat/Character.h"
 
+class CombatScene;
+
 // An enemy of a battle, controlled by the computer.
 class AICharacter : public Character
 {
@@ -13,6 +15,17 @@ public:
 
     // Called by skills and damage rules: enemies are computer-controlled.
     bool IsAI() const override;
+
+    // Called by the battle when this enemy's turn begins: attacks or casts on the party
+    // through the battle's Attack and UseSkill. Ordinary enemies choose at random, bosses
+    // follow their pattern.
+    void Act(CombatScene& battle);
+
+private:
+    // A random living party member, or null when none is left.
+    Character* PickTarget(CombatScene& battle) const;
+    // One turn of the boss pattern, driven by bossTurn.
+    void ActAsBoss(CombatScene& battle, Character& target);
 };
 
 // Step of the bosses' action pattern; starts at 0 and carries over between boss battles

@@ -1,17 +1,6 @@
-#include "core/GameConstants.h"
-#include "tests/support/RunningProgram.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/XDesktop.h"
+#include "tests/e2e/ScreenFlowTest.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <sstream>
 #include <sys/wait.h>
-#include <thread>
 
 // A player's first visit: the game starts fullscreen, the splash runs out, the main menu
 // opens; Options, Mute Sound (its caption changes on screen), Back, How To Play and Back,
@@ -21,16 +10,7 @@
 namespace
 {
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartPatience = 60s;
-constexpr auto kScreenPatience = 30s;
-constexpr auto kPollInterval = 100ms;
-// The game reads the mouse once per frame: a press must outlast a frame by far.
-constexpr auto kHoldTime = 150ms;
-constexpr const char* kWindowTitle = "Brinmoor Voyages";
-
-// The game's reference window; buttons are placed in its pixels.
 constexpr int kButtonWidth = 256;
 constexpr int kButtonHeight = 64;
 constexpr int kButtonLeft = 512;
@@ -45,110 +25,13 @@ constexpr int kQuitTop = 632;
 constexpr int kConfirmQuitTop = 472;
 constexpr int kCancelQuitTop = 568;
 
-// Counts the pixels of a rectangle that satisfy a test.
-int CountPixels(const Screenshot& shot, const ScreenRect& rect,
-                const std::function<bool(const std::uint8_t*)>& test)
-{
-    int count = 0;
-    for (int y = rect.top; y < rect.top + rect.height; ++y)
-    {
-        for (int x = rect.left; x < rect.left + rect.width; ++x)
-        {
-            count += test(shot.At(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-bool IsRed(const std::uint8_t* p)
-{
-    return p[0] > 150 && p[1] < 90 && p[2] < 90;
-}
-
-bool IsBlue(const std::uint8_t* p)
-{
-    return p[2] > 150 && p[0] < 90 && p[1] < 90;
-}
-
-// Pixels that differ clearly between two pictures inside a rectangle.
-int CountChangedPixels(const Screenshot& a, const Screenshot& b, const ScreenRect& rect)
-{
-    int count = 0;
-    for (int y = rect.top; y < rect.top + rect.height; ++y)
-    {
-        for (int x = rect.left; x < rect.left + rect.width; ++x)
-        {
-            const std::uint8_t* p = a.At(x, y);
-            const std::uint8_t* q = b.At(x, y);
-            const int difference =
-                std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
-            count += difference > 96 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-class MainMenuFlowTest : public ::testing::Test
+class MainMenuFlowTest : public ScreenFlowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(desktop.IsOpen() && desktop.HasXTest())
-            << "needs an X screen with the XTEST extension";
-        ASSERT_FALSE(folder.Path().empty());
-        ASSERT_TRUE(std::filesystem::exists(BRINMOOR_ASSETS)) << "build the assets first";
-        std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
-        std::filesystem::create_directories(E2E_ARTIFACT_DIR);
-        desktop.GetScreenSize(&screenWidth, &screenHeight);
-        desktop.MovePointer(0, 0);
-    }
-
-    void TearDown() override
-    {
-        // The log and the program's output go beside the screenshots.
-        for (const char* name : {"log.txt", "output.txt"})
-        {
-            std::error_code ignored;
-            std::filesystem::copy_file(folder.File(name),
-                                       std::string(E2E_ARTIFACT_DIR) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
-        }
-    }
-
-    // A rectangle of reference-window pixels on the screen, shrunk by an inset on every side.
-    ScreenRect OnScreen(int left, int top, int width, int height, int inset) const
-    {
-        const double sx = static_cast<double>(screenWidth) / kViewWidth;
-        const double sy = static_cast<double>(screenHeight) / kViewHeight;
-        return {static_cast<int>((left + inset) * sx), static_cast<int>((top + inset) * sy),
-                static_cast<int>((width - 2 * inset) * sx),
-                static_cast<int>((height - 2 * inset) * sy)};
-    }
-
     // A menu button's face (without its rounded rim) on the screen.
     ScreenRect ButtonFace(int top) const
     {
-        return OnScreen(kButtonLeft, top, kButtonWidth, kButtonHeight, 10);
-    }
-
-    // True when most of a button's face is in the colour.
-    static bool FaceIs(const Screenshot& shot, const ScreenRect& face,
-                       bool (*colour)(const std::uint8_t*))
-    {
-        return CountPixels(shot, face, colour) > face.width * face.height / 2;
-    }
-
-    // Takes screenshots until one passes the test or the patience runs out; the last one.
-    Screenshot WaitForScreen(const std::function<bool(const Screenshot&)>& test)
-    {
-        const auto deadline = Clock::now() + kScreenPatience;
-        Screenshot shot = desktop.Capture();
-        while (!test(shot) && Clock::now() < deadline)
-        {
-            std::this_thread::sleep_for(kPollInterval);
-            shot = desktop.Capture();
-        }
-        return shot;
+        return OnScreen(kButtonLeft, top, kButtonWidth, kButtonHeight, kFaceInset);
     }
 
     // Waits until the main page's Play button shows; false when it does not.
@@ -159,33 +42,8 @@ protected:
         return FaceIs(shot, ButtonFace(kPlayTop), IsRed);
     }
 
-    // Keeps a screenshot as a test artefact.
-    static void Keep(const Screenshot& shot, const std::string& name)
-    {
-        EXPECT_TRUE(shot.SavePng(std::string(E2E_ARTIFACT_DIR) + "/" + name + ".png"));
-    }
-
-    // Puts the pointer on the middle of a menu button and lets the game see it there.
-    void PointAt(int top)
-    {
-        const ScreenRect face = ButtonFace(top);
-        desktop.MovePointer(face.left + face.width / 2, face.top + face.height / 2);
-        std::this_thread::sleep_for(kHoldTime);
-    }
-
-    // A click as a player makes it: press, hold, release.
-    void Click()
-    {
-        desktop.SetButton(1, true);
-        std::this_thread::sleep_for(kHoldTime);
-        desktop.SetButton(1, false);
-        std::this_thread::sleep_for(kHoldTime);
-    }
-
-    XDesktop desktop;
-    TempFolder folder;
-    int screenWidth = 0;
-    int screenHeight = 0;
+    // Puts the pointer on the middle of a menu button.
+    void PointAt(int top) { ScreenFlowTest::PointAt(ButtonFace(top)); }
 };
 
 TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
@@ -194,12 +52,7 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     ASSERT_TRUE(game.Started());
 
     // Fullscreen from the start.
-    const auto deadline = Clock::now() + kStartPatience;
-    while (!desktop.HasFullscreenWindow(kWindowTitle) && Clock::now() < deadline)
-    {
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    ASSERT_TRUE(desktop.HasFullscreenWindow(kWindowTitle));
+    ASSERT_TRUE(WaitForFullscreenWindow());
 
     // The splash first: no menu buttons yet.
     std::this_thread::sleep_for(1500ms);

@@ -230,3 +230,16 @@ void XDesktop::SetButton(int button, bool down) const
     XTestFakeButtonEvent(d, static_cast<unsigned>(button), down ? True : False, CurrentTime);
     XSync(d, False);
 }
+
+void XDesktop::SetKey(const std::string& keyName, bool down) const
+{
+    Display* d = AsDisplay(display);
+    const KeySym symbol = XStringToKeysym(keyName.c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(d, symbol);
+    if (code == 0)
+    {
+        return;
+    }
+    XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
+    XSync(d, False);
+}

@@ -70,6 +70,9 @@ public:
     void MovePointer(int x, int y) const;
     // Presses or releases a pointer button (1 left, 2 middle, 3 right).
     void SetButton(int button, bool down) const;
+    // Presses or releases the key of an X key name ("Control_L", "F4", "Escape"); a name the
+    // keyboard has no key for does nothing.
+    void SetKey(const std::string& keyName, bool down) const;
 
 private:
     // Depth-first search for the first viewable window named title below parent, or 0.

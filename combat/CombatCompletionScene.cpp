@@ -1,0 +1,133 @@
+#include "combat/CombatCompletionScene.h"
+
+#include "core/Audio.h"
+#include "core/GameApp.h"
+#include "core/GameConstants.h"
+#include "core/GameState.h"
+#include "engine/NEGraphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+constexpr const char* kBackgroundPath = "assets/graphics/backgrounds/Background_Victory.png";
+constexpr const char* kPanelPath = "assets/graphics/sprites/gui/GUI_Background.png";
+constexpr const char* kMusicPath = "assets/audio/music/Music_Victory.ogg";
+constexpr const char* kMusicName = "Victory";
+
+constexpr float kPanelWidth = 512.0f;
+constexpr float kPanelHeight = 900.0f;
+constexpr float kPanelOpacity = 0.35f;
+constexpr float kBackgroundOpacity = 0.3f;
+
+constexpr int kButtonFontSize = 24;
+constexpr float kButtonWidth = 320.0f;
+constexpr float kButtonHeight = 64.0f;
+constexpr float kButtonX = 480.0f;
+constexpr float kButtonY = 576.0f;
+constexpr Color kButtonTint = {1.0f, 0.0f, 0.0f, 1.0f};
+
+constexpr int kLineFontSize = 24;
+constexpr float kLineX = 400.0f;
+constexpr float kFirstLineY = 240.0f;
+constexpr float kLineStep = 32.0f;
+// The member lines follow the three reward lines and the blank one.
+constexpr int kFirstMemberLine = 4;
+
+// The pulse: phase per second, and the opacity's middle and swing.
+constexpr float kPulseRate = 0.75f;
+constexpr float kPulseMiddle = 0.75f;
+constexpr float kPulseSwing = 0.25f;
+} // namespace
+
+void CombatCompletionScene::Load()
+{
+    background.SetTexture(kBackgroundPath);
+    background.width = kViewWidth;
+    background.height = kViewHeight;
+    background.offset = {kViewCentreX, kViewCentreY};
+    panel.SetTexture(kPanelPath);
+    panel.width = kPanelWidth;
+    panel.height = kPanelHeight;
+    panel.offset = {kViewCentreX, kViewCentreY};
+    panel.tint.a = kPanelOpacity;
+    continueButton.Setup(kInterfaceFont, kButtonFontSize);
+    continueButton.SetWidth(kButtonWidth);
+    continueButton.SetHeight(kButtonHeight);
+    continueButton.SetText("Continue");
+    continueButton.SetTint(kButtonTint.r, kButtonTint.g, kButtonTint.b, kButtonTint.a);
+    continueButton.position = {kButtonX, kButtonY};
+    continueButton.onClick = [this](Button* clicked) { OnContinuePressed(clicked); };
+    for (int i = 0; i < kLineCount; ++i)
+    {
+        lines[i].SetFont(kLineFontSize, true, false, kInterfaceFont);
+        lines[i].offset = {kLineX, kFirstLineY + kLineStep * static_cast<float>(i)};
+    }
+    background.tint.a = kBackgroundOpacity;
+    victoryMusic = RegisterMusic(kMusicPath, kMusicName);
+}
+
+void CombatCompletionScene::Initialize()
+{
+    const bool queued =
+        std::find(pendingAdds.begin(), pendingAdds.end(), &continueButton) != pendingAdds.end();
+    if (continueButton.scene == nullptr && !queued)
+    {
+        AddEntity(&continueButton);
+    }
+    lines[0].text = "Your hunger has replenished by " + std::to_string(foodReward) + " pts!";
+    lines[1].text = "Your party's HP has replenished by " + std::to_string(hpReward) + " pts!";
+    lines[2].text = "Your party has earned " + std::to_string(xpReward) + " XP!";
+    lines[3].text.clear();
+    for (size_t j = 0; j < levelGains.size(); ++j)
+    {
+        Text& line = lines[kFirstMemberLine + j];
+        line.text.clear();
+        if (levelGains[j] >= 0 && j < gGameState.party.size())
+        {
+            line.text = gGameState.party[j].name + " has leveled up by " +
+                        std::to_string(levelGains[j]) + "!";
+        }
+    }
+}
+
+void CombatCompletionScene::Enter()
+{
+    Scene::Enter();
+    gGameApp->clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    NEGfxSetBackgroundColor(0.0f, 0.0f, 0.0f);
+    SetCamera(0.0f, 0.0f);
+    if (gAudio.currentMusic != victoryMusic)
+    {
+        RestartMusic(victoryMusic, 0);
+    }
+}
+
+void CombatCompletionScene::Update()
+{
+    showCursor = true;
+    Scene::Update();
+    pulseAngle += kPulseRate * gGameApp->ScaledFrameTime();
+    background.tint.a = kPulseMiddle + kPulseSwing * std::sin(pulseAngle);
+}
+
+void CombatCompletionScene::Draw()
+{
+    background.Draw();
+    panel.Draw();
+    for (const int i : {0, 3, 1, 2, 4, 5, 6, 7})
+    {
+        lines[i].Draw();
+    }
+    Scene::Draw();
+}
+
+void CombatCompletionScene::OnContinuePressed(Button*)
+{
+    if (returnScene != nullptr)
+    {
+        gGameApp->requestedScene = returnScene;
+    }
+}

@@ -1,0 +1,139 @@
+#include "tests/e2e/ScreenFlowTest.h"
+
+#include <sys/wait.h>
+
+// A battle as a player fights it: from the main menu to the sea, the test battle started
+// there with its debug key (the party made unhurtable and hard-hitting with theirs, so the
+// fight is short), Attack and a target clicked turn after turn until the victory screen
+// shows, Continue, and back at sea with the game still running and no error in its log.
+
+namespace
+{
+using namespace std::chrono_literals;
+
+constexpr auto kBattlePatience = 120s;
+
+// Buttons in reference-window pixels: left, top, width, height.
+constexpr int kPlayLeft = 512;
+constexpr int kPlayTop = 312;
+constexpr int kPlayWidth = 256;
+constexpr int kPlayHeight = 64;
+constexpr int kCommandLeft = 544;
+constexpr int kCommandWidth = 192;
+constexpr int kCommandHeight = 32;
+constexpr int kCommandRows[] = {448, 496, 544, 592};
+constexpr int kBackTop = 640;
+constexpr int kContinueLeft = 480;
+constexpr int kContinueTop = 576;
+constexpr int kContinueWidth = 320;
+constexpr int kContinueHeight = 64;
+// The battle's buttons are small: less of their rim is left out.
+constexpr int kSmallInset = 6;
+
+class BattleFlowTest : public ScreenFlowTest
+{
+protected:
+    ScreenRect PlayFace() const
+    {
+        return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
+    }
+    // The battle button in row `row` (Attack, Defend, skill, Flee; or the targets 1 to 4).
+    ScreenRect RowFace(int row) const
+    {
+        return OnScreen(kCommandLeft, kCommandRows[row], kCommandWidth, kCommandHeight,
+                        kSmallInset);
+    }
+    ScreenRect BackFace() const
+    {
+        return OnScreen(kCommandLeft, kBackTop, kCommandWidth, kCommandHeight, kSmallInset);
+    }
+    ScreenRect ContinueFace() const
+    {
+        return OnScreen(kContinueLeft, kContinueTop, kContinueWidth, kContinueHeight, kFaceInset);
+    }
+
+    // Clicks the button under a face.
+    void ClickOn(const ScreenRect& face)
+    {
+        PointAt(face);
+        Click();
+    }
+};
+
+TEST_F(BattleFlowTest, AttackUntilVictoryThenContinueBackToSea)
+{
+    RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitForFullscreenWindow());
+
+    const Screenshot menu =
+        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, PlayFace(), IsRed); });
+    ASSERT_TRUE(FaceIs(menu, PlayFace(), IsRed)) << "no main menu";
+    ClickOn(PlayFace());
+    const Screenshot sea =
+        WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, PlayFace(), IsRed); });
+    ASSERT_FALSE(FaceIs(sea, PlayFace(), IsRed)) << "Play did not leave the menu";
+    std::this_thread::sleep_for(1s);
+    Keep(desktop.Capture(), "1-sea");
+
+    PressKeys({"Control_L", "F2"});
+    PressKeys({"Control_L", "F3"});
+    PressKeys({"Control_L", "F4"});
+    const Screenshot opening =
+        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, RowFace(0), IsRed); });
+    Keep(opening, "2-battle");
+    ASSERT_TRUE(FaceIs(opening, RowFace(0), IsRed)) << "no battle with an Attack button";
+
+    // Attack, then the first target still standing, until the victory screen shows.
+    bool targetsSeen = false;
+    bool won = false;
+    const auto deadline = Clock::now() + kBattlePatience;
+    while (!won && Clock::now() < deadline && game.Running())
+    {
+        const Screenshot shot = desktop.Capture();
+        if (FaceIs(shot, ContinueFace(), IsRed) && !FaceIs(shot, BackFace(), IsRed))
+        {
+            won = true;
+            Keep(shot, "4-victory");
+        }
+        else if (FaceIs(shot, BackFace(), IsRed))
+        {
+            if (!targetsSeen)
+            {
+                Keep(shot, "3-targets");
+            }
+            targetsSeen = true;
+            for (int row = 0; row < 4; ++row)
+            {
+                if (FaceIs(shot, RowFace(row), IsRed))
+                {
+                    ClickOn(RowFace(row));
+                    break;
+                }
+            }
+        }
+        else if (FaceIs(shot, RowFace(0), IsRed))
+        {
+            ClickOn(RowFace(0));
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    ASSERT_TRUE(targetsSeen) << "Attack never showed the targets";
+    ASSERT_TRUE(won) << "the battle did not end in victory";
+
+    ClickOn(ContinueFace());
+    const Screenshot back =
+        WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, ContinueFace(), IsRed); });
+    Keep(back, "5-back-at-sea");
+    EXPECT_FALSE(FaceIs(back, ContinueFace(), IsRed)) << "Continue did not leave the screen";
+    EXPECT_FALSE(FaceIs(back, RowFace(0), IsRed)) << "back in the battle instead of at sea";
+    ASSERT_TRUE(game.Running());
+
+    desktop.SendCloseRequest(desktop.FindFullscreenWindow(kWindowTitle));
+    const int status = game.WaitForExit(kScreenPatience);
+    ASSERT_NE(status, -1) << "the game did not end after the close request";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string log = ReadTestFile(folder.File("log.txt"));
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+}
+} // namespace

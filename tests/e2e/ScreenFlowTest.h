@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/GameConstants.h"
+#include "tests/support/RunningProgram.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+// What the end-to-end tests share: the real program started in a temporary folder that
+// links to the built assets, watched through screenshots of the X screen and played with
+// real pointer and key input. Screenshots, the log and the program's output are kept under
+// E2E_ARTIFACT_DIR.
+class ScreenFlowTest : public ::testing::Test
+{
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr std::chrono::seconds kStartPatience{60};
+    static constexpr std::chrono::seconds kScreenPatience{30};
+    static constexpr std::chrono::milliseconds kPollInterval{100};
+    // The game reads the mouse once per frame: a press must outlast a frame by far.
+    static constexpr std::chrono::milliseconds kHoldTime{150};
+    static constexpr const char* kWindowTitle = "Brinmoor Voyages";
+    // A button's rounded rim, left out of its face.
+    static constexpr int kFaceInset = 10;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.IsOpen() && desktop.HasXTest())
+            << "needs an X screen with the XTEST extension";
+        ASSERT_FALSE(folder.Path().empty());
+        ASSERT_TRUE(std::filesystem::exists(BRINMOOR_ASSETS)) << "build the assets first";
+        std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
+        std::filesystem::create_directories(E2E_ARTIFACT_DIR);
+        desktop.GetScreenSize(&screenWidth, &screenHeight);
+        desktop.MovePointer(0, 0);
+    }
+
+    void TearDown() override
+    {
+        // The log and the program's output go beside the screenshots.
+        for (const char* name : {"log.txt", "output.txt"})
+        {
+            std::error_code ignored;
+            std::filesystem::copy_file(folder.File(name), ArtifactPath(name),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        }
+    }
+
+    // Where an artefact of this test goes: the test's name, then the file's.
+    static std::string ArtifactPath(const std::string& name)
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(E2E_ARTIFACT_DIR) + "/" + info->test_suite_name() + "-" + name;
+    }
+
+    // Waits until the game's window covers the screen; false when it does not.
+    bool WaitForFullscreenWindow()
+    {
+        const auto deadline = Clock::now() + kStartPatience;
+        while (!desktop.HasFullscreenWindow(kWindowTitle) && Clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return desktop.HasFullscreenWindow(kWindowTitle);
+    }
+
+    // A rectangle of view pixels on the screen, shrunk by an inset on every side.
+    ScreenRect OnScreen(int left, int top, int width, int height, int inset) const
+    {
+        const double sx = static_cast<double>(screenWidth) / kViewWidth;
+        const double sy = static_cast<double>(screenHeight) / kViewHeight;
+        return {static_cast<int>((left + inset) * sx), static_cast<int>((top + inset) * sy),
+                static_cast<int>((width - 2 * inset) * sx),
+                static_cast<int>((height - 2 * inset) * sy)};
+    }
+
+    // Counts the pixels of a rectangle that satisfy a test.
+    static int CountPixels(const Screenshot& shot, const ScreenRect& rect,
+                           const std::function<bool(const std::uint8_t*)>& test)
+    {
+        int count = 0;
+        for (int y = rect.top; y < rect.top + rect.height; ++y)
+        {
+            for (int x = rect.left; x < rect.left + rect.width; ++x)
+            {
+                count += test(shot.At(x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    static bool IsRed(const std::uint8_t* p) { return p[0] > 150 && p[1] < 90 && p[2] < 90; }
+    static bool IsBlue(const std::uint8_t* p) { return p[2] > 150 && p[0] < 90 && p[1] < 90; }
+
+    // Pixels that differ clearly between two pictures inside a rectangle.
+    static int CountChangedPixels(const Screenshot& a, const Screenshot& b, const ScreenRect& rect)
+    {
+        int count = 0;
+        for (int y = rect.top; y < rect.top + rect.height; ++y)
+        {
+            for (int x = rect.left; x < rect.left + rect.width; ++x)
+            {
+                const std::uint8_t* p = a.At(x, y);
+                const std::uint8_t* q = b.At(x, y);
+                const int difference =
+                    std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+                count += difference > 96 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    // True when most of a button's face is in the colour.
+    static bool FaceIs(const Screenshot& shot, const ScreenRect& face,
+                       bool (*colour)(const std::uint8_t*))
+    {
+        return CountPixels(shot, face, colour) > face.width * face.height / 2;
+    }
+
+    // Takes screenshots until one passes the test or the patience runs out; the last one.
+    Screenshot WaitForScreen(const std::function<bool(const Screenshot&)>& test,
+                             std::chrono::milliseconds patience = kScreenPatience)
+    {
+        const auto deadline = Clock::now() + patience;
+        Screenshot shot = desktop.Capture();
+        while (!test(shot) && Clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(kPollInterval);
+            shot = desktop.Capture();
+        }
+        return shot;
+    }
+
+    // Keeps a screenshot as a test artefact.
+    static void Keep(const Screenshot& shot, const std::string& name)
+    {
+        EXPECT_TRUE(shot.SavePng(ArtifactPath(name + ".png")));
+    }
+
+    // Puts the pointer on the middle of a rectangle and lets the game see it there.
+    void PointAt(const ScreenRect& rect)
+    {
+        desktop.MovePointer(rect.left + rect.width / 2, rect.top + rect.height / 2);
+        std::this_thread::sleep_for(kHoldTime);
+    }
+
+    // A click as a player makes it: press, hold, release.
+    void Click()
+    {
+        desktop.SetButton(1, true);
+        std::this_thread::sleep_for(kHoldTime);
+        desktop.SetButton(1, false);
+        std::this_thread::sleep_for(kHoldTime);
+    }
+
+    // Holds the keys down together for a while, then lets them go in reverse order.
+    void PressKeys(std::initializer_list<const char*> keys)
+    {
+        for (const char* key : keys)
+        {
+            desktop.SetKey(key, true);
+        }
+        std::this_thread::sleep_for(kHoldTime);
+        for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+        {
+            desktop.SetKey(*key, false);
+        }
+        std::this_thread::sleep_for(kHoldTime);
+    }
+
+    XDesktop desktop;
+    TempFolder folder;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
