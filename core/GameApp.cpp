@@ -71,7 +71,7 @@ bool GameApp::GameInit(void* instance, int showCommand)
         Log("Game Dir: " + gameDirectory);
     }
     NEGfxSetBackgroundColor(clearColor.r, clearColor.g, clearColor.b);
-    LoadGlobalData(kGlobalDataPath);
+    LoadRequiredGlobalData(kGlobalDataPath);
     ResetGameState();
     randomSeed = static_cast<int>(NEGetTime(nullptr));
     AudioOpen();

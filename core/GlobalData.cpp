@@ -28,12 +28,17 @@ const std::string& RequiredValue(const std::string& key)
 }
 } // namespace
 
-bool LoadGlobalData(const std::string& path)
+bool LoadGlobalData(const std::string& path, std::string* problem)
 {
     ArcNode root;
-    const bool parsed = root.LoadFromFile(true, path);
-    const bool usable = parsed && !root.children.empty();
-    if (usable)
+    ArcNode::LoadReport report;
+    root.LoadFromFile(true, path, &report);
+    std::string failure = report.Failure();
+    if (failure.empty() && root.children.empty())
+    {
+        failure = report.end.Damage();
+    }
+    if (failure.empty())
     {
         gGlobalData.path = path;
         for (const ArcNode* entry : root.children.front()->children)
@@ -43,7 +48,20 @@ bool LoadGlobalData(const std::string& path)
     }
     root.DeleteChildren();
     root.Clear();
-    return usable;
+    if (problem != nullptr)
+    {
+        *problem = failure;
+    }
+    return failure.empty();
+}
+
+void LoadRequiredGlobalData(const std::string& path)
+{
+    std::string problem;
+    if (!LoadGlobalData(path, &problem))
+    {
+        FatalDataError(path, "", "", problem);
+    }
 }
 
 std::string GetGlobalData(const std::string& key)

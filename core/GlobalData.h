@@ -23,8 +23,12 @@ extern GlobalData gGlobalData;
 // Reads the file (relative to the game directory): every child of its first top-level
 // element is one entry, keyed by the child's name, valued by its "value" parameter; a later
 // child of the same name wins. False, storing nothing, when the file cannot be read or
-// parsed or has no top-level element.
-bool LoadGlobalData(const std::string& path);
+// parsed or has no top-level element; problem (when given) then says which, with the
+// reader's message and byte offset for a corrupt file.
+bool LoadGlobalData(const std::string& path, std::string* problem = nullptr);
+// The same for the file the game cannot start without: failure is a fatal data error
+// naming the file and the problem.
+void LoadRequiredGlobalData(const std::string& path);
 // The value stored under key, or empty text.
 std::string GetGlobalData(const std::string& key);
 // The integer under key; a missing or non-numeric value stops the game naming the key.

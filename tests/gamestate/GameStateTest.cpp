@@ -111,23 +111,79 @@ TEST_F(GlobalDataTest, ReadsEntriesOfFirstContainerOnly)
     EXPECT_EQ(GetGlobalData("Absent"), "");
 }
 
-TEST_F(GlobalDataTest, UnusableFilesStoreNothing)
+// Each kind of unusable file stores nothing and is described by its real cause: the
+// reader's message with its byte offset for a corrupt one.
+TEST_F(GlobalDataTest, UnusableFilesStoreNothingAndSayWhy)
 {
-    const std::string empty = PathOf("empty.arc");
-    ASSERT_TRUE(arcfixture::WriteArcFile(empty, {}));
-    const std::string corrupt = PathOf("corrupt.arc");
+    struct Unusable
     {
-        // An end-of-header keyword with no element open, scrambled as the reader expects.
-        std::string bytes = "\x7d\x89\xca\x89\x7d";
-        ArcNode::Scramble(bytes.data(), bytes.size());
-        ASSERT_TRUE(app.WriteWholeFile(bytes, corrupt, GameApp::kWriteCreateOrTruncate, false));
-    }
-    for (const std::string& path : {PathOf("missing.arc"), empty, corrupt})
+        const char* file;
+        std::string plain; // plain content; "missing.arc" is never written
+        std::string problem;
+    };
+    const std::string kOpen = "\x7d\x89\xae\x89\x7d";
+    const std::string kHeaderEnd = "\x7d\x89\xca\x89\x7d";
+    const std::string kClose = "\x7d\x89\xb1\x89\x7d";
+    const Unusable cases[] = {
+        {"missing.arc", "", "the file is missing or unreadable"},
+        {"empty.arc", "", "the file is empty"},
+        {"corrupt.arc", kOpen + "Data" + kHeaderEnd + kHeaderEnd + kClose,
+         "byte 14: Corrupt Data! We have closed an element without having opened one!"},
+        {"stray.arc", kClose, "the file holds no element"},
+        {"cut.arc", kOpen + "Glob", "the file ends inside the element \"Glob\""},
+    };
+    for (const Unusable& unusable : cases)
     {
-        SCOPED_TRACE(path);
-        EXPECT_FALSE(LoadGlobalData(path));
+        SCOPED_TRACE(unusable.file);
+        const std::string path = PathOf(unusable.file);
+        if (std::string(unusable.file) != "missing.arc")
+        {
+            std::string bytes = unusable.plain;
+            ArcNode::Scramble(bytes.data(), bytes.size());
+            ASSERT_TRUE(app.WriteWholeFile(bytes, path, GameApp::kWriteCreateOrTruncate, false));
+        }
+        std::string problem;
+        EXPECT_FALSE(LoadGlobalData(path, &problem));
+        EXPECT_EQ(problem, unusable.problem);
         EXPECT_TRUE(gGlobalData.entries.empty());
     }
+}
+
+// A file cut short after its first element still loads what it holds, with a warning
+// naming the file in the log.
+TEST_F(GlobalDataTest, FileCutShortLoadsWithAWarning)
+{
+    const std::string path = PathOf("Game_GlobalData.arc");
+    ASSERT_TRUE(arcfixture::WriteArcFile(path, {Container({{"Ship_Health", "120"}})}));
+    std::string bytes = ReadTestFile(path);
+    bytes.resize(bytes.size() - 3);
+    ASSERT_TRUE(app.WriteWholeFile(bytes, path, GameApp::kWriteCreateOrTruncate, false));
+    app.logBuffer.clear();
+    std::string problem;
+    ASSERT_TRUE(LoadGlobalData(path, &problem));
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(GetGlobalData("Ship_Health"), "120");
+    EXPECT_EQ(app.logBuffer, "WARNING: " + path +
+                                 ": the file ends inside the element \"GlobalData\"; it is read "
+                                 "as far as it goes\n");
+}
+
+// The start-up's file is required: a corrupt one stops the game naming the file and the
+// reader's cause, not some value that then seems missing.
+TEST_F(GlobalDataTest, RequiredFileThatIsCorruptStopsTheGameWithItsCause)
+{
+    const std::string path = PathOf("Game_GlobalData.arc");
+    // An end-of-header keyword with no element open, then a close.
+    std::string bytes = "\x7d\x89\xca\x89\x7d\x7d\x89\xb1\x89\x7d";
+    ArcNode::Scramble(bytes.data(), bytes.size());
+    ASSERT_TRUE(app.WriteWholeFile(bytes, path, GameApp::kWriteCreateOrTruncate, false));
+    EXPECT_EXIT(LoadRequiredGlobalData(path), ::testing::ExitedWithCode(kFatalDataExitCode),
+                "Fatal data error in \"" + path +
+                    "\": byte 0: Corrupt Data! We have closed an element without having opened "
+                    "one!");
+    EXPECT_EXIT(LoadRequiredGlobalData(PathOf("absent.arc")),
+                ::testing::ExitedWithCode(kFatalDataExitCode),
+                "absent.arc\": the file is missing or unreadable");
 }
 
 TEST_F(GlobalDataTest, NumbersReadLikeDecimalConversions)
