@@ -51,27 +51,16 @@ bool ReadAll(int fd, std::size_t size, std::string& content)
     return true;
 }
 
-// Opens fullPath for a create-new or append write; -1 on failure.
-int OpenForWrite(const std::string& fullPath, int mode)
+// Appending goes straight into the file.
+bool AppendToFile(GameApp& app, const std::string& data, const std::string& fullPath)
 {
-    const int flags = mode == GameApp::kWriteCreateNew ? O_CREAT | O_EXCL : O_CREAT | O_APPEND;
-    return open(fullPath.c_str(), O_WRONLY | O_CLOEXEC | flags, kNewFileMode);
-}
-
-// Create-new and append writes go straight into the file.
-bool WriteInPlace(GameApp& app, const std::string& data, const std::string& fullPath, int mode)
-{
-    const bool append = mode == GameApp::kWriteAppend;
-    const int fd = OpenForWrite(fullPath, mode);
+    const int fd = open(fullPath.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_APPEND, kNewFileMode);
     if (fd < 0)
     {
-        if (append)
-        {
-            app.LogError("Error opening file: " + fullPath);
-        }
+        app.LogError("Error opening file: " + fullPath);
         return false;
     }
-    if (append && lseek(fd, 0, SEEK_END) < 0)
+    if (lseek(fd, 0, SEEK_END) < 0)
     {
         app.LogError("Error appending file: " + fullPath);
         close(fd);
@@ -87,14 +76,16 @@ bool WriteInPlace(GameApp& app, const std::string& data, const std::string& full
     return true;
 }
 
-// Replacing goes through a temporary file so that a failed save never leaves an emptied
-// or half-written file where the old one was.
-bool ReplaceFile(GameApp& app, const std::string& data, const std::string& fullPath)
+// Logs how a write through a temporary file failed; true when it did not. An existing
+// target of a create-new write is no error to log: the caller asked to keep it.
+bool ReportAtomicWrite(GameApp& app, AtomicFileResult result, const std::string& fullPath)
 {
-    switch (WriteFileAtomically(fullPath, data))
+    switch (result)
     {
     case AtomicFileResult::Written:
         return true;
+    case AtomicFileResult::Exists:
+        return false;
     case AtomicFileResult::CreateFailed:
         app.LogError("Error creating file: " + fullPath);
         return false;
@@ -103,6 +94,18 @@ bool ReplaceFile(GameApp& app, const std::string& data, const std::string& fullP
         return false;
     }
     return false;
+}
+
+// Replacing and creating go through a temporary file, so that a failed or interrupted
+// save never leaves an emptied or half-written file where the old one was, or where
+// there was none.
+bool WriteThroughTemporary(GameApp& app, const std::string& data, const std::string& fullPath,
+                           int mode)
+{
+    const AtomicFileResult result = mode == GameApp::kWriteCreateNew
+                                        ? CreateFileAtomically(fullPath, data)
+                                        : WriteFileAtomically(fullPath, data);
+    return ReportAtomicWrite(app, result, fullPath);
 }
 
 // Buffers a line of the log that is kept even while informational lines are off: the
@@ -208,9 +211,8 @@ bool GameApp::ReadWholeFile(std::string path, bool relative, std::string& conten
 bool GameApp::WriteWholeFile(std::string data, std::string path, int mode, bool relative)
 {
     const std::string fullPath = ResolvePath(path, relative);
-    const bool replace = mode != kWriteCreateNew && mode != kWriteAppend;
-    const bool written =
-        replace ? ReplaceFile(*this, data, fullPath) : WriteInPlace(*this, data, fullPath, mode);
+    const bool written = mode == kWriteAppend ? AppendToFile(*this, data, fullPath)
+                                              : WriteThroughTemporary(*this, data, fullPath, mode);
     if (written && logEnabled)
     {
         Log("Successfully wrote file: " + fullPath);

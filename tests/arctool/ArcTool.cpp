@@ -4,8 +4,10 @@
 #include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -147,6 +149,70 @@ TEST_F(ArcToolTest, CheckReportsElementsOrTheFirstErrorWithItsOffset)
     const ToolRun failed = Run({"check", bad});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, "arc: " + bad + ": byte 11: Corrupt Data! Unrecognized keyword!\n");
+}
+
+struct CutCase
+{
+    const char* name;
+    std::string plain;
+    std::string error; // what follows "arc: <file>" on standard error
+};
+
+class ArcToolCheckCutTest : public ArcToolTest, public testing::WithParamInterface<CutCase>
+{
+};
+
+// The writer closes every element, so a file that ends inside one, or holds none, was cut
+// short: check names the element path where it ends (at the file's size).
+TEST_P(ArcToolCheckCutTest, ReportsAFileCutShortAsDamaged)
+{
+    const std::string path = WriteArc("cut.arc", GetParam().plain);
+    const ToolRun check = Run({"check", path});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(check.err, "arc: " + path + GetParam().error + "\n");
+}
+
+const std::string kLevel =
+    kOpen + "Level" + kHeaderEnd + kOpen + "Ship" + Param("x", "1") + kHeaderEnd + kClose + kClose;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cut, ArcToolCheckCutTest,
+    testing::Values(CutCase{"Empty", "", ": the file holds no element"},
+                    CutCase{"OnlyAStrayClose", kClose, ": the file holds no element"},
+                    CutCase{"InTheFinalClose", kLevel.substr(0, kLevel.size() - 1),
+                            ": byte 55: the file ends inside the element \"Level\""},
+                    CutCase{"InAParameter", kLevel.substr(0, 30),
+                            ": byte 30: the file ends inside the element \"Level/Ship\""},
+                    CutCase{"InAName", kLevel.substr(0, 22),
+                            ": byte 22: the file ends inside the element \"Level/Sh\""}),
+    [](const auto& info) { return info.param.name; });
+
+// Above the file size limit the write fails and is reported; nothing is left behind.
+TEST_F(ArcToolTest, PackAboveTheFileSizeLimitReportsTheWriteError)
+{
+    std::string text = "element Level\n";
+    for (int i = 0; i < 500; ++i)
+    {
+        text += "    param p" + std::to_string(i) + " = " + std::string(40, 'v') + "\n";
+    }
+    WriteTestFile(folder.File("big.txt"), text + "end\n");
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const ToolRun pack = Run({"pack", folder.File("big.txt"), folder.File("big.arc")});
+    setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_EQ(pack.exitCode, 1);
+    EXPECT_EQ(pack.err, "arc: " + folder.File("big.arc") + ": cannot write: File too large\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("big.arc")));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    {
+        ++files;
+    }
+    EXPECT_EQ(files, 3u) << "only big.txt and the captured stdout and stderr";
 }
 
 TEST_F(ArcToolTest, DumpOfADamagedFilePrintsNothing)

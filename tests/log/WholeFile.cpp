@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -119,10 +120,10 @@ TEST_P(WriteFailureTest, OpenFailureLogsTheModesMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WriteFailureTest,
-    testing::Values(WriteFailureCase{"CreateNew", GameApp::kWriteCreateNew, ""},
-                    WriteFailureCase{"Append", GameApp::kWriteAppend, "Error opening file: "},
-                    WriteFailureCase{"Truncate", GameApp::kWriteCreateOrTruncate,
-                                     "Error creating file: "}),
+    testing::Values(
+        WriteFailureCase{"CreateNew", GameApp::kWriteCreateNew, "Error creating file: "},
+        WriteFailureCase{"Append", GameApp::kWriteAppend, "Error opening file: "},
+        WriteFailureCase{"Truncate", GameApp::kWriteCreateOrTruncate, "Error creating file: "}),
     [](const auto& info) { return info.param.name; });
 
 // Replacing a file keeps its permissions and leaves no temporary file behind.
@@ -168,6 +169,110 @@ TEST_F(WholeFileTest, SaveFailingMidwayLeavesThePreviousFileIntact)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// The names in the test folder.
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// A save in create-new mode that fails midway (here at the file-size limit) leaves no file
+// at all, says so, and does not block the retry.
+TEST_F(WholeFileTest, CreateNewFailingMidwayLeavesNothingAndTheRetryWorks)
+{
+    const std::string path = folder.File("level.arc");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written =
+            app->WriteWholeFile(std::string(100000, 'x'), path, GameApp::kWriteCreateNew, false);
+        const bool reported = app->logBuffer == "ERROR: Error writing file: " + path + "\n";
+        _exit(!written && reported ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the writing message";
+    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
+    EXPECT_TRUE(app->WriteWholeFile("level", path, GameApp::kWriteCreateNew, false));
+    EXPECT_EQ(ReadTestFile(path), "level");
+}
+
+// Saves killed at any moment leave the target absent or complete, in either mode; the
+// next save sweeps the temporary files they left.
+TEST_F(WholeFileTest, KilledSavesLeaveNoPartialFileAndTheNextSaveSweeps)
+{
+    constexpr int kRuns = 24;
+    const std::string content(4 << 20, 'k');
+    for (const int mode : {GameApp::kWriteCreateNew, GameApp::kWriteCreateOrTruncate})
+    {
+        const std::string path = folder.File("level.arc");
+        for (int run = 0; run < kRuns; ++run)
+        {
+            std::filesystem::remove(path);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+            {
+                app->WriteWholeFile(content, path, mode, false);
+                _exit(0);
+            }
+            usleep(static_cast<useconds_t>(run * 500));
+            kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (std::filesystem::exists(path))
+            {
+                ASSERT_EQ(std::filesystem::file_size(path), content.size()) << "run " << run;
+            }
+        }
+        std::filesystem::remove(path);
+        EXPECT_TRUE(app->WriteWholeFile("saved", path, mode, false));
+        EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{"level.arc"}) << "mode " << mode;
+    }
+}
+
+// The sweep removes only temporary files of this target whose writer is gone.
+TEST_F(WholeFileTest, SweepKeepsWhatIsNotALeftover)
+{
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+    {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(getppid());
+    const std::set<std::string> kept = {"level.arc.tmp-" + alive + "-0",
+                                        "other.arc.tmp-" + dead + "-0",
+                                        "level.arc.tmp-" + dead,
+                                        "level.arc.tmp-" + dead + "-x",
+                                        "level.arc.tmp-" + dead + "-1.bak",
+                                        "level.arc.tmp-"};
+    for (const std::string& name : kept)
+    {
+        WriteTestFile(folder.File(name), "kept");
+    }
+    for (const std::string& name : {"level.arc.tmp-" + dead + "-0", "level.arc.tmp-" + dead + "-7"})
+    {
+        WriteTestFile(folder.File(name), "left over");
+    }
+    EXPECT_TRUE(
+        app->WriteWholeFile("new", folder.File("level.arc"), GameApp::kWriteCreateNew, false));
+    std::set<std::string> expected = kept;
+    expected.insert("level.arc");
+    EXPECT_EQ(FilesIn(folder.Path()), expected);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tools/arc/ArcText.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -64,20 +65,31 @@ bool ReadFile(const std::string& path, std::string& content, std::string& messag
     return true;
 }
 
-// Reads and parses an .arc file into root; false with a message on failure.
-bool LoadArc(const std::string& path, ArcNode& root, std::string& message)
+// Reads and parses an .arc file into root; false with a message on failure. A file that
+// ends inside an element or holds none reads as far as it goes; damage then describes it.
+bool LoadArc(const std::string& path, ArcNode& root, std::string& message, std::string& damage)
 {
     std::string content;
     if (!ReadFile(path, content, message))
     {
         return false;
     }
-    ArcNode::Scramble(content.data(), content.size());
+    const std::size_t size = content.size();
     ArcNode::ParseError error;
-    if (!root.Parse(std::move(content), &error))
+    ArcNode::ParseEnd end;
+    if (!root.ParseScrambled(std::move(content), &error, &end))
     {
         message = path + ": byte " + std::to_string(error.offset) + ": " + error.message;
         return false;
+    }
+    damage = end.Damage();
+    if (!end.openElements.empty())
+    {
+        damage = path + ": byte " + std::to_string(size) + ": " + damage;
+    }
+    else if (!damage.empty())
+    {
+        damage = path + ": " + damage;
     }
     return true;
 }
@@ -96,7 +108,8 @@ int Dump(const std::string& path)
 {
     ArcNode root;
     std::string message;
-    const bool loaded = LoadArc(path, root, message);
+    std::string damage;
+    const bool loaded = LoadArc(path, root, message, damage);
     const std::string text = loaded ? DumpArcText(root) : std::string();
     root.DeleteChildren();
     if (!loaded)
@@ -153,12 +166,19 @@ int Check(const std::string& path)
 {
     ArcNode root;
     std::string message;
-    const bool loaded = LoadArc(path, root, message);
+    std::string damage;
+    const bool loaded = LoadArc(path, root, message, damage);
     const std::size_t elements = CountElements(root);
     root.DeleteChildren();
     if (!loaded)
     {
         return Report(message);
+    }
+    if (!damage.empty())
+    {
+        // The game reads such a file, but what was cut off is lost: the writer closes
+        // every element.
+        return Report(damage);
     }
     std::printf("%s: ok (%zu elements)\n", path.c_str(), elements);
     return kExitOk;
@@ -168,6 +188,9 @@ int Check(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    // A write past the file size limit then fails with EFBIG and is reported, instead of
+    // the signal ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "dump" && argc == 3)
     {
