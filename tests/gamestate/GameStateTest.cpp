@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,11 +173,14 @@ TEST_F(GlobalDataTest, FileCutShortLoadsWithAWarning)
 // reader's cause, not some value that then seems missing.
 TEST_F(GlobalDataTest, RequiredFileThatIsCorruptStopsTheGameWithItsCause)
 {
+    const std::filesystem::path previousDirectory = std::filesystem::current_path();
     const std::string path = PathOf("Game_GlobalData.arc");
     // An end-of-header keyword with no element open, then a close.
     std::string bytes = "\x7d\x89\xca\x89\x7d\x7d\x89\xb1\x89\x7d";
     ArcNode::Scramble(bytes.data(), bytes.size());
     ASSERT_TRUE(app.WriteWholeFile(bytes, path, GameApp::kWriteCreateOrTruncate, false));
+    // The stopped child writes its log to the working directory: keep it in the folder.
+    std::filesystem::current_path(folder.Path());
     EXPECT_EXIT(LoadRequiredGlobalData(path), ::testing::ExitedWithCode(kFatalDataExitCode),
                 "Fatal data error in \"" + path +
                     "\": byte 0: Corrupt Data! We have closed an element without having opened "
@@ -184,6 +188,7 @@ TEST_F(GlobalDataTest, RequiredFileThatIsCorruptStopsTheGameWithItsCause)
     EXPECT_EXIT(LoadRequiredGlobalData(PathOf("absent.arc")),
                 ::testing::ExitedWithCode(kFatalDataExitCode),
                 "absent.arc\": the file is missing or unreadable");
+    std::filesystem::current_path(previousDirectory);
 }
 
 TEST_F(GlobalDataTest, NumbersReadLikeDecimalConversions)
