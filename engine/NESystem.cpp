@@ -3,6 +3,7 @@
 #include "engine/NEFrameRate.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
+#include "engine/platform/NEPlatform.h"
 
 #include <cstdio>
 #include <cstdlib>

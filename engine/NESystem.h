@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/NEExport.h"
-#include "engine/platform/NEPlatform.h"
+#include "engine/NEWindow.h"
 
 // The engine's system module: the single game window, its message pump, the frame bracket
 // that drives the frame-rate controller and the graphics frame, the switch between windowed

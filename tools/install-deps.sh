@@ -10,7 +10,6 @@ packages=(
     pkg-config
     git
     clang
-    libclang-rt-14-dev
     clang-format
     # engine and game libraries
     libsdl2-dev
@@ -41,21 +40,31 @@ packages=(
     libxtst-dev
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
-done
-
-if ((${#missing[@]} == 0)); then
-    exit 0
-fi
-
 sudo=()
 if ((EUID != 0)); then
     sudo=(sudo)
 fi
+updated=false
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+# Installs those of the given packages that are not installed yet.
+install_missing()
+{
+    local missing=() package status
+    for package in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+    echo "Installing: ${missing[*]}"
+    if ! $updated; then
+        "${sudo[@]}" apt-get update
+        updated=true
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+# The fuzzer and sanitizer runtime of the clang just installed, whatever its version.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-${clang_major}-dev"

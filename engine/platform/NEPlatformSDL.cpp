@@ -1,7 +1,6 @@
 #include "engine/platform/NEPlatform.h"
 
 #include "engine/NEKeys.h"
-#include "engine/platform/NEPlatformSeam.h"
 
 #include <SDL.h>
 
@@ -485,14 +484,11 @@ intptr_t NEPlatformDefaultWindowProc(void* window, unsigned int message, uintptr
     return 0;
 }
 
-void NEPlatformReadKeys(unsigned char keys[256])
+namespace
 {
-    const NEPlatformSeamState& seam = NEPlatformSeam();
-    if (seam.scriptedInput)
-    {
-        std::memcpy(keys, seam.keys, 256);
-        return;
-    }
+// The keyboard and mouse button state SDL saw at the last message pump.
+void ReadSDLKeys(unsigned char keys[256])
+{
     std::memset(keys, 0, 256);
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
@@ -521,18 +517,13 @@ void NEPlatformReadKeys(unsigned char keys[256])
         keys[kNEKeyX2Mouse] = 0x80;
 }
 
-void NEPlatformReadCursor(int* x, int* y)
+// The pointer's screen position, made relative to the client area's top-left (0, 0 without
+// a window).
+void ReadSDLCursor(int* x, int* y)
 {
-    const NEPlatformSeamState& seam = NEPlatformSeam();
     int cx = 0, cy = 0;
-    if (seam.scriptedInput)
+    if (sWindow && NEPlatformIsVideoRunning())
     {
-        cx = seam.cursorX;
-        cy = seam.cursorY;
-    }
-    else if (sWindow && NEPlatformIsVideoRunning())
-    {
-        // The pointer's screen position, made relative to the client area's top-left.
         int gx = 0, gy = 0, wx = 0, wy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
         SDL_GetWindowPosition(sWindow, &wx, &wy);
@@ -545,6 +536,31 @@ void NEPlatformReadCursor(int* x, int* y)
         *y = cy;
 }
 
+// The monotonic clock in nanoseconds.
+int64_t ReadMonotonicClock()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The real clock cannot be waited on: the frame-rate controller spins on it.
+void NoWait(int64_t) {}
+
+constexpr NEPlatformDevices kSDLDevices = {ReadSDLKeys, ReadSDLCursor, ReadMonotonicClock, NoWait};
+} // namespace
+
+const NEPlatformDevices& NEPlatformBackendDevices()
+{
+    return kSDLDevices;
+}
+
+NEPlatformDevices& NEPlatformDevicesInUse()
+{
+    static NEPlatformDevices devices = kSDLDevices;
+    return devices;
+}
+
 int NEPlatformShowCursor(bool show)
 {
     sCursorCounter += show ? 1 : -1;
@@ -555,25 +571,7 @@ int NEPlatformShowCursor(bool show)
     return sCursorCounter;
 }
 
-int64_t NEPlatformGetCounter()
-{
-    const NEPlatformSeamState& seam = NEPlatformSeam();
-    if (seam.virtualClock)
-        return seam.virtualTicks;
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 int64_t NEPlatformGetCounterFrequency()
 {
     return 1000000000LL;
-}
-
-void NEPlatformWaitForCounter(int64_t target)
-{
-    NEPlatformSeamState& seam = NEPlatformSeam();
-    if (!seam.virtualClock)
-        return;
-    seam.virtualTicks = target > seam.virtualTicks ? target : seam.virtualTicks + 1;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/NEKeys.h"
 #include "engine/platform/NEPlatform.h"
-#include "engine/platform/NEPlatformSeam.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -11,11 +10,49 @@
 #include <cstring>
 
 // The test seam: scripted input, the virtual clock and posted close requests (see
-// engine/NETestSeam.h). The platform backend reads this state in NEPlatformReadKeys,
-// NEPlatformReadCursor and NEPlatformGetCounter.
+// engine/NETestSeam.h). Switching either on replaces the matching pair of the platform's
+// devices in use with the scripted ones below; switching it off puts the SDL backend's back.
 
 namespace
 {
+// The scripted state the seam's devices read.
+struct SeamState
+{
+    // Key table in virtual-key codes, 0x80 = down.
+    unsigned char keys[256] = {};
+    // Cursor in window client pixels.
+    int cursorX = 0;
+    int cursorY = 0;
+    // The virtual clock in ticks of NEPlatformGetCounterFrequency.
+    int64_t virtualTicks = 0;
+};
+
+SeamState sSeam;
+
+void ReadScriptedKeys(unsigned char keys[256])
+{
+    std::memcpy(keys, sSeam.keys, sizeof(sSeam.keys));
+}
+
+void ReadScriptedCursor(int* x, int* y)
+{
+    if (x)
+        *x = sSeam.cursorX;
+    if (y)
+        *y = sSeam.cursorY;
+}
+
+int64_t ReadVirtualClock()
+{
+    return sSeam.virtualTicks;
+}
+
+// Moves the virtual clock to target (at least one tick on), so that a wait never spins.
+void AdvanceVirtualClockTo(int64_t target)
+{
+    sSeam.virtualTicks = target > sSeam.virtualTicks ? target : sSeam.virtualTicks + 1;
+}
+
 // Ticks per second of the counter the virtual clock stands in for.
 double TicksPerSecond()
 {
@@ -27,28 +64,24 @@ int64_t SecondsToTicks(double seconds)
     return static_cast<int64_t>(std::llround(seconds * TicksPerSecond()));
 }
 
+// Switches scripted input on, with every key up and the cursor at (0, 0), unless it is on.
 void EnsureScripted()
 {
-    NEPlatformSeamState& seam = NEPlatformSeam();
-    if (seam.scriptedInput)
+    NEPlatformDevices& devices = NEPlatformDevicesInUse();
+    if (devices.readKeys == ReadScriptedKeys)
         return;
-    seam.scriptedInput = true;
-    std::memset(seam.keys, 0, sizeof(seam.keys));
-    seam.cursorX = 0;
-    seam.cursorY = 0;
+    devices.readKeys = ReadScriptedKeys;
+    devices.readCursor = ReadScriptedCursor;
+    std::memset(sSeam.keys, 0, sizeof(sSeam.keys));
+    sSeam.cursorX = 0;
+    sSeam.cursorY = 0;
 }
 } // namespace
-
-NEPlatformSeamState& NEPlatformSeam()
-{
-    static NEPlatformSeamState state;
-    return state;
-}
 
 void NETestSetKey(unsigned int key, bool down)
 {
     EnsureScripted();
-    NEPlatformSeam().keys[key & 0xFF] = down ? 0x80 : 0;
+    sSeam.keys[key & 0xFF] = down ? 0x80 : 0;
 }
 
 void NETestSetMouseButton(int button, bool down)
@@ -63,14 +96,14 @@ void NETestSetMouseButton(int button, bool down)
 void NETestSetCursorPosition(int x, int y)
 {
     EnsureScripted();
-    NEPlatformSeam().cursorX = x;
-    NEPlatformSeam().cursorY = y;
+    sSeam.cursorX = x;
+    sSeam.cursorY = y;
 }
 
 void NETestReleaseAllKeys()
 {
     EnsureScripted();
-    std::memset(NEPlatformSeam().keys, 0, sizeof(NEPlatformSeam().keys));
+    std::memset(sSeam.keys, 0, sizeof(sSeam.keys));
 }
 
 void NETestUseScriptedInput()
@@ -80,40 +113,45 @@ void NETestUseScriptedInput()
 
 void NETestUseRealInput()
 {
-    NEPlatformSeam().scriptedInput = false;
+    NEPlatformDevices& devices = NEPlatformDevicesInUse();
+    devices.readKeys = NEPlatformBackendDevices().readKeys;
+    devices.readCursor = NEPlatformBackendDevices().readCursor;
 }
 
 bool NETestIsScriptedInput()
 {
-    return NEPlatformSeam().scriptedInput;
+    return NEPlatformDevicesInUse().readKeys == ReadScriptedKeys;
 }
 
 void NETestUseVirtualClock(double startSeconds)
 {
-    NEPlatformSeamState& seam = NEPlatformSeam();
-    seam.virtualClock = true;
-    seam.virtualTicks = SecondsToTicks(startSeconds);
+    NEPlatformDevices& devices = NEPlatformDevicesInUse();
+    devices.getCounter = ReadVirtualClock;
+    devices.waitForCounter = AdvanceVirtualClockTo;
+    sSeam.virtualTicks = SecondsToTicks(startSeconds);
 }
 
 void NETestAdvanceClock(double seconds)
 {
     if (seconds > 0.0)
-        NEPlatformSeam().virtualTicks += SecondsToTicks(seconds);
+        sSeam.virtualTicks += SecondsToTicks(seconds);
 }
 
 double NETestGetVirtualClock()
 {
-    return static_cast<double>(NEPlatformSeam().virtualTicks) / TicksPerSecond();
+    return static_cast<double>(sSeam.virtualTicks) / TicksPerSecond();
 }
 
 void NETestUseRealClock()
 {
-    NEPlatformSeam().virtualClock = false;
+    NEPlatformDevices& devices = NEPlatformDevicesInUse();
+    devices.getCounter = NEPlatformBackendDevices().getCounter;
+    devices.waitForCounter = NEPlatformBackendDevices().waitForCounter;
 }
 
 bool NETestIsVirtualClock()
 {
-    return NEPlatformSeam().virtualClock;
+    return NEPlatformDevicesInUse().getCounter == ReadVirtualClock;
 }
 
 void NETestPostWindowClose()

@@ -86,14 +86,6 @@ TEST(SystemStartup, CentresOddSizesWithIntegerHalves)
     NESysExit();
 }
 
-TEST_F(GameWindowTest, ScreenSizeIsThePrimaryScreen)
-{
-    int width = 0, height = 0;
-    NEPlatformGetScreenSize(&width, &height);
-    EXPECT_EQ(width, kScreenWidth);
-    EXPECT_EQ(height, kScreenHeight);
-}
-
 TEST_F(GameWindowTest, WindowCannotBeResized)
 {
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;

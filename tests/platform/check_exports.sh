@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks with nm -D that the engine library exports the system, timing, input and test-seam
-# functions and the gNE globals by name, and that it exports nothing of the SDL backend's
-# internals. Usage: check_exports.sh path/to/libnimbo.so
+# functions and the gNE globals by name, and that it exports nothing of the platform
+# backend: neither its contract (NEPlatform...) nor its helpers. Usage: check_exports.sh
+# path/to/libnimbo.so
 set -euo pipefail
 library="$1"
 symbols="$(nm -D -C --defined-only "$library")"
@@ -16,8 +17,6 @@ functions=(
     NEInputInit NEInputReset NEInputUpdate NEInputExit NEInputCheckCurr NEInputCheckPrev
     NEInputCheckTriggered NEInputCheckReleased NEInputGetCursorPosition
     NEInputGetCursorPositionDelta NEInputShowCursor
-    NEPlatformCreateGLContext NEPlatformDeleteGLContext NEPlatformSwapBuffers
-    NEPlatformGetScreenSize
     NETestSetKey NETestSetMouseButton NETestSetCursorPosition NETestUseVirtualClock
     NETestAdvanceClock NETestPostWindowClose
 )
@@ -39,10 +38,10 @@ for name in "${globals[@]}"; do
         missing=$((missing + 1))
     fi
 done
-# The backend's own helpers stay inside the library.
-for name in WaitForGeometry Dispatch PackPoint; do
+# The backend's contract and its own helpers stay inside the library.
+for name in 'NEPlatform[A-Za-z]*' WaitForGeometry Dispatch PackPoint; do
     if grep -Eq " ${name}\(" <<<"$symbols"; then
-        echo "internal helper exported: $name"
+        echo "platform internal exported: $(grep -Eo " ${name}\(" <<<"$symbols" | head -1)"
         missing=$((missing + 1))
     fi
 done
