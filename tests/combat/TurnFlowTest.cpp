@@ -1,0 +1,347 @@
+#include "combat/CombatScene.h"
+#include "core/GameConstants.h"
+#include "engine/NEKeys.h"
+#include "tests/combat/CombatRunTest.h"
+#include "world/island/IslandScene.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+class TurnFlowTest : public CombatRunTest
+{
+protected:
+    // Plays party turns, each member defending; who acted, in order, and the opacity of
+    // Maren's row at each of those turns.
+    std::vector<std::string> PlayDefending(int turns, std::vector<float>& marenRowOpacity)
+    {
+        std::vector<std::string> actors;
+        while (static_cast<int>(actors.size()) < turns)
+        {
+            Character* member = WaitForPartyTurn();
+            if (member == nullptr)
+            {
+                break;
+            }
+            actors.push_back(member->name);
+            marenRowOpacity.push_back(battle->partyRows[0].color.a);
+            Click(battle->defendButton);
+        }
+        return actors;
+    }
+};
+
+// The names of the rotation, front first.
+std::vector<std::string> QueueNames(const CombatScene& battle)
+{
+    std::vector<std::string> names;
+    for (const Character* combatant : battle.turnOrder)
+    {
+        names.push_back(combatant->name);
+    }
+    return names;
+}
+
+TEST_F(TurnFlowTest, TurnOrderSortsBySpeedAndInitiativeAndTiesKeepQueueOrder)
+{
+    Begin(WriteBattle("two.arc", {Data(0, 0, 0), Enemy("Crab", 20, 5, 5, 5, "Stab"),
+                                  Enemy("Eel", 20, 5, 5, 5, "Stab")}),
+          &scene);
+    ASSERT_TRUE(battle->loaded);
+    struct Case
+    {
+        const char* name;
+        // Speed and initiative of Maren, Tobias, Isolde, Bram, Crab, Eel.
+        std::vector<int> speeds;
+        std::vector<int> initiatives;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"all equal: party first, lower slots and file order first",
+         {5, 5, 5, 5, 5, 5},
+         {3, 3, 3, 3, 3, 3},
+         {"Maren", "Tobias", "Isolde", "Bram", "Crab", "Eel"}},
+        {"speed plus initiative decides, highest first",
+         {1, 9, 5, 5, 12, 5},
+         {0, 0, 4, 0, 0, 8},
+         {"Eel", "Crab", "Tobias", "Isolde", "Bram", "Maren"}},
+        {"an equal sum from different parts is still a tie",
+         {8, 4, 4, 4, 2, 4},
+         {0, 0, 0, 0, 6, 0},
+         {"Maren", "Crab", "Tobias", "Isolde", "Bram", "Eel"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        battle->turnOrder.clear();
+        std::vector<Character*> all(battle->partyMembers.begin(), battle->partyMembers.end());
+        for (AICharacter& enemy : battle->enemies)
+        {
+            all.push_back(&enemy);
+        }
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            all[i]->speed = c.speeds[i];
+            all[i]->initiative = c.initiatives[i];
+            battle->turnOrder.push_back(all[i]);
+        }
+        battle->SortTurnOrder();
+        EXPECT_EQ(QueueNames(*battle), c.order);
+    }
+
+    // The rolls themselves stay within 0 to 8.
+    for (int round = 0; round < 50; ++round)
+    {
+        battle->RollInitiative();
+        for (const Character* combatant : battle->turnOrder)
+        {
+            ASSERT_GE(combatant->initiative, 0);
+            ASSERT_LE(combatant->initiative, 8);
+        }
+    }
+}
+
+TEST_F(TurnFlowTest, AStunOfTwoLosesTwoTurnsAndHalvesTheRowUntilThen)
+{
+    SetPartySpeeds({40, 30, 20, 10});
+    Begin(WriteBattle("stun.arc", {Data(0, 0, 0), Enemy("Crab", 50, 0, 5, -100, "Heal")}), &scene);
+    Character& maren = gGameState.party[0];
+    maren.stunTurns = 2;
+    Frames(1);
+    EXPECT_FLOAT_EQ(battle->partyRows[0].color.a, 0.5f) << "stunned from the start";
+    std::vector<float> opacity;
+    const std::vector<std::string> actors = PlayDefending(9, opacity);
+    const std::vector<std::string> expected = {"Tobias", "Isolde", "Bram",   "Tobias", "Isolde",
+                                               "Bram",   "Maren",  "Tobias", "Isolde"};
+    EXPECT_EQ(actors, expected);
+    EXPECT_EQ(maren.stunTurns, 0);
+    // Half opacity while a lost turn is still ahead, full once the last one is lost.
+    ASSERT_EQ(opacity.size(), expected.size());
+    for (size_t turn = 0; turn < opacity.size(); ++turn)
+    {
+        SCOPED_TRACE(turn);
+        EXPECT_FLOAT_EQ(opacity[turn], turn < 3 ? 0.5f : 1.0f);
+    }
+}
+
+TEST_F(TurnFlowTest, ASkillRestsForOneTurnAndIsReadyOnTheTurnAfter)
+{
+    SetPartySpeeds({100, 1, 1, 1});
+    Begin(WriteBattle("cooldown.arc", {Data(0, 0, 0), Enemy("Crab", 90, 0, 5, -100, "Heal")}),
+          &scene);
+    ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[0]);
+    EXPECT_EQ(battle->skillButton.label.text, "Stab");
+    EXPECT_TRUE(battle->skillButton.active);
+    Click(battle->skillButton);
+    Click(battle->targetButtons[0]);
+    EXPECT_EQ(battle->enemies[0].hp, 90 - 6) << "level 1 stabs for 6";
+    EXPECT_EQ(gGameState.party[0].skillCooldown, 2);
+
+    struct Expect
+    {
+        const char* label;
+        bool usable;
+    };
+    for (const Expect& next : {Expect{"Stab (1)", false}, Expect{"Stab", true}})
+    {
+        SCOPED_TRACE(next.label);
+        ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
+        EXPECT_EQ(battle->skillButton.label.text, next.label);
+        EXPECT_EQ(battle->skillButton.active, next.usable);
+        EXPECT_FLOAT_EQ(battle->skillButton.normalImage.tint.a, next.usable ? 1.0f : 0.5f);
+        Click(battle->defendButton);
+    }
+}
+
+TEST_F(TurnFlowTest, AnAlliedSkillReachesEveryLivingMemberWithTwoEnemies)
+{
+    SetPartySpeeds({1, 100, 1, 1});
+    Begin(WriteBattle("heal.arc", {Data(0, 0, 0), Enemy("Crab", 40, 0, 5, -100, "Heal"),
+                                   Enemy("Eel", 40, 0, 5, -100, "Heal")}),
+          &scene);
+    gGameState.party[3].hp = 10;
+    ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[1]);
+
+    // Attack offers the two enemies only.
+    Click(battle->attackButton);
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(battle->targetButtons[k].visible, k < 2) << "attack target " << k + 1;
+    }
+    EXPECT_EQ(battle->targetButtons[1].label.text, "Eel");
+    Click(battle->backButton);
+    EXPECT_TRUE(battle->attackButton.visible);
+    EXPECT_FALSE(battle->backButton.visible);
+
+    // Heal offers the four members, and slot 4 can be healed.
+    Click(battle->skillButton);
+    for (int k = 0; k < 4; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(battle->targetButtons[k].visible);
+        EXPECT_EQ(battle->targetButtons[k].label.text, gGameState.party[k].name);
+    }
+    Click(battle->targetButtons[3]);
+    EXPECT_EQ(gGameState.party[3].hp, 10 + 1 + 8) << "level 1 heals for 9";
+    EXPECT_EQ(battle->messageText.text, "Tobias used Heal on Bram!");
+    EXPECT_EQ(battle->damageText.text, "9");
+
+    // A fallen member is not offered.
+    gGameState.party[2].Fall();
+    ASSERT_TRUE(WaitForTurnOf(gGameState.party[1]));
+    while (battle->currentActor->skillCooldown > 0)
+    {
+        Click(battle->defendButton);
+        ASSERT_TRUE(WaitForTurnOf(gGameState.party[1]));
+    }
+    Click(battle->skillButton);
+    EXPECT_FALSE(battle->targetButtons[2].visible);
+    EXPECT_TRUE(battle->targetButtons[3].visible);
+}
+
+TEST_F(TurnFlowTest, FleeingNeedsARollAboveTheRequirementAndNeverEscapesABoss)
+{
+    gGlobalData.entries["Flee_RandMax"] = "100";
+    gGlobalData.entries["Flee_ReqVal"] = "50";
+    struct Case
+    {
+        double roll;
+        bool boss;
+        bool escapes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0.505, false, false, "Failed to run away!"},
+        {0.51, false, true, "Successfully ran away!"},
+        {0.99, true, false, "Failed to run away!"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.roll);
+        EXPECT_EQ(CombatScene::FleeSucceeds(c.roll, 100, 50, c.boss), c.escapes);
+        SetPartySpeeds({100, 1, 1, 1});
+        app->requestedScene = &scene;
+        Frames(1);
+        Begin(
+            WriteBattle("flee.arc", {Data(0, 0, 0), Enemy("Crab", 40, 0, 5, -100, "Heal", c.boss)}),
+            &scene);
+        ASSERT_NE(WaitForPartyTurn(), nullptr);
+        MoveCursorTo(battle->fleeButton.position.x + 10, battle->fleeButton.position.y + 10);
+        Frames(1);
+        MouseFrame(true);
+        SeedNextRoll(c.roll);
+        MouseFrame(false);
+        EXPECT_EQ(battle->messageText.text, c.message);
+        EXPECT_EQ(battle->fled, c.escapes);
+        RunSeconds(1.3);
+        Frames(1);
+        EXPECT_EQ(app->currentScene == &scene, c.escapes);
+    }
+}
+
+TEST_F(TurnFlowTest, EveryEndingLeadsToItsScene)
+{
+    struct Case
+    {
+        const char* name;
+        bool boss;
+        bool partyFalls;
+        Scene* expected;
+        int reason;
+    };
+    IslandScene island;
+    const Case cases[] = {
+        {"defeat", false, true, &app->gameOverScene, kGameOverDied},
+        {"boss victory", true, false, &app->gameOverScene, kGameOverVictory},
+        {"ordinary victory", false, false, &app->combatCompletionScene, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetGameState();
+        app->gameOverScene.reason = -1;
+        app->requestedScene = &scene;
+        Frames(1);
+        if (c.partyFalls)
+        {
+            // A lone member with 1 HP against a fast, strong enemy.
+            for (int slot = 1; slot < 4; ++slot)
+            {
+                gGameState.party[slot].Fall();
+            }
+            gGameState.party[0].hp = 1;
+        }
+        SetPartySpeeds({100, 1, 1, 1});
+        const int enemySpeed = c.partyFalls ? 200 : -100;
+        Begin(WriteBattle("end.arc",
+                          {Data(5, 5, 5), Enemy("Crab", 1, 30, 0, enemySpeed, "Heal", c.boss)}),
+              &island);
+        if (!c.partyFalls)
+        {
+            ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[0]);
+            Click(battle->attackButton);
+            Click(battle->targetButtons[0]);
+            EXPECT_TRUE(battle->victory);
+        }
+        else
+        {
+            RunSeconds(2.6, 0.1);
+            EXPECT_TRUE(battle->defeated);
+        }
+        // The end waits 2.5 seconds.
+        RunSeconds(2.4, 0.1);
+        EXPECT_EQ(app->currentScene, battle);
+        RunSeconds(0.2, 0.1);
+        Frames(1);
+        EXPECT_EQ(app->currentScene, c.expected);
+        EXPECT_EQ(app->gameOverScene.reason, c.reason);
+    }
+}
+
+TEST_F(TurnFlowTest, EscapeOpensThePauseMenuOverTheBattle)
+{
+    Begin(WriteBattle("pause.arc", {Data(0, 0, 0), Enemy("Crab", 40, 0, 5, -100, "Heal")}), &scene);
+    SetKeys({kNEKeyEscape}, true);
+    Frames(1);
+    SetKeys({kNEKeyEscape}, false);
+    Frames(1);
+    EXPECT_EQ(app->currentScene, &app->pauseScene);
+    EXPECT_EQ(app->pauseScene.returnScene, battle);
+
+    // Back in the battle during a party turn, the commands work again.
+    app->requestedScene = battle;
+    Frames(1);
+    ASSERT_NE(WaitForPartyTurn(), nullptr);
+    app->requestedScene = &app->pauseScene;
+    Frames(1);
+    app->requestedScene = battle;
+    Frames(1);
+    EXPECT_TRUE(battle->attackButton.active);
+    EXPECT_TRUE(battle->attackButton.collidable);
+    Click(battle->defendButton);
+    EXPECT_TRUE(battle->currentActor->isDefending);
+}
+
+TEST_F(TurnFlowTest, AnUnusableCombatFileIsLoggedAndTheBattleReturnsAtOnce)
+{
+    WriteTestFile(folder.File("empty.arc"), "");
+    WriteTestFile(folder.File("garbage.arc"), std::string("\x01\x02 not an arc file \xff", 20));
+    const std::string relativeFolder =
+        std::filesystem::relative(folder.Path(), app->gameDirectory).string() + "/";
+    for (const std::string& path : {std::string("assets/data/No_Such_Battle.arc"),
+                                    relativeFolder + "empty.arc", relativeFolder + "garbage.arc"})
+    {
+        SCOPED_TRACE(path);
+        app->logBuffer.clear();
+        app->requestedScene = &scene;
+        Frames(1);
+        Begin(path, &app->overworld);
+        EXPECT_FALSE(battle->loaded);
+        EXPECT_EQ(app->requestedScene, &app->overworld) << "back at sea at the first frame";
+        EXPECT_NE(app->logBuffer.find("ERROR"), std::string::npos) << app->logBuffer;
+        EXPECT_NE(app->logBuffer.find(path), std::string::npos) << app->logBuffer;
+    }
+}
+} // namespace
