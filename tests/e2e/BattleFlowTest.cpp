@@ -94,15 +94,10 @@ TEST_F(BattleFlowTest, AttackUntilVictoryThenContinueBackToSea)
         if (FaceIs(shot, ContinueFace(), IsRed) && !FaceIs(shot, BackFace(), IsRed))
         {
             won = true;
-            Keep(shot, "4-victory");
+            Keep(shot, "5-victory");
         }
         else if (FaceIs(shot, BackFace(), IsRed))
         {
-            if (!targetsSeen)
-            {
-                Keep(shot, "3-targets");
-            }
-            targetsSeen = true;
             for (int row = 0; row < 4; ++row)
             {
                 if (FaceIs(shot, RowFace(row), IsRed))
@@ -111,6 +106,13 @@ TEST_F(BattleFlowTest, AttackUntilVictoryThenContinueBackToSea)
                     break;
                 }
             }
+            if (!targetsSeen)
+            {
+                // The first blow: the damage rising at the target, the sparks of the hit.
+                Keep(shot, "3-targets");
+                Keep(desktop.Capture(), "4-first-hit");
+            }
+            targetsSeen = true;
         }
         else if (FaceIs(shot, RowFace(0), IsRed))
         {
@@ -124,7 +126,7 @@ TEST_F(BattleFlowTest, AttackUntilVictoryThenContinueBackToSea)
     ClickOn(ContinueFace());
     const Screenshot back =
         WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, ContinueFace(), IsRed); });
-    Keep(back, "5-back-at-sea");
+    Keep(back, "6-back-at-sea");
     EXPECT_FALSE(FaceIs(back, ContinueFace(), IsRed)) << "Continue did not leave the screen";
     EXPECT_FALSE(FaceIs(back, RowFace(0), IsRed)) << "back in the battle instead of at sea";
     ASSERT_TRUE(game.Running());
