@@ -1,14 +1,17 @@
-// Draws every image of the game into the build's assets folder, checks that the list of
-// image paths handed to the level and data authors names only images that are drawn, and
-// writes a contact sheet of the whole set for review.
+// Draws every image of the game into the build's assets folder, checks that the images it
+// draws are exactly those the asset manifest lists and that the list of image paths handed
+// to the level and data authors names only images that are drawn, and writes a contact
+// sheet of the whole set for review.
 //
-// Usage: draw_images <assets folder> <paths list> <contact sheet> [path filter]
+// Usage: draw_images <assets folder> <asset manifest> <paths list> <contact sheet> [filter]
 // With a filter only the images whose path contains it are drawn, and no sheet is written.
 
+#include "content/AssetManifest.h"
 #include "content/images/ContactSheet.h"
 #include "content/images/ImageCatalog.h"
 #include "content/images/ImageFamilies.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +23,7 @@
 namespace
 {
 constexpr const char* AssetsPrefix = "assets/";
+constexpr const char* GraphicsPrefix = "assets/graphics/";
 constexpr unsigned WorkerCount = 2;
 
 ImageCatalog BuildCatalog()
@@ -45,6 +49,39 @@ bool IsImagePath(const std::string& text)
     const std::string png = ".png";
     return text.rfind(AssetsPrefix, 0) == 0 && text.size() > png.size() &&
            text.compare(text.size() - png.size(), png.size(), png) == 0;
+}
+
+// The catalogue draws every image file the manifest lists under assets/graphics/, and no
+// other image.
+bool CheckManifest(const ImageCatalog& catalog, const std::string& manifestPath)
+{
+    const auto manifest = ReadAssetManifest(manifestPath);
+    if (!manifest)
+    {
+        std::fprintf(stderr, "draw_images: cannot read %s\n", manifestPath.c_str());
+        return false;
+    }
+    const std::vector<std::string> listed = ManifestFilesUnder(*manifest, GraphicsPrefix);
+    bool agree = true;
+    for (const std::string& path : listed)
+    {
+        if (catalog.Find(path) == nullptr)
+        {
+            std::fprintf(stderr, "draw_images: %s lists %s, which is not drawn\n",
+                         manifestPath.c_str(), path.c_str());
+            agree = false;
+        }
+    }
+    for (const ImageSpec& image : catalog.Images())
+    {
+        if (std::find(listed.begin(), listed.end(), image.path) == listed.end())
+        {
+            std::fprintf(stderr, "draw_images: %s is drawn but not listed in %s\n",
+                         image.path.c_str(), manifestPath.c_str());
+            agree = false;
+        }
+    }
+    return agree;
 }
 
 // Every image path quoted in the list file must be an image that is drawn.
@@ -149,17 +186,18 @@ bool DrawAll(const std::vector<const ImageSpec*>& selected, const std::filesyste
 
 int main(int argc, char** argv)
 {
-    if (argc < 4 || argc > 5)
+    if (argc < 5 || argc > 6)
     {
-        std::fprintf(stderr,
-                     "usage: draw_images <assets folder> <paths list> <contact sheet> [filter]\n");
+        std::fprintf(stderr, "usage: draw_images <assets folder> <asset manifest> <paths list> "
+                             "<contact sheet> [filter]\n");
         return 2;
     }
     const std::filesystem::path assetsDir = argv[1];
-    const std::string filter = argc == 5 ? argv[4] : "";
+    const char* contactSheet = argv[4];
+    const std::string filter = argc == 6 ? argv[5] : "";
 
     const ImageCatalog catalog = BuildCatalog();
-    if (!CheckPathList(catalog, argv[2]))
+    if (!CheckManifest(catalog, argv[2]) || !CheckPathList(catalog, argv[3]))
     {
         return 1;
     }
@@ -173,9 +211,9 @@ int main(int argc, char** argv)
     }
     std::vector<DrawnImage> drawn;
     bool ok = DrawAll(selected, assetsDir, drawn);
-    if (ok && filter.empty() && !WriteContactSheet(drawn, argv[3]))
+    if (ok && filter.empty() && !WriteContactSheet(drawn, contactSheet))
     {
-        std::fprintf(stderr, "draw_images: cannot write %s\n", argv[3]);
+        std::fprintf(stderr, "draw_images: cannot write %s\n", contactSheet);
         ok = false;
     }
     for (DrawnImage& image : drawn)

@@ -1,4 +1,5 @@
-// Every asset the game names, in its code and in the list of fixed asset names, is built.
+// The asset manifest is the game's list of assets: every entry is built, nothing else is,
+// and every asset path the game's code names is listed and built.
 
 #include "AssetPaths.h"
 
@@ -41,16 +42,34 @@ TEST(AssetScan, FindsTheLiteralsTheCompilerSees)
     }
 }
 
-TEST(AssetFiles, EveryAssetTheGameCodeNamesIsBuilt)
+TEST(AssetFiles, EveryAssetTheGameCodeNamesIsListedAndBuilt)
 {
     const std::vector<AssetReference> references = ScanGameSources(BRINMOOR_SOURCE_DIR);
     ASSERT_FALSE(references.empty()) << "the game's code names no assets at all";
+    EXPECT_EQ(UnlistedAssets(references, ReadAssetList(BRINMOOR_ASSET_MANIFEST)), "");
     EXPECT_EQ(MissingAssets(references), "");
 }
 
-TEST(AssetFiles, EveryAssetTheGameLoadsByFixedNameIsBuilt)
+TEST(AssetFiles, EveryListedAssetIsBuilt)
 {
-    const std::vector<AssetReference> references = ReadAssetList(BRINMOOR_EXPECTED_ASSETS);
-    ASSERT_FALSE(references.empty()) << "cannot read " << BRINMOOR_EXPECTED_ASSETS;
-    EXPECT_EQ(MissingAssets(references), "");
+    const std::vector<AssetReference> manifest = ReadAssetList(BRINMOOR_ASSET_MANIFEST);
+    ASSERT_FALSE(manifest.empty()) << "cannot read " << BRINMOOR_ASSET_MANIFEST;
+    EXPECT_EQ(MissingAssets(manifest), "");
+}
+
+TEST(AssetFiles, NothingButTheListedAssetsIsBuilt)
+{
+    const std::vector<AssetReference> built = BuiltAssetFiles();
+    ASSERT_FALSE(built.empty()) << "no assets/ folder in the working directory";
+    EXPECT_EQ(UnlistedAssets(built, ReadAssetList(BRINMOOR_ASSET_MANIFEST)), "");
+}
+
+TEST(AssetFiles, AFileBelowAListedFolderIsListed)
+{
+    const std::vector<AssetReference> manifest = {{"assets/a/b.png", "m:1"},
+                                                  {"assets/levels/", "m:2"}};
+    EXPECT_EQ(UnlistedAssets({{"assets/a/b.png", "x"}, {"assets/levels/one.arc", "y"}}, manifest),
+              "");
+    EXPECT_EQ(UnlistedAssets({{"assets/a/c.png", "x"}, {"assets/levelsX.arc", "y"}}, manifest),
+              "assets/a/c.png (named at x)\nassets/levelsX.arc (named at y)\n");
 }

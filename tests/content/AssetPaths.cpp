@@ -240,6 +240,43 @@ std::string MissingAssets(const std::vector<AssetReference>& references)
     return missing;
 }
 
+std::string UnlistedAssets(const std::vector<AssetReference>& references,
+                           const std::vector<AssetReference>& manifest)
+{
+    std::string unlisted;
+    for (const AssetReference& reference : references)
+    {
+        const bool listed = std::any_of(manifest.begin(), manifest.end(),
+                                        [&](const AssetReference& entry)
+                                        {
+                                            return reference.path == entry.path ||
+                                                   (entry.path.ends_with('/') &&
+                                                    reference.path.starts_with(entry.path));
+                                        });
+        if (!listed)
+        {
+            unlisted += reference.path + " (named at " + reference.origin + ")\n";
+        }
+    }
+    return unlisted;
+}
+
+std::vector<AssetReference> BuiltAssetFiles()
+{
+    std::vector<AssetReference> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("assets", error))
+    {
+        if (entry.is_regular_file())
+        {
+            files.push_back({entry.path().generic_string(), "the build"});
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const AssetReference& a, const AssetReference& b) { return a.path < b.path; });
+    return files;
+}
+
 std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& folder,
                                                       std::string_view extension)
 {

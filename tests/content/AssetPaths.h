@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// A path to an asset and where it was named ("gui/Button.cpp:13", "expected-assets.txt:9").
+// A path to an asset and where it was named ("gui/Button.cpp:13", "asset-manifest.txt:9").
 struct AssetReference
 {
     std::string path;
@@ -38,6 +38,15 @@ std::vector<AssetReference> ReadAssetList(const std::filesystem::path& listFile)
 // One line per reference whose file (or, for a path ending in '/', folder) does not exist
 // relative to the working directory; empty when all exist.
 std::string MissingAssets(const std::vector<AssetReference>& references);
+
+// One line per reference that the manifest does not list, neither itself nor as a file
+// below a listed folder (a path ending in '/'); empty when all are listed.
+std::string UnlistedAssets(const std::vector<AssetReference>& references,
+                           const std::vector<AssetReference>& manifest);
+
+// Every regular file below the folder "assets" of the working directory, as the game names
+// it ("assets/audio/sfx/SFX_Flee.ogg"), sorted.
+std::vector<AssetReference> BuiltAssetFiles();
 
 // Every regular file below a folder whose name ends with the extension (".png"), sorted.
 std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& folder,

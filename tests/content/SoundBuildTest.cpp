@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -63,4 +64,34 @@ TEST(SoundBuild, OutputThatCannotBeReplacedFailsAndLeavesNoPartialFile)
     EXPECT_EQ(MakeSound("SFX_Button_Click", output), 1);
     EXPECT_TRUE(std::filesystem::is_directory(output));
     EXPECT_FALSE(std::filesystem::exists(temp.File("click.ogg.partial")));
+}
+
+TEST(SoundBuild, CatalogueCheckFailsWhenTheManifestListsOtherSounds)
+{
+    const TempFolder temp;
+    ASSERT_FALSE(temp.Path().empty());
+    const std::string shipped = ReadTestFile(BRINMOOR_ASSET_MANIFEST);
+    ASSERT_NE(shipped.find("assets/audio/sfx/SFX_Flee.ogg\n"), std::string::npos);
+    std::string withoutFlee = shipped;
+    withoutFlee.erase(withoutFlee.find("assets/audio/sfx/SFX_Flee.ogg\n"),
+                      std::string("assets/audio/sfx/SFX_Flee.ogg\n").size());
+    struct Case
+    {
+        const char* name;
+        std::string manifest;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"the shipped manifest", shipped, 0},
+        {"a catalogued sound left out", withoutFlee, 1},
+        {"a sound nobody makes", shipped + "assets/audio/music/Music_Nothing.ogg\n", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string manifest = temp.File("manifest.txt");
+        std::ofstream(manifest) << c.manifest;
+        EXPECT_EQ(MakeSound("--check", manifest), c.exitCode);
+    }
+    EXPECT_EQ(MakeSound("--check", temp.File("absent.txt")), 1);
 }
