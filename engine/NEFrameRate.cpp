@@ -2,9 +2,11 @@
 
 #include "engine/platform/NEPlatform.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -17,9 +19,24 @@ double sTicksToSeconds = 0.0;
 int64_t sFrameStartTicks = 0;
 int64_t sFrameEndTicks = 0;
 
+// The wait sleeps until this long before the frame's deadline and spins on the counter for
+// the rest: longer than the scheduler's usual wake-up delay, so that pacing stays as even as
+// a pure spin, and short enough to leave the core idle for most of an idle frame.
+constexpr double kSpinWindowSeconds = 0.002;
+
 double MinFrameTimeFor(double rate)
 {
     return rate != 0.0 ? 1.0 / rate : 0.0;
+}
+
+// Sleeps until the spin window before the target tick; returns at once when it is nearer.
+void SleepUntilShortlyBefore(int64_t target)
+{
+    const double remaining = static_cast<double>(target - NEPlatformGetCounter()) * sTicksToSeconds;
+    if (remaining > kSpinWindowSeconds)
+    {
+        std::this_thread::sleep_for(std::chrono::duration<double>(remaining - kSpinWindowSeconds));
+    }
 }
 } // namespace
 
@@ -49,8 +66,9 @@ void NEFrameRateControllerStart()
 
 void NEFrameRateControllerEnd()
 {
-    // Busy-wait: no sleep, so pacing does not depend on the scheduler. The tick the wait
-    // needs is passed to the platform, whose virtual test clock jumps there instead.
+    // Sleep for most of the rest of the frame, then spin to the deadline, so that pacing does
+    // not depend on how late the scheduler wakes the thread. The tick the wait needs is passed
+    // to the platform first, whose virtual test clock jumps there (leaving nothing to sleep).
     const int64_t target =
         sFrameStartTicks + static_cast<int64_t>(std::ceil(
                                sMinFrameTime / (sTicksToSeconds > 0.0 ? sTicksToSeconds : 1e-9)));
@@ -62,6 +80,7 @@ void NEFrameRateControllerEnd()
         if (!(sFrameTimeSeconds < sMinFrameTime))
             break;
         NEPlatformWaitForCounter(target);
+        SleepUntilShortlyBefore(target);
     }
     ++sFrameCount;
     sCurrentFrameRate = 1.0 / sFrameTimeSeconds;

@@ -3,8 +3,9 @@
 #include "engine/NEExport.h"
 
 // The engine's timing: a frame-rate controller that measures every frame on the monotonic
-// high-resolution counter and caps the rate by busy-waiting, a wall-clock reader with full
-// counter precision, and a unit-interval random number.
+// high-resolution counter and caps the rate by sleeping through most of the frame's rest and
+// spinning only its last two milliseconds, a wall-clock reader with full counter precision,
+// and a unit-interval random number.
 
 // frameCount 0; maximum and current rate = maxFrameRate; minimum and last frame time =
 // 1 / maxFrameRate (0 when maxFrameRate is 0, which means uncapped); start ticks = now.
@@ -14,9 +15,9 @@ NE_API void NEFrameRateControllerInit(unsigned int maxFrameRate);
 NE_API void NEFrameRateControllerReset();
 // Reads the counter frequency and the frame's start ticks.
 NE_API void NEFrameRateControllerStart();
-// Spins until the minimum frame time has passed since the start step, then counts the frame
-// and sets the current rate to 1 / the measured time. Long frames are not clamped. Valid only
-// after a start step.
+// Sleeps, then spins the last stretch, until the minimum frame time has passed since the start
+// step; then counts the frame and sets the current rate to 1 / the measured time. Long frames
+// are not clamped. Valid only after a start step.
 NE_API void NEFrameRateControllerEnd();
 // The last measured frame length in seconds.
 NE_API double NEFrameRateControllerGetFrameTime();

@@ -24,7 +24,7 @@
 //
 // Virtual clock. NETestUseVirtualClock(t) makes the engine's tick counter a clock that only
 // NETestAdvanceClock moves: NEGetTime returns it, and the frame-rate controller measures
-// frames on it. Where the controller would busy-wait for the rest of a frame, it moves the
+// frames on it. Where the controller would wait out the rest of a frame, it moves the
 // virtual clock forward instead, so an idle frame at a cap of 60 lasts exactly its minimum
 // 1/60 s (to the nanosecond tick) and nothing ever spins; a frame during which a test
 // advances the clock by 0.5 s measures 0.5 s.

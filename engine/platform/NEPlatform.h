@@ -74,7 +74,8 @@ struct NEPlatformDevices
     // The monotonic tick counter, in ticks of NEPlatformGetCounterFrequency.
     int64_t (*getCounter)();
     // Called while the frame-rate controller waits for the counter to reach target: nothing
-    // on the real clock (the controller spins); a virtual clock moves itself to target.
+    // on the real clock (the controller sleeps, then spins); a virtual clock moves itself to
+    // target.
     void (*waitForCounter)(int64_t target);
 };
 

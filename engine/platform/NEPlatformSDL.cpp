@@ -544,7 +544,7 @@ int64_t ReadMonotonicClock()
     return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// The real clock cannot be waited on: the frame-rate controller spins on it.
+// The real clock cannot be waited on: the frame-rate controller sleeps, then spins on it.
 void NoWait(int64_t) {}
 
 constexpr NEPlatformDevices kSDLDevices = {ReadSDLKeys, ReadSDLCursor, ReadMonotonicClock, NoWait};
