@@ -27,10 +27,11 @@ constexpr const char* kAttackSound = "assets/audio/sfx/SFX_Attack_1.ogg";
 constexpr const char* kHealSound = "assets/audio/sfx/SFX_HealSpell_1.ogg";
 constexpr const char* kSpellSound = "assets/audio/sfx/SFX_OffensiveSpell_1.ogg";
 
-// Every effect announces itself on standard output, without a line break.
+// Every effect announces itself on a line of standard output.
 void Announce(const char* line)
 {
     std::fputs(line, stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 AudioState gAudio;
 
@@ -20,6 +21,17 @@ double UnscaledChannelVolume(int channel)
     }
     return Mix_Volume(channel, -1) / gAudio.masterVolume;
 }
+
+// A problem the player should know about at start-up: a line on the terminal and in the log.
+void ReportStartupProblem(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (gGameApp != nullptr)
+    {
+        gGameApp->LogWarning(line);
+    }
+}
 } // namespace
 
 std::uint32_t HashSoundPath(const std::string& path)
@@ -27,11 +39,23 @@ std::uint32_t HashSoundPath(const std::string& path)
     return Fnv1aHash(path);
 }
 
-void AudioOpen()
+bool AudioOpen()
 {
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    Mix_Init(MIX_INIT_OGG);
-    Mix_OpenAudio(kAudioFrequency, AUDIO_S16LSB, kAudioChannels, kAudioChunkSize);
+    gAudio.deviceOpen =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(kAudioFrequency, AUDIO_S16LSB, kAudioChannels, kAudioChunkSize) == 0;
+    if (!gAudio.deviceOpen)
+    {
+        ReportStartupProblem(std::string("No sound device could be opened (") + Mix_GetError() +
+                             "): the game runs without sound.");
+        return false;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    {
+        ReportStartupProblem(std::string("OGG sound cannot be decoded (") + Mix_GetError() +
+                             "): the game's sounds and music stay silent.");
+    }
+    return true;
 }
 
 void AudioFreeAll()
@@ -50,11 +74,16 @@ void AudioFreeAll()
     }
     gAudio.musicTable.clear();
     gAudio.currentMusic = nullptr;
+    gAudio.failedSounds.clear();
 }
 
 void AudioClose()
 {
-    Mix_CloseAudio();
+    if (gAudio.deviceOpen)
+    {
+        Mix_CloseAudio();
+    }
+    gAudio.deviceOpen = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -117,9 +146,17 @@ MusicRecord* RegisterMusic(const std::string& path, const std::string& name)
     {
         return found->second;
     }
+    if (!gAudio.deviceOpen)
+    {
+        return nullptr;
+    }
     Mix_Music* stream = Mix_LoadMUS(path.c_str());
     if (stream == nullptr)
     {
+        if (gGameApp != nullptr)
+        {
+            gGameApp->LogWarning("Cannot load music " + path + ": " + Mix_GetError());
+        }
         return nullptr;
     }
     auto* music = new MusicRecord{name, stream};

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct AudioState
     std::map<std::string, MusicRecord*> musicTable;
     // The track the scenes started last; null before the first.
     MusicRecord* currentMusic = nullptr;
+    // True once AudioOpen opened a sound device. Without one the game runs silent: no
+    // sample or music is loaded, and nothing is reported beyond AudioOpen's one line.
+    bool deviceOpen = false;
+    // Paths whose sample could not be loaded; each is reported once and not tried again.
+    std::set<std::string> failedSounds;
 };
 
 // The mixer module's state.
@@ -50,10 +56,12 @@ extern AudioState gAudio;
 // 32-bit FNV-1a hash of the path's bytes; the sample table's key.
 std::uint32_t HashSoundPath(const std::string& path);
 
-// Starts the audio subsystem and opens the mixer (44100 Hz, 16-bit, stereo, OGG).
-// Failures are not reported: every later mixer call then does nothing.
-void AudioOpen();
-// Frees every sample, halts and frees every music track, and empties both tables.
+// Starts the audio subsystem and opens the mixer (44100 Hz, 16-bit, stereo, OGG). When no
+// sound device can be opened, says once on standard output and in the log that the game runs
+// without sound and why, and returns false; the game then plays silently.
+bool AudioOpen();
+// Frees every sample, halts and frees every music track, and empties both tables and the
+// list of samples that failed.
 void AudioFreeAll();
 // Closes the mixer device and stops the audio subsystem.
 void AudioClose();
@@ -71,7 +79,8 @@ void SetMusicVolume(int volume);
 void SetSoundMuted(bool muted);
 
 // Loads the music at path under name once; a name registered before returns its record.
-// Null for an empty path or name, or when the stream cannot be loaded.
+// Null for an empty path or name, without a sound device, or when the stream cannot be loaded
+// (which the log notes).
 MusicRecord* RegisterMusic(const std::string& path, const std::string& name);
 // Starts a scene's track looping forever unless it is already the current music.
 void PlayMusic(MusicRecord* music);

@@ -84,6 +84,9 @@ bool GameApp::GameInit(void* instance, int showCommand)
     cursorSprite.height = kCursorSize;
     fullscreen = !fullscreen;
     NEToogleFullScreen(fullscreen);
+    // What went wrong at start-up (no sound device, a missing asset) is in log.txt at once,
+    // even if the run is cut short.
+    FlushLog();
     return true;
 }
 

@@ -57,7 +57,7 @@ void ResetGameState()
         gGameState.party.push_back(BuildMember(slot));
         if (slot == 0)
         {
-            std::printf("CHAR 1 SKILL : %s", GetGlobalData(MemberKey(slot, "Skill")).c_str());
+            std::printf("CHAR 1 SKILL : %s\n", GetGlobalData(MemberKey(slot, "Skill")).c_str());
             std::fflush(stdout);
         }
     }

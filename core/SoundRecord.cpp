@@ -1,6 +1,7 @@
 #include "core/SoundRecord.h"
 
 #include "core/Audio.h"
+#include "core/GameApp.h"
 
 #include <SDL.h>
 
@@ -35,11 +36,22 @@ bool SoundRecord::Load(const std::string& path)
     auto found = gAudio.soundTable.find(hash);
     if (found == gAudio.soundTable.end())
     {
+        // A silent game has said so once; a sample that failed has been reported once.
+        if (!gAudio.deviceOpen || gAudio.failedSounds.count(path) != 0)
+        {
+            return false;
+        }
         Mix_Chunk* sample = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (sample == nullptr)
         {
-            std::printf("Error loading sound %s: %s", path.c_str(), Mix_GetError());
+            const std::string line = "Error loading sound " + path + ": " + Mix_GetError();
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);
+            if (gGameApp != nullptr)
+            {
+                gGameApp->LogWarning(line);
+            }
+            gAudio.failedSounds.insert(path);
             return false;
         }
         found = gAudio.soundTable.emplace(hash, sample).first;

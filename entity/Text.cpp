@@ -1,10 +1,35 @@
 #include "entity/Text.h"
 
+#include "core/GameApp.h"
 #include "engine/NEGraphics.h"
 #include "engine/NETexture.h"
 
+#include <set>
+
 namespace
 {
+// Faces whose stand-in or absence the log has noted already.
+std::set<std::string> gReportedFaces;
+
+// Notes in the log, once per face, when a font had to be drawn with a face other than the one
+// asked for or its look-alikes, or could not be made at all.
+void ReportFontProblem(const std::string& face, NEGfxFont font)
+{
+    const bool missing = font == 0;
+    if ((!missing && !NEGfxFontIsSubstitute(font)) || gGameApp == nullptr ||
+        !gReportedFaces.insert(face).second)
+    {
+        return;
+    }
+    if (missing)
+    {
+        gGameApp->LogError("No usable font for \"" + face + "\": its texts stay blank");
+        return;
+    }
+    gGameApp->LogWarning("Font \"" + face + "\" is not installed; \"" + NEGfxFontFamily(font) +
+                         "\" stands in for it");
+}
+
 // Releases a shared font when its last holder lets go of it.
 void DestroySharedFont(NEGfxFont* font)
 {
@@ -47,6 +72,7 @@ void Text::SetFont(int newSize, bool newBold, bool newItalic, const std::string&
         fontCreated = false;
     }
     fontHandle = NEGfxCreateFont(font.c_str(), size, bold, italic);
+    ReportFontProblem(font, fontHandle);
     fontOwner = std::shared_ptr<NEGfxFont>(new NEGfxFont(fontHandle), DestroySharedFont);
     fontCreated = true;
     ignoreCulling = true;

@@ -382,18 +382,25 @@ TEST_F(AudioTest, StopLeavesChannelTakenOverByAnotherSample)
     EXPECT_EQ(Mix_Playing(0), 1);
 }
 
-TEST_F(AudioTest, MissingFileReportsOnStandardOutputAndPlaysNothing)
+TEST_F(AudioTest, MissingFileIsReportedOnceAndPlaysNothing)
 {
     const std::string missing = (dir / "nothing.ogg").string();
     SoundRecord record;
+    SoundRecord again;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(record.Load(missing));
+    EXPECT_FALSE(again.Load(missing));
     const std::string printed = testing::internal::GetCapturedStdout();
+    // One line, on the terminal and in the log, however often the path is asked for.
     EXPECT_EQ(printed.rfind("Error loading sound " + missing + ": ", 0), 0u) << printed;
-    EXPECT_EQ(printed.find('\n'), std::string::npos);
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
+    EXPECT_EQ(app.logBuffer, "WARNING: " + printed) << app.logBuffer;
     EXPECT_FALSE(record.loaded);
     EXPECT_EQ(record.Play(0), -1);
     EXPECT_TRUE(gAudio.soundTable.empty());
+    // Another path is still tried.
+    SoundRecord present;
+    EXPECT_TRUE(present.Load(tone.string()));
 }
 
 TEST_F(AudioTest, MusicRegisteredTwiceUnderOneNameKeepsFirstTrack)
@@ -438,6 +445,57 @@ TEST_F(AudioTest, FreeAllEmptiesTables)
     EXPECT_TRUE(gAudio.musicTable.empty());
     EXPECT_EQ(gAudio.currentMusic, nullptr);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// Start-up with no sound device to open: SDL is pointed at an audio driver that does not exist.
+class NoSoundDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        gGameApp = &app;
+    }
+
+    void TearDown() override
+    {
+        AudioFreeAll();
+        AudioClose();
+        gAudio = AudioState{};
+        gGameApp = nullptr;
+    }
+
+    TempFolder folder;
+    GameApp app;
+};
+
+TEST_F(NoSoundDeviceTest, OneLineSaysWhyAndEverySoundStaysQuiet)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(AudioOpen());
+    const std::string opening = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(opening.rfind("No sound device could be opened (", 0), 0u) << opening;
+    EXPECT_NE(opening.find("no-such-driver"), std::string::npos) << "says why: " << opening;
+    EXPECT_NE(opening.find("the game runs without sound"), std::string::npos) << opening;
+    EXPECT_EQ(opening.find('\n'), opening.size() - 1) << "one line: " << opening;
+    EXPECT_EQ(app.logBuffer, "WARNING: " + opening);
+
+    // Samples, music and playing them: nothing is tried, nothing more is said.
+    const std::string tone = folder.File("tone.wav");
+    WriteTone(tone, 0.1, kToneAmplitude);
+    testing::internal::CaptureStdout();
+    for (int click = 0; click < 3; ++click)
+    {
+        SoundRecord record;
+        EXPECT_FALSE(record.Load(tone));
+        EXPECT_EQ(record.Play(0), -1);
+    }
+    EXPECT_EQ(RegisterMusic(tone, "Theme"), nullptr);
+    PlayMusic(nullptr);
+    SetSoundMuted(true);
+    SetSoundMuted(false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(app.logBuffer, "WARNING: " + opening);
 }
 
 TEST(SoundPathHash, IsFnv1a)

@@ -250,7 +250,7 @@ TEST_F(GameStateTest, ResetBuildsMetersAndFourMembers)
 {
     testing::internal::CaptureStdout();
     ResetGameState();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CHAR 1 SKILL : Stab");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CHAR 1 SKILL : Stab\n");
 
     EXPECT_EQ(gGameState.shipHealth, 120);
     EXPECT_EQ(gGameState.maxShipHealth, 120);

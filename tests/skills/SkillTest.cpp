@@ -194,7 +194,7 @@ TEST_F(SkillEffectTest, EffectsOnTargets)
 
         testing::internal::CaptureStdout();
         LookupSkill(c.key)->effect(caster, target);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expectedLine);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.expectedLine) + "\n");
         EXPECT_EQ(target.hp, c.expectedHp);
         EXPECT_EQ(target.stunTurns, c.expectedStun);
         const bool fellNow = c.expectedHp == 0 && c.target.hp > 0;
