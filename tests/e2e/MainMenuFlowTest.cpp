@@ -1,11 +1,15 @@
 #include "tests/e2e/ScreenFlowTest.h"
 
+#include <memory>
+#include <sstream>
 #include <sys/wait.h>
 
 // A player's first visit: the game starts fullscreen, the splash runs out, the main menu
-// opens; Options, Mute Sound (its caption changes on screen), Back, How To Play and Back,
-// Credits and Back, Quit, "Are you sure?", Quit; the program ends with exit code 0 and no
-// error in its log.
+// opens; the buttons light up under the pointer as it glides over them; Options, Mute Sound
+// (its caption changes on screen), Back, How To Play and Back, Credits and Back, Quit, "Are
+// you sure?", Quit; the program ends with exit code 0, no error in its log and only whole
+// lines on its terminal. The same visit without a sound device: one line says so, the game
+// plays on silently.
 
 namespace
 {
@@ -25,6 +29,32 @@ constexpr int kQuitTop = 632;
 constexpr int kConfirmQuitTop = 472;
 constexpr int kCancelQuitTop = 568;
 
+// The mean red level of a rectangle.
+double MeanRed(const Screenshot& shot, const ScreenRect& rect)
+{
+    double sum = 0.0;
+    for (int y = rect.top; y < rect.top + rect.height; ++y)
+    {
+        for (int x = rect.left; x < rect.left + rect.width; ++x)
+        {
+            sum += shot.At(x, y)[0];
+        }
+    }
+    return sum / (static_cast<double>(rect.width) * rect.height);
+}
+
+// How many lines of text hold the word.
+int LinesWith(const std::string& text, const std::string& word)
+{
+    std::istringstream lines(text);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        count += line.find(word) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 class MainMenuFlowTest : public ScreenFlowTest
 {
 protected:
@@ -42,8 +72,44 @@ protected:
         return FaceIs(shot, ButtonFace(kPlayTop), IsRed);
     }
 
-    // Puts the pointer on the middle of a menu button.
+    // The right end of a menu button's face, clear of every caption and of the pointer
+    // standing on the button's left end.
+    ScreenRect ButtonEnd(int top) const
+    {
+        return OnScreen(kButtonLeft + kButtonWidth - 70, top + 10, 60, kButtonHeight - 20, 0);
+    }
+
+    // Glides the pointer onto the middle of a menu button.
     void PointAt(int top) { ScreenFlowTest::PointAt(ButtonFace(top)); }
+
+    // Glides the pointer onto the left end of a menu button.
+    void HoverOver(int top)
+    {
+        const ScreenRect face = ButtonFace(top);
+        GlideTo(face.left + face.width / 8, face.top + face.height / 2);
+    }
+
+    // Starts the game in the test's folder and waits for its main menu; false when it does not
+    // come up.
+    bool StartGameToMainMenu(std::unique_ptr<RunningProgram>& game)
+    {
+        game = std::make_unique<RunningProgram>(BRINMOOR_PROGRAM, folder.Path(),
+                                                folder.File("output.txt"));
+        return game->Started() && WaitForMainPage();
+    }
+
+    // Opens the quit page from the main page and confirms; the game's exit status, -1 when it
+    // went on running.
+    int QuitFromMainPage(RunningProgram& game)
+    {
+        PointAt(kQuitTop);
+        Click();
+        WaitForScreen([&](const Screenshot& s)
+                      { return FaceIs(s, ButtonFace(kCancelQuitTop), IsBlue); });
+        PointAt(kConfirmQuitTop);
+        Click();
+        return game.WaitForExit(kScreenPatience);
+    }
 };
 
 TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
@@ -66,6 +132,19 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     Keep(menu, "2-main-menu");
     ASSERT_TRUE(FaceIs(menu, ButtonFace(kPlayTop), IsRed)) << "no main menu after the splash";
     EXPECT_TRUE(FaceIs(menu, ButtonFace(kQuitTop), IsRed));
+
+    // The lit look follows the pointer from button to button, before any click.
+    const double optionsAtRest = MeanRed(menu, ButtonEnd(kOptionsTop));
+    const double creditsAtRest = MeanRed(menu, ButtonEnd(kCreditsTop));
+    HoverOver(kOptionsTop);
+    const Screenshot overOptions = desktop.Capture();
+    Keep(overOptions, "2-hover-options");
+    EXPECT_GT(MeanRed(overOptions, ButtonEnd(kOptionsTop)), optionsAtRest + 8) << "not lit";
+    EXPECT_NEAR(MeanRed(overOptions, ButtonEnd(kCreditsTop)), creditsAtRest, 3);
+    HoverOver(kCreditsTop);
+    const Screenshot overCredits = desktop.Capture();
+    EXPECT_NEAR(MeanRed(overCredits, ButtonEnd(kOptionsTop)), optionsAtRest, 3) << "still lit";
+    EXPECT_GT(MeanRed(overCredits, ButtonEnd(kCreditsTop)), creditsAtRest + 8) << "not lit";
 
     // Options: the page with the blue Back button.
     PointAt(kOptionsTop);
@@ -141,5 +220,46 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
 
     const std::string log = ReadTestFile(folder.File("log.txt"));
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+    const std::string output = ReadTestFile(folder.File("output.txt"));
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ(output.back(), '\n') << "every line of the terminal ends: " << output;
+    EXPECT_EQ(LinesWith(output, "sound"), 0) << output;
+}
+
+TEST_F(MainMenuFlowTest, WithoutASoundDeviceOneLineSaysSoAndTheGamePlaysOn)
+{
+    // SDL is pointed at an audio driver that does not exist: no device can be opened.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::unique_ptr<RunningProgram> game;
+    const bool started = StartGameToMainMenu(game);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(started) << "no main menu";
+
+    // Clicks that play the click sound, and the music's mute toggle.
+    PointAt(kOptionsTop);
+    Click();
+    WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kBackTop), IsBlue); });
+    for (int toggle = 0; toggle < 2; ++toggle)
+    {
+        PointAt(kMuteTop);
+        Click();
+    }
+    PointAt(kBackTop);
+    Click();
+    ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
+    const int status = QuitFromMainPage(*game);
+    ASSERT_NE(status, -1) << "the game did not end after Quit";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const std::string output = ReadTestFile(folder.File("output.txt"));
+    EXPECT_EQ(LinesWith(output, "the game runs without sound"), 1) << output;
+    EXPECT_EQ(LinesWith(output, "no-such-driver"), 1) << "says why: " << output;
+    EXPECT_EQ(LinesWith(output, "Error loading sound"), 0) << output;
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ(output.back(), '\n') << output;
+    const std::string log = ReadTestFile(folder.File("log.txt"));
+    EXPECT_EQ(LinesWith(log, "sound"), 1) << log;
+    EXPECT_EQ(LinesWith(log, "the game runs without sound"), 1) << log;
 }
 } // namespace

@@ -42,7 +42,7 @@ protected:
         std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
         std::filesystem::create_directories(E2E_ARTIFACT_DIR);
         desktop.GetScreenSize(&screenWidth, &screenHeight);
-        desktop.MovePointer(0, 0);
+        desktop.MovePointer(pointerX, pointerY);
     }
 
     void TearDown() override
@@ -147,10 +147,19 @@ protected:
         EXPECT_TRUE(shot.SavePng(ArtifactPath(name + ".png")));
     }
 
-    // Puts the pointer on the middle of a rectangle and lets the game see it there.
+    // Glides the pointer onto the middle of a rectangle and lets the game see it there.
     void PointAt(const ScreenRect& rect)
     {
-        desktop.MovePointer(rect.left + rect.width / 2, rect.top + rect.height / 2);
+        GlideTo(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    }
+
+    // Moves the pointer from where it is along the way to a screen point in motion events, as
+    // a hand moves a mouse, and waits for the game to have drawn some frames with it there.
+    void GlideTo(int x, int y)
+    {
+        desktop.GlidePointer(pointerX, pointerY, x, y);
+        pointerX = x;
+        pointerY = y;
         std::this_thread::sleep_for(kHoldTime);
     }
 
@@ -182,4 +191,7 @@ protected:
     TempFolder folder;
     int screenWidth = 0;
     int screenHeight = 0;
+    // Where the test last put the pointer (the top-left corner at first).
+    int pointerX = 0;
+    int pointerY = 0;
 };

@@ -1,6 +1,9 @@
 #include "XServer.h"
 #include "tests/support/XDesktop.h"
 
+// GoogleTest before Xlib, whose macros (None, Bool, Status) would otherwise rename its code.
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -16,9 +19,18 @@ const XDesktop& Desktop()
     return desktop;
 }
 
+// The connection for a call that needs it; without an X server the test fails saying so and
+// the call does nothing.
 Display* Connection()
 {
-    return static_cast<Display*>(Desktop().Handle());
+    auto* display = static_cast<Display*>(Desktop().Handle());
+    if (display == nullptr)
+    {
+        ADD_FAILURE() << "no X server to talk to ($DISPLAY is \""
+                      << (std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "not set")
+                      << "\"; run the tests under tools/headless.sh)";
+    }
+    return display;
 }
 } // namespace
 
@@ -31,6 +43,8 @@ XClientArea XGetClientArea(unsigned long window)
 {
     XClientArea area;
     Display* display = Connection();
+    if (display == nullptr)
+        return area;
     XSync(display, False);
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
@@ -46,6 +60,8 @@ XClientArea XGetClientArea(unsigned long window)
 bool XIsViewable(unsigned long window)
 {
     Display* display = Connection();
+    if (display == nullptr)
+        return false;
     XSync(display, False);
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
@@ -56,6 +72,8 @@ bool XIsViewable(unsigned long window)
 std::string XGetWindowName(unsigned long window)
 {
     Display* display = Connection();
+    if (display == nullptr)
+        return std::string();
     XSync(display, False);
     char* name = nullptr;
     std::string result;
@@ -71,6 +89,8 @@ bool XGetSizeLimits(unsigned long window, int* minWidth, int* minHeight, int* ma
                     int* maxHeight)
 {
     Display* display = Connection();
+    if (display == nullptr)
+        return false;
     XSync(display, False);
     XSizeHints* hints = XAllocSizeHints();
     long supplied = 0;
@@ -100,6 +120,8 @@ void XSendCloseRequest(unsigned long window)
 void XFocusRoot()
 {
     Display* display = Connection();
+    if (display == nullptr)
+        return;
     XSetInputFocus(display, DefaultRootWindow(display), RevertToParent, CurrentTime);
     XSync(display, False);
 }
@@ -112,6 +134,8 @@ void XMovePointer(int x, int y)
 void XSetKey(const std::string& keysymName, bool down)
 {
     Display* display = Connection();
+    if (display == nullptr)
+        return;
     KeySym keysym = XStringToKeysym(keysymName.c_str());
     KeyCode keycode = XKeysymToKeycode(display, keysym);
     if (keycode == 0)

@@ -1,18 +1,40 @@
 #include "tests/support/XDesktop.h"
 
+// GoogleTest before Xlib, whose macros (None, Bool, Status) would otherwise rename its code.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace
 {
+// Pause between the motion events of a glide, and the pixels covered by one of them.
+constexpr auto kGlideStepPause = std::chrono::milliseconds(4);
+constexpr int kGlideStepPixels = 12;
+
 Display* AsDisplay(void* display)
 {
     return static_cast<Display*>(display);
+}
+
+// The display a name means: $DISPLAY for an empty name.
+std::string DisplayName(const std::string& name)
+{
+    if (!name.empty())
+    {
+        return name;
+    }
+    const char* variable = std::getenv("DISPLAY");
+    return variable != nullptr ? variable : "";
 }
 
 // The 8-bit value of a colour channel of a pixel under the image's channel mask.
@@ -61,7 +83,24 @@ bool Screenshot::SavePng(const std::string& path) const
     return written;
 }
 
-XDesktop::XDesktop() : display(XOpenDisplay(nullptr)) {}
+XDesktop::XDesktop() : XDesktop(std::string()) {}
+
+XDesktop::XDesktop(const std::string& displayName)
+    : display(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())),
+      name(DisplayName(displayName))
+{
+}
+
+void* XDesktop::Connected(const char* what) const
+{
+    if (display == nullptr)
+    {
+        ADD_FAILURE() << "cannot " << what << ": no X server at display \""
+                      << (name.empty() ? "($DISPLAY is not set)" : name)
+                      << "\" (run the tests under tools/headless.sh)";
+    }
+    return display;
+}
 
 XDesktop::~XDesktop()
 {
@@ -93,20 +132,31 @@ void* XDesktop::Handle() const
 
 void XDesktop::GetScreenSize(int* width, int* height) const
 {
-    Display* d = AsDisplay(display);
+    *width = 0;
+    *height = 0;
+    Display* d = AsDisplay(Connected("read the screen size"));
+    if (d == nullptr)
+    {
+        return;
+    }
     *width = DisplayWidth(d, DefaultScreen(d));
     *height = DisplayHeight(d, DefaultScreen(d));
 }
 
 unsigned long XDesktop::FindFullscreenWindow(const std::string& title) const
 {
-    const unsigned long window = FindBelow(DefaultRootWindow(AsDisplay(display)), title);
+    Display* d = AsDisplay(Connected("look for a window"));
+    if (d == nullptr)
+    {
+        return 0;
+    }
+    const unsigned long window = FindBelow(DefaultRootWindow(d), title);
     if (window == 0)
     {
         return 0;
     }
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(AsDisplay(display), window, &attributes) == 0)
+    if (XGetWindowAttributes(d, window, &attributes) == 0)
     {
         return 0;
     }
@@ -155,7 +205,11 @@ unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title
 
 long XDesktop::GetIconLength(unsigned long window) const
 {
-    Display* d = AsDisplay(display);
+    Display* d = AsDisplay(Connected("read a window's icon"));
+    if (d == nullptr)
+    {
+        return 0;
+    }
     Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
     Atom type = 0;
     int format = 0;
@@ -176,7 +230,11 @@ long XDesktop::GetIconLength(unsigned long window) const
 
 void XDesktop::SendCloseRequest(unsigned long window) const
 {
-    Display* d = AsDisplay(display);
+    Display* d = AsDisplay(Connected("send a close request"));
+    if (d == nullptr)
+    {
+        return;
+    }
     XEvent event = {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -190,8 +248,12 @@ void XDesktop::SendCloseRequest(unsigned long window) const
 
 Screenshot XDesktop::Capture() const
 {
-    Display* d = AsDisplay(display);
     Screenshot shot;
+    Display* d = AsDisplay(Connected("take a screenshot"));
+    if (d == nullptr)
+    {
+        return shot;
+    }
     GetScreenSize(&shot.width, &shot.height);
     XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(shot.width),
                               static_cast<unsigned>(shot.height), AllPlanes, ZPixmap);
@@ -219,21 +281,44 @@ Screenshot XDesktop::Capture() const
 
 void XDesktop::MovePointer(int x, int y) const
 {
-    Display* d = AsDisplay(display);
+    Display* d = AsDisplay(Connected("move the pointer"));
+    if (d == nullptr)
+    {
+        return;
+    }
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
     XSync(d, False);
 }
 
+void XDesktop::GlidePointer(int fromX, int fromY, int toX, int toY) const
+{
+    const int distance = std::max(std::abs(toX - fromX), std::abs(toY - fromY));
+    const int steps = std::max(1, distance / kGlideStepPixels);
+    for (int step = 1; step <= steps && Connected("move the pointer") != nullptr; ++step)
+    {
+        MovePointer(fromX + (toX - fromX) * step / steps, fromY + (toY - fromY) * step / steps);
+        std::this_thread::sleep_for(kGlideStepPause);
+    }
+}
+
 void XDesktop::SetButton(int button, bool down) const
 {
-    Display* d = AsDisplay(display);
+    Display* d = AsDisplay(Connected("press a pointer button"));
+    if (d == nullptr)
+    {
+        return;
+    }
     XTestFakeButtonEvent(d, static_cast<unsigned>(button), down ? True : False, CurrentTime);
     XSync(d, False);
 }
 
 void XDesktop::SetKey(const std::string& keyName, bool down) const
 {
-    Display* d = AsDisplay(display);
+    Display* d = AsDisplay(Connected("press a key"));
+    if (d == nullptr)
+    {
+        return;
+    }
     const KeySym symbol = XStringToKeysym(keyName.c_str());
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(d, symbol);
     if (code == 0)

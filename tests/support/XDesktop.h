@@ -7,7 +7,8 @@
 // A connection to the X server the tests run on, to look at the game's window from the
 // outside, to send it what a window manager would, to give real pointer input (XTEST) and to
 // take screenshots. Xlib stays inside XDesktop.cpp, so that its macros never meet
-// GoogleTest's names.
+// GoogleTest's names. Without a reachable X server every call fails the running test with a
+// message saying so and does nothing (finding nothing, an empty screenshot).
 
 // A picture of the whole screen, 8-bit RGB, top row first.
 struct Screenshot
@@ -39,6 +40,8 @@ class XDesktop
 public:
     // Opens the display of $DISPLAY.
     XDesktop();
+    // Opens the named display, such as ":5".
+    explicit XDesktop(const std::string& displayName);
     // Closes the display.
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
@@ -66,8 +69,11 @@ public:
     void SendCloseRequest(unsigned long window) const;
     // The whole screen as it is now.
     Screenshot Capture() const;
-    // Moves the pointer to a screen position.
+    // Moves the pointer to a screen position in one motion event.
     void MovePointer(int x, int y) const;
+    // Moves the pointer from one screen position to another as a hand moves a mouse: a
+    // motion event at every step of the straight path, a few milliseconds apart.
+    void GlidePointer(int fromX, int fromY, int toX, int toY) const;
     // Presses or releases a pointer button (1 left, 2 middle, 3 right).
     void SetButton(int button, bool down) const;
     // Presses or releases the key of an X key name ("Control_L", "F4", "Escape"); a name the
@@ -77,6 +83,11 @@ public:
 private:
     // Depth-first search for the first viewable window named title below parent, or 0.
     unsigned long FindBelow(unsigned long parent, const std::string& title) const;
+    // The connection for a call that needs it; without one, fails the test saying what could
+    // not be done and returns null.
+    void* Connected(const char* what) const;
 
     void* display;
+    // The display's name as it was asked for, for the failure message.
+    std::string name;
 };
