@@ -2,7 +2,7 @@
 
 #include "combat/CombatScene.h"
 #include "combat/Skill.h"
-#include "core/GameApp.h"
+#include "core/GameMath.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,6 +4,7 @@
 #include "content/images/ImageFamilies.h"
 #include "content/images/Paint.h"
 #include "content/images/Scenery.h"
+#include "core/GameConstants.h"
 
 #include <cmath>
 #include <vector>
@@ -598,10 +599,13 @@ void DrawCombatUpperLayer(cairo_t* cr, double w, double h)
 void AddBackgroundImages(ImageCatalog& catalog)
 {
     const std::string dir = "assets/graphics/backgrounds/";
-    catalog.Add(dir + "Background_MainMenu.png", 1600, 720, DrawMainMenu);
-    catalog.Add(dir + "Background_GameOver.png", 1600, 720, DrawStorm);
-    catalog.Add(dir + "Background_Victory.png", 1280, 720, DrawVictory);
-    catalog.Add(dir + "Background_Combat.png", 1280, 720, DrawCombatIsland);
-    catalog.Add(dir + "Background_Combat_Ship.png", 1280, 720, DrawCombatShip);
-    catalog.Add(dir + "Background_Combat_UpperLayer.png", 1280, 360, DrawCombatUpperLayer);
+    // The main-menu and game-over pictures are wider than the view.
+    constexpr int swayWidth = 1600;
+    catalog.Add(dir + "Background_MainMenu.png", swayWidth, kViewHeight, DrawMainMenu);
+    catalog.Add(dir + "Background_GameOver.png", swayWidth, kViewHeight, DrawStorm);
+    catalog.Add(dir + "Background_Victory.png", kViewWidth, kViewHeight, DrawVictory);
+    catalog.Add(dir + "Background_Combat.png", kViewWidth, kViewHeight, DrawCombatIsland);
+    catalog.Add(dir + "Background_Combat_Ship.png", kViewWidth, kViewHeight, DrawCombatShip);
+    catalog.Add(dir + "Background_Combat_UpperLayer.png", kViewWidth, kViewHeight / 2,
+                DrawCombatUpperLayer);
 }

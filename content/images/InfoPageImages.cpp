@@ -6,6 +6,7 @@
 #include "content/images/Lettering.h"
 #include "content/images/Paint.h"
 #include "content/images/Scenery.h"
+#include "core/GameConstants.h"
 
 #include <cmath>
 #include <string>
@@ -264,5 +265,5 @@ void AddInfoPageImages(ImageCatalog& catalog)
     // Shown at 853.3 by 496.6; drawn at the nearest whole size.
     catalog.Add(gui + "GUI_HowToPlay.png", 853, 497, DrawHowToPlay);
     catalog.Add(gui + "GUI_Credits.png", 853, 497, DrawCredits);
-    catalog.Add(gui + "GUI_LoadingScreen.png", 1280, 720, DrawLoadingScreen);
+    catalog.Add(gui + "GUI_LoadingScreen.png", kViewWidth, kViewHeight, DrawLoadingScreen);
 }

@@ -65,7 +65,7 @@ protected:
         const int top = static_cast<int>(button.position.y * gNEScreenScaleY);
         const int width = static_cast<int>(button.width * gNEScreenScaleX);
         const int height = static_cast<int>(button.height * gNEScreenScaleY);
-        const int frameHeight = static_cast<int>(720 * gNEScreenScaleY);
+        const int frameHeight = static_cast<int>(kViewHeight * gNEScreenScaleY);
         std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
         NESysFrameStart();
         scene.Draw();
@@ -264,7 +264,7 @@ TEST_F(ButtonTest, CaptionInkIsCentredOnTheButtonAtEveryFontSize)
             SCOPED_TRACE(std::string(c.caption) + " at " + std::to_string(c.fontSize) +
                          (fullscreen ? ", fullscreen" : ", windowed"));
             Button shown;
-            shown.Setup("Gill Sans MT", c.fontSize);
+            shown.Setup(kInterfaceFont, c.fontSize);
             shown.SetWidth(c.width);
             shown.SetHeight(c.height);
             shown.SetText(c.caption);

@@ -1,6 +1,7 @@
 // Captions and the quit question stand centred on what they belong to, read back from the
 // pixels of the main menu's own drawing, in fullscreen and in a window.
 
+#include "core/GameConstants.h"
 #include "gui/WidgetRunTest.h"
 
 #include "core/Audio.h"
@@ -120,8 +121,8 @@ protected:
     Frame DrawFrame()
     {
         Frame frame;
-        frame.width = static_cast<int>(1280 * gNEScreenScaleX);
-        frame.height = static_cast<int>(720 * gNEScreenScaleY);
+        frame.width = static_cast<int>(kViewWidth * gNEScreenScaleX);
+        frame.height = static_cast<int>(kViewHeight * gNEScreenScaleY);
         frame.rgba.resize(static_cast<size_t>(frame.width) * frame.height * 4);
         NESysFrameStart();
         menu->Draw();
