@@ -1,9 +1,8 @@
 #include "combat/CombatScene.h"
 
+#include "combat/CombatFile.h"
 #include "combat/Skill.h"
-#include "core/ArcNode.h"
 #include "core/Audio.h"
-#include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GameState.h"
@@ -42,7 +41,6 @@ constexpr const char* kMusicPath = "assets/audio/music/Music_Battle.ogg";
 constexpr const char* kMusicName = "Battle";
 
 // The combat file's rewards element; every other top-level element is an enemy.
-constexpr const char* kDataElement = "Data";
 
 constexpr float kUpperLayerY = 585.0f;
 constexpr float kUpperLayerHeight = 360.0f;
@@ -256,42 +254,31 @@ void CombatScene::StartCombat(const std::string& path)
 
 bool CombatScene::ReadCombatFile(const std::string& path)
 {
-    ArcNode root;
-    const bool parsed = root.LoadFromFile(true, path);
-    if (!parsed || root.children.empty())
+    CombatFile file;
+    if (!file.Read(path))
     {
-        root.DeleteChildren();
-        root.Clear();
         return false;
     }
-    root.Print();
-    for (size_t i = 0; i < root.children.size(); ++i)
+    if (file.hasRewards)
     {
-        const ArcNode& element = *root.children[i];
-        if (element.name == kDataElement)
-        {
-            foodReward = DataInt(element, "foodReward", path);
-            xpReward = DataInt(element, "xpReward", path);
-            hpReward = DataInt(element, "hpReward", path);
-            continue;
-        }
-        AICharacter enemy(DataInt(element, "health", path), 0, 0,
-                          DataInt(element, "attackPower", path),
-                          DataInt(element, "defencePower", path), DataInt(element, "speed", path),
-                          LookupSkill(element.GetParameter("skill", "")));
-        enemy.isBoss = element.GetParameter("isBoss", "") == "true";
-        enemy.name = element.name;
-        const float index = static_cast<float>(i);
-        PlaceSprite(enemy.sprite, element.GetParameter("sprite", "").c_str(), kPortraitSize,
-                    kPortraitSize, kEnemyX + kPortraitStepX * index,
-                    kPortraitTop + kPortraitStepY * index);
+        foodReward = file.foodReward;
+        xpReward = file.xpReward;
+        hpReward = file.hpReward;
+    }
+    for (const CombatEnemyEntry& entry : file.enemies)
+    {
+        AICharacter enemy(entry.health, 0, 0, entry.attackPower, entry.defencePower, entry.speed,
+                          LookupSkill(entry.skill));
+        enemy.isBoss = entry.isBoss;
+        enemy.name = entry.name;
+        const float index = static_cast<float>(entry.slot);
+        PlaceSprite(enemy.sprite, entry.sprite.c_str(), kPortraitSize, kPortraitSize,
+                    kEnemyX + kPortraitStepX * index, kPortraitTop + kPortraitStepY * index);
         bossBattle = bossBattle || enemy.isBoss;
         enemies.push_back(enemy);
         Text& row = enemyRows.emplace_back();
         SetUpText(row, kRowFontSize, false, kEnemyColumnX, kHeaderY + kRowStep * index);
     }
-    root.DeleteChildren();
-    root.Clear();
     return true;
 }
 
