@@ -50,12 +50,23 @@ std::string RequiredParameter(const ArcNode& node, const std::string& parameter,
     return std::string(found->second);
 }
 
+FatalDataHandler gFatalDataHandler = nullptr;
+
 } // namespace
+
+void SetFatalDataHandler(FatalDataHandler handler)
+{
+    gFatalDataHandler = handler;
+}
 
 void FatalDataError(const std::string& file, const std::string& element,
                     const std::string& parameter, const std::string& reason)
 {
     const std::string message = DescribeDataError(file, element, parameter, reason);
+    if (gFatalDataHandler != nullptr)
+    {
+        gFatalDataHandler(message);
+    }
     GameLogError(message);
     GameFlushLog();
     std::fflush(stdout);

@@ -33,6 +33,13 @@ class ArcNode;
 // The exit code of a process stopped by a fatal data error.
 constexpr int kFatalDataExitCode = 1;
 
+// What runs instead of ending the process, for a harness that must go on after a fatal
+// data error (a fuzz target): it receives the message and must leave by throwing; should it
+// return, the process ends as usual. None is set in the game.
+using FatalDataHandler = void (*)(const std::string& message);
+// Sets the handler (null for none).
+void SetFatalDataHandler(FatalDataHandler handler);
+
 // Stops the game: reports that file (and, when not empty, the element and the parameter
 // in it) cannot be used because of reason, then ends the process. Use it directly for
 // data problems other than numbers, e.g. a missing level file or a missing element.

@@ -72,4 +72,30 @@ TEST_F(DataErrorDeathTest, FileLevelErrorLeavesOutEmptyNames)
                 "^Fatal data error in \"assets/data/levels/overworld.arc\": missing level file\n$");
 }
 
+// A harness's handler receives the message in place of the stop; one that returns still
+// stops the process.
+TEST_F(DataErrorDeathTest, HandlerTakesTheMessageInPlaceOfTheStop)
+{
+    struct Stopped
+    {
+        std::string message;
+    };
+    SetFatalDataHandler([](const std::string& message) { throw Stopped{message}; });
+    std::string caught;
+    try
+    {
+        DataInt(enemy, "speed", "Combat1.arc");
+    }
+    catch (const Stopped& stopped)
+    {
+        caught = stopped.message;
+    }
+    EXPECT_EQ(caught, "Fatal data error in \"Combat1.arc\", element \"Enemy\", parameter "
+                      "\"speed\": invalid stoi argument (value \"fast\")");
+    SetFatalDataHandler([](const std::string&) {});
+    EXPECT_EXIT(DataInt(enemy, "speed", "Combat1.arc"),
+                ::testing::ExitedWithCode(kFatalDataExitCode), "invalid stoi argument");
+    SetFatalDataHandler(nullptr);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
-// Writes the fuzzer's seed corpus: plain .arc contents, valid and damaged, one per file.
+// Writes the fuzzers' seed corpus: plain .arc contents, valid and damaged, one per file: a
+// level and a combat file as the game ships them, and small damaged forms.
 #include "core/ArcNode.h"
 #include "tests/arc/ArcTestBytes.h"
 
@@ -27,12 +28,43 @@ std::string Level()
         object->SetParameter("x", "120.5");
         object->SetParameter("y", "-44");
         object->SetParameter("collidable", "true");
+        object->SetParameter("layer", "2");
+        ArcNode* graphic = new ArcNode(object, "Graphic");
+        graphic->SetParameter("type", "Sprite");
+        graphic->SetParameter("file", "assets/graphics/sprites/world/Reef.png");
+        graphic->SetParameter("width", "64");
+        graphic->SetParameter("height", "48");
+        object->AddChild(graphic);
+        for (const char* kind : {"Circle", "AABB", "Polygon"})
+        {
+            ArcNode* mask = new ArcNode(object, "CollisionMask");
+            mask->SetParameter("type", kind);
+            mask->SetParameter("radius", "20");
+            mask->SetParameter("width", "30");
+            mask->SetParameter("height", "10");
+            object->AddChild(mask);
+        }
         level->AddChild(object);
     }
     root.AddChild(level);
     std::string plain;
     root.Serialize(plain);
     root.DeleteChildren();
+    return plain;
+}
+
+// A combat file: its rewards and two enemies.
+std::string Combat()
+{
+    std::string plain = kOpen + "Data" + Param("foodReward", "20") + Param("hpReward", "10") +
+                        Param("xpReward", "35") + kHeaderEnd + kClose;
+    for (const char* name : {"Pirate", "Captain"})
+    {
+        plain += kOpen + name + Param("attackPower", "12") + Param("defencePower", "4") +
+                 Param("health", "60") + Param("isBoss", "false") + Param("skill", "Stab") +
+                 Param("speed", "7") + Param("sprite", "assets/graphics/Pirate.png") + kHeaderEnd +
+                 kClose;
+    }
     return plain;
 }
 
@@ -59,6 +91,7 @@ int main(int argc, char** argv)
     }
     const std::vector<std::string> seeds = {
         Level(),
+        Combat(),
         kOpen + "A" + kHeaderEnd + kClose,
         kOpen + "A" + Param("k", "1") + Param("k", "2") + kHeaderEnd + kOpen + "B" + kHeaderEnd +
             kClose + kClose,
