@@ -38,8 +38,9 @@ constexpr NEVec2 kHealthIconHome = {64.0f, 96.0f};
 constexpr float kHeaderHomeY = 144.0f;
 constexpr float kFirstMemberHomeY = 160.0f;
 constexpr float kMemberSpacing = 16.0f;
-constexpr NEVec2 kPromptHome = {483.01886f, 533.3333f};
-constexpr NEVec2 kStarvingHome = {483.01886f, 565.3333f};
+// The prompt and the starvation warning stand centred across the view, their tops here.
+constexpr float kPromptTop = 533.3333f;
+constexpr float kStarvingTop = 565.3333f;
 
 // Pixels per second the tab and the panel slide.
 constexpr double kSlideSpeed = 1000.0;
@@ -101,12 +102,12 @@ void PartyHud::Initialize(const std::string& promptText)
     }
     statsTab.width = kStatsTabWidth;
     statsTab.height = kStatsTabHeight;
+    starvingWarning.text = kStarvingText;
+    prompt.text = promptText;
     PlaceAtHome();
     hungerBar.fillImage.tint = kHungerFill;
     shipHealthBar.fillImage.tint = kHealthFill;
     starvingWarning.color = {1.0f, 0.0f, 0.0f, 0.0f};
-    starvingWarning.text = kStarvingText;
-    prompt.text = promptText;
     prompt.color.a = 0.0f;
     statsHeader.text = kStatsHeaderText;
 }
@@ -124,8 +125,10 @@ void PartyHud::PlaceAtHome()
         memberLines[i].offset = {homes.panelX,
                                  kFirstMemberHomeY + kMemberSpacing * static_cast<float>(i)};
     }
-    prompt.offset = kPromptHome;
-    starvingWarning.offset = kStarvingHome;
+    prompt.offset.y = kPromptTop;
+    prompt.CentreOnX(kViewCentreX);
+    starvingWarning.offset.y = kStarvingTop;
+    starvingWarning.CentreOnX(kViewCentreX);
     statsHidden = true;
 }
 

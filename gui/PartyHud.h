@@ -57,7 +57,7 @@ public:
     // scene's call to action, hidden until its player shows it.
     void Initialize(const std::string& promptText);
     // Called by the scene's HUD layout while its camera is at (0, 0): every part to its
-    // home, the panel hidden.
+    // home (the prompt and the warning centred across the view), the panel hidden.
     void PlaceAtHome();
     // Called by the scene's Update every frame: party lines, captions, bar fills, the
     // starvation display, the panel slide and Tab.

@@ -129,7 +129,15 @@ TEST_F(PartyHudTest, PartsRestAtTheirHomesAndMoveWithTheCamera)
             EXPECT_FLOAT_EQ(hud.memberLines[i].offset.x, c.homes.panelX + back.x);
             EXPECT_FLOAT_EQ(hud.memberLines[i].offset.y, 160.0f + 16.0f * i + back.y);
         }
-        EXPECT_FLOAT_EQ(hud.prompt.offset.x, 483.01886f + back.x);
+        // The prompt and the warning are centred across the view by their ink.
+        for (const Text* call : {&hud.prompt, &hud.starvingWarning})
+        {
+            const NEGfxTextExtent ink = call->Measure();
+            ASSERT_GT(ink.inkRight - ink.inkLeft, 100.0f) << call->text;
+            EXPECT_NEAR(call->offset.x + (ink.inkLeft + ink.inkRight) / 2, 640.0f + back.x, 0.01)
+                << call->text;
+        }
+        EXPECT_FLOAT_EQ(hud.prompt.offset.y, 533.3333f + back.y);
         EXPECT_FLOAT_EQ(hud.starvingWarning.offset.y, 565.3333f + back.y);
         EXPECT_EQ(hud.prompt.text, "Press F to test");
         EXPECT_FLOAT_EQ(hud.prompt.color.a, 0.0f);
