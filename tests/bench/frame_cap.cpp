@@ -1,9 +1,11 @@
 // The frame cap on the main menu's frame, two ways side by side in one run: a pure busy-wait on
 // the counter to the frame's deadline, and the engine's cap, which sleeps until shortly before
 // it and spins the rest. For each it prints how much of one core the frame loop's thread uses
-// and how evenly the frames come (the spread of the intervals between them). The rounds of the
-// two take turns, so that both see the same load on a shared machine. Run from the build
-// folder (where assets/ lives) under tools/headless.sh.
+// and how evenly the frames come (the spread, the standard deviation of the intervals between
+// them). The rounds of the two take turns, so that both see the same load on a shared machine.
+// The same comparison on frames without work shows the caps' own cost, which a software
+// renderer slower than the cap would hide. Run from the build folder (where assets/ lives)
+// under tools/headless.sh.
 
 #include "core/GameApp.h"
 #include "engine/NEFrameRate.h"
@@ -68,32 +70,35 @@ struct Figures
     }
 };
 
-// The old cap: the controller is left uncapped and the loop spins to the deadline itself.
-void BusyWaitFrame(GameApp& app)
-{
-    const double start = NEGetTime(nullptr);
-    app.GameFrame();
-    while (NEGetTime(nullptr) - start < 1.0 / kFrameRate)
-    {
-    }
-}
-
-void SleepingCapFrame(GameApp& app)
+// What a frame does besides waiting: the main menu's whole frame through the game, or only
+// the frame-rate controller's start and end steps (the cap's own cost, whatever the renderer).
+void MenuFrame(GameApp& app)
 {
     app.GameFrame();
 }
 
-// Runs one round of frames with the given cap and adds its figures.
-void Round(GameApp& app, unsigned controllerCap, void (*frame)(GameApp&), Figures& figures)
+void EmptyFrame(GameApp&)
 {
-    NEFrameRateControllerInit(controllerCap);
-    frame(app);
+    NEFrameRateControllerStart();
+    NEFrameRateControllerEnd();
+}
+
+// Runs one round of frames and adds its figures. With busyWait the controller is left
+// uncapped and the loop spins on the counter to each frame's deadline, as the old cap did;
+// otherwise the controller's own cap waits.
+void Round(GameApp& app, void (*work)(GameApp&), bool busyWait, Figures& figures)
+{
+    NEFrameRateControllerInit(busyWait ? 0 : kFrameRate);
+    work(app);
     const double wallStart = NEGetTime(nullptr);
     const double busyStart = ThreadSeconds();
     double previous = wallStart;
     for (int i = 0; i < kFramesPerRound; ++i)
     {
-        frame(app);
+        work(app);
+        while (busyWait && NEGetTime(nullptr) - previous < 1.0 / kFrameRate)
+        {
+        }
         const double now = NEGetTime(nullptr);
         figures.intervals.push_back(now - previous);
         previous = now;
@@ -104,9 +109,31 @@ void Round(GameApp& app, unsigned controllerCap, void (*frame)(GameApp&), Figure
 
 void Print(const char* name, const Figures& figures)
 {
-    std::printf("%-13s %6.1f %%   %7.3f   %7.3f   %7.3f   %7.3f\n", name,
+    std::printf("%-22s %6.1f %%   %7.3f   %7.3f   %7.3f   %7.3f\n", name,
                 100.0 * figures.CoreShare(), 1000.0 * figures.Mean(), 1000.0 * figures.Spread(),
                 1000.0 * figures.Percentile(0.01), 1000.0 * figures.Percentile(0.99));
+}
+
+// Both caps on one kind of frame, their rounds taking turns; prints the figures and whether
+// the sleeping cap meets its goal.
+void Compare(GameApp& app, const char* frameName, void (*work)(GameApp&))
+{
+    Figures busyWait;
+    Figures sleeping;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        Round(app, work, true, busyWait);
+        Round(app, work, false, sleeping);
+    }
+    std::printf("\n%s at %u frames per second, %d rounds of %d frames each, taking turns\n",
+                frameName, kFrameRate, kRounds, kFramesPerRound);
+    std::printf("cap                    core use   mean ms  spread ms    1%% ms    99%% ms\n");
+    Print("busy-wait", busyWait);
+    Print("sleeping cap", sleeping);
+    const bool met =
+        sleeping.CoreShare() <= kCoreShareGoal && sleeping.Spread() <= busyWait.Spread();
+    std::printf("goal (at most %.0f %% of a core, spread no worse than the busy-wait's): %s\n",
+                100.0 * kCoreShareGoal, met ? "met" : "NOT met");
 }
 } // namespace
 
@@ -127,23 +154,8 @@ int main()
     {
         app.GameFrame();
     }
-    Figures busyWait;
-    Figures sleeping;
-    for (int round = 0; round < kRounds; ++round)
-    {
-        Round(app, 0, BusyWaitFrame, busyWait);
-        Round(app, kFrameRate, SleepingCapFrame, sleeping);
-    }
+    Compare(app, "Main menu frame", MenuFrame);
+    Compare(app, "Frame without work", EmptyFrame);
     app.GameExit();
-
-    std::printf("\nMain menu at %u frames per second, %d rounds of %d frames each, taking turns\n",
-                kFrameRate, kRounds, kFramesPerRound);
-    std::printf("cap           core use   mean ms   spread ms   1%% ms   99%% ms\n");
-    Print("busy-wait", busyWait);
-    Print("sleeping cap", sleeping);
-    const bool met =
-        sleeping.CoreShare() <= kCoreShareGoal && sleeping.Spread() <= busyWait.Spread();
-    std::printf("goal (at most %.0f %% of a core, spread no worse than the busy-wait's): %s\n",
-                100.0 * kCoreShareGoal, met ? "met" : "NOT met");
     return 0;
 }

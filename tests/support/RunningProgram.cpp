@@ -15,12 +15,19 @@ using namespace std::chrono_literals;
 
 constexpr auto kPollInterval = 50ms;
 
-// Starts program with the test's environment: its pid, or -1 when it could not be started.
-pid_t Spawn(const std::string& program, const posix_spawn_file_actions_t* actions)
+// Starts program with the arguments and the test's environment: its pid, or -1 when it could
+// not be started.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments,
+            const posix_spawn_file_actions_t* actions)
 {
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+    {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), actions, nullptr, argv, environ) != 0)
+    if (posix_spawnp(&pid, program.c_str(), actions, nullptr, argv.data(), environ) != 0)
     {
         return -1;
     }
@@ -28,10 +35,10 @@ pid_t Spawn(const std::string& program, const posix_spawn_file_actions_t* action
 }
 } // namespace
 
-RunningProgram::RunningProgram(const std::string& program) : pid(Spawn(program, nullptr)) {}
+RunningProgram::RunningProgram(const std::string& program) : pid(Spawn(program, {}, nullptr)) {}
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& folder,
-                               const std::string& output)
+                               const std::string& output, const std::vector<std::string>& arguments)
 {
     // The output file is opened before the move into folder, so a relative path is the test's.
     posix_spawn_file_actions_t actions;
@@ -40,7 +47,7 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& fo
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid = Spawn(program, &actions);
+    pid = Spawn(program, arguments, &actions);
     posix_spawn_file_actions_destroy(&actions);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // A program started as a child process of the test, killed if the test leaves it running.
 class RunningProgram
@@ -10,9 +11,10 @@ class RunningProgram
 public:
     // Starts the program in the test's working folder, its output going where the test's goes.
     explicit RunningProgram(const std::string& program);
-    // Starts the program in folder, its standard output and error going to the file output.
-    RunningProgram(const std::string& program, const std::string& folder,
-                   const std::string& output);
+    // Starts the program (looked up on $PATH unless it is a path) with the arguments in
+    // folder, its standard output and error going to the file output.
+    RunningProgram(const std::string& program, const std::string& folder, const std::string& output,
+                   const std::vector<std::string>& arguments = {});
     // Kills the program if it still runs and waits for it.
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
