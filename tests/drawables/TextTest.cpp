@@ -110,3 +110,77 @@ TEST_F(TextTest, CopiesKeepTheFontUntilTheLastOneLetsGo)
     EXPECT_STREQ(NEGfxFontFamily(font), "") << "released with the last copy";
 }
 } // namespace
+
+TEST_F(TextTest, CentringPutsTheInkInTheMiddleOfThePoint)
+{
+    // Lines of every shape: descenders, a lone narrow letter, leading and trailing spaces
+    // (which move the pen but carry no ink), sizes from the HUD's to the quit question's.
+    struct Case
+    {
+        int size;
+        const char* line;
+        float x, y;
+    };
+    const Case cases[] = {
+        {48, "Are you sure?", 640.0f, 360.0f},
+        {24, "Press F to explore this island", 640.0f, 540.0f},
+        {14, "jig", 200.0f, 100.0f},
+        {32, "  l  ", 900.0f, 600.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        Text text;
+        text.SetFont(c.size, true, false, kInterfaceFont);
+        text.text = c.line;
+        text.offset.y = 17.0f;
+        text.CentreOnX(c.x);
+        EXPECT_FLOAT_EQ(text.offset.y, 17.0f) << "centring across keeps the height";
+        text.CentreOn(c.x, c.y);
+        BeginFrame();
+        text.Draw();
+        const LitArea area = EndFrame();
+        ASSERT_FALSE(area.Empty());
+        EXPECT_NEAR((area.left + area.right + 1) / 2.0, c.x, 1.5);
+        EXPECT_NEAR((area.top + area.bottom + 1) / 2.0, c.y, 1.5);
+    }
+}
+
+TEST_F(TextTest, WidthIsTheAdvanceOfTheLine)
+{
+    Text text;
+    text.SetFont(32, true, false, kInterfaceFont);
+    EXPECT_EQ(text.Width(), 0.0f);
+    text.text = "Options";
+    const float word = text.Width();
+    EXPECT_GT(word, 80.0f);
+    text.text = "Options Options";
+    Text space;
+    space.SetFont(32, true, false, kInterfaceFont);
+    space.text = " ";
+    EXPECT_NEAR(text.Width(), 2 * word + space.Width(), 0.01);
+}
+
+TEST_F(TextTest, AStandInFaceIsNotedInTheLogOnce)
+{
+    auto countNotes = [&](const std::string& needle)
+    {
+        int count = 0;
+        for (size_t at = app->logBuffer.find(needle); at != std::string::npos;
+             at = app->logBuffer.find(needle, at + 1))
+        {
+            ++count;
+        }
+        return count;
+    };
+    Text first;
+    Text second;
+    first.SetFont(20, false, false, "No Such Face Anywhere");
+    second.SetFont(30, true, false, "No Such Face Anywhere");
+    EXPECT_EQ(countNotes("WARNING: Font \"No Such Face Anywhere\" is not installed"), 1)
+        << app->logBuffer;
+    // The game's own faces have their look-alikes installed: nothing to note.
+    Text interfaceText;
+    interfaceText.SetFont(20, false, false, kInterfaceFont);
+    EXPECT_EQ(countNotes(kInterfaceFont), 0) << app->logBuffer;
+}
