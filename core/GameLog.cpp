@@ -12,6 +12,14 @@ void GameLog(std::string message)
     }
 }
 
+void GameLogWarning(std::string message)
+{
+    if (gGameApp != nullptr)
+    {
+        gGameApp->LogWarning(std::move(message));
+    }
+}
+
 void GameLogError(std::string message)
 {
     if (gGameApp != nullptr)

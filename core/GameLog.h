@@ -8,6 +8,8 @@
 
 // Buffers an informational line (dropped while the application's logging is off).
 void GameLog(std::string message);
+// Buffers "WARNING: " + message (see GameApp::LogWarning).
+void GameLogWarning(std::string message);
 // Buffers "ERROR: " + message.
 void GameLogError(std::string message);
 // Appends the buffered lines to "log.txt" and empties the buffer.

@@ -1,4 +1,6 @@
 // The buffered log: what reaches the buffer, the console and "log.txt", and when.
+#include "core/GameClock.h"
+#include "core/GameLog.h"
 #include "tests/support/GameAppTest.h"
 
 #include <filesystem>
@@ -116,3 +118,30 @@ TEST_F(LogTest, LogFileStaysInTheWorkingDirectory)
 }
 
 } // namespace
+
+// The narrow log and clock headers reach the application's log and frame time, and do
+// nothing (time 0) before the application exists.
+TEST_F(LogTest, NarrowLogAndClockUseTheApplicationWhileThereIsOne)
+{
+    app->frameTime = 0.25;
+    app->timeScale = 2.0;
+    EXPECT_FLOAT_EQ(GameFrameTime(), 0.5f);
+    app->logEnabled = true;
+    testing::internal::CaptureStdout();
+    GameLog("a");
+    GameLogWarning("b");
+    GameLogError("c");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(app->logBuffer, "a\nWARNING: b\nERROR: c\n");
+    GameFlushLog();
+    EXPECT_EQ(LogFile(), "a\nWARNING: b\nERROR: c\n");
+
+    gGameApp = nullptr;
+    EXPECT_EQ(GameFrameTime(), 0.0f);
+    GameLog("x");
+    GameLogWarning("y");
+    GameLogError("z");
+    GameFlushLog();
+    EXPECT_EQ(app->logBuffer, "");
+    EXPECT_EQ(LogFile(), "a\nWARNING: b\nERROR: c\n");
+}
