@@ -1,5 +1,6 @@
 // Captions and the quit question stand centred on what they belong to, read back from the
-// pixels of the main menu's own drawing, in fullscreen and in a window.
+// pixels of the main menu's and the victory screen's own drawing, in fullscreen and in a
+// window.
 
 #include "core/GameConstants.h"
 #include "gui/WidgetRunTest.h"
@@ -114,18 +115,18 @@ protected:
         (menu->*show)(nullptr);
         MoveCursorTo(1270.0f, 5.0f);
         Frames(2);
-        return DrawFrame();
+        return DrawFrame(*menu);
     }
 
-    // One frame of the menu's drawing as it stands, read back.
-    Frame DrawFrame()
+    // One frame of a scene's drawing as it stands, read back.
+    static Frame DrawFrame(Scene& scene)
     {
         Frame frame;
         frame.width = static_cast<int>(kViewWidth * gNEScreenScaleX);
         frame.height = static_cast<int>(kViewHeight * gNEScreenScaleY);
         frame.rgba.resize(static_cast<size_t>(frame.width) * frame.height * 4);
         NESysFrameStart();
-        menu->Draw();
+        scene.Draw();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
         NESysFrameEnd();
@@ -142,6 +143,18 @@ protected:
                        static_cast<int>((button.position.x + button.width) * sx),
                        static_cast<int>((button.position.y + button.height) * sy), frame.width,
                        frame.height);
+    }
+
+    // Checks that the caption's ink on a button is centred on it, across and up.
+    static void ExpectCaptionCentred(const Frame& frame, const Button& button)
+    {
+        SCOPED_TRACE("\"" + button.label.text + "\"");
+        const InkBox ink = CaptionInk(frame, button);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_NEAR(ink.CentreX(), (button.position.x + button.width / 2) * gNEScreenScaleX,
+                    kTolerance);
+        EXPECT_NEAR(ink.CentreY(), (button.position.y + button.height / 2) * gNEScreenScaleY,
+                    kTolerance);
     }
 
     MainMenu* menu = nullptr;
@@ -177,18 +190,11 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWi
             for (const Page& page : pages)
             {
                 const Frame frame = DrawPage(page.show);
+                SCOPED_TRACE(std::string(fullscreen ? "fullscreen, " : "windowed, ") + page.name +
+                             " page");
                 for (const Button* button : page.buttons)
                 {
-                    SCOPED_TRACE(std::string(fullscreen ? "fullscreen, " : "windowed, ") +
-                                 page.name + " page, \"" + button->label.text + "\"");
-                    const InkBox ink = CaptionInk(frame, *button);
-                    ASSERT_FALSE(ink.Empty());
-                    EXPECT_NEAR(ink.CentreX(),
-                                (button->position.x + button->width / 2) * gNEScreenScaleX,
-                                kTolerance);
-                    EXPECT_NEAR(ink.CentreY(),
-                                (button->position.y + button->height / 2) * gNEScreenScaleY,
-                                kTolerance);
+                    ExpectCaptionCentred(frame, *button);
                 }
             }
         }
@@ -206,7 +212,7 @@ TEST_F(CaptionCentringTest, TheQuitQuestionStandsInTheMiddleOfTheView)
         const Frame with = DrawPage(&MainMenu::ShowQuitPage);
         const std::string question = menu->confirmText.text;
         menu->confirmText.text.clear();
-        const Frame without = DrawFrame();
+        const Frame without = DrawFrame(*menu);
         menu->confirmText.text = question;
         const float sx = gNEScreenScaleX;
         const float sy = gNEScreenScaleY;
@@ -217,6 +223,26 @@ TEST_F(CaptionCentringTest, TheQuitQuestionStandsInTheMiddleOfTheView)
         // Its top stays where the line was placed: "A" reaches up to the cap height.
         EXPECT_GT(ink.top, 360 * sy);
         EXPECT_LT(ink.top, (360 + 48 * 0.5) * sy);
+    }
+}
+
+TEST_F(CaptionCentringTest, TheVictoryScreensContinueIsCentred)
+{
+    CombatCompletionScene& victory = app->combatCompletionScene;
+    victory.foodReward = 20;
+    victory.hpReward = 15;
+    victory.xpReward = 50;
+    victory.Initialize();
+    app->requestedScene = &victory;
+    MoveCursorTo(1270.0f, 5.0f);
+    Frames(2);
+    ASSERT_EQ(app->currentScene, &victory);
+    for (bool fullscreen : {true, false})
+    {
+        SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed");
+        SetFullscreen(fullscreen);
+        Frames(1);
+        ExpectCaptionCentred(DrawFrame(victory), victory.continueButton);
     }
 }
 } // namespace
