@@ -1,8 +1,12 @@
 #include "tests/e2e/ScreenFlowTest.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <sys/wait.h>
 #include <vector>
 
@@ -68,19 +72,13 @@ InkBox FindInk(const Screenshot& shot, const ScreenRect& rect)
     return box;
 }
 
-// The first display number with neither a socket nor a lock file.
-int FreeDisplay()
+// True when no X server holds the display number: it has no lock file, or the lock of a server
+// that is gone (a new server takes over its lock and socket).
+bool DisplayFree(int display)
 {
-    for (int display = kFirstDisplay; display <= kLastDisplay; ++display)
-    {
-        const std::string number = std::to_string(display);
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
-            !std::filesystem::exists("/tmp/.X" + number + "-lock"))
-        {
-            return display;
-        }
-    }
-    return -1;
+    std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
+    pid_t holder = 0;
+    return !lock || !(lock >> holder) || (kill(holder, 0) != 0 && errno == ESRCH);
 }
 
 class ScreenScaleTest : public ScreenFlowTest
@@ -90,19 +88,37 @@ protected:
     // the order of the buttons; empty when the screen or the game did not come up.
     std::vector<InkBox> MainPageCaptions(const Screen& screen)
     {
-        const int display = FreeDisplay();
-        EXPECT_GE(display, 0) << "no free display number";
-        const std::string name = ":" + std::to_string(display);
-        const std::string size =
+        const std::string depth =
             std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
-        RunningProgram server("Xvfb", folder.Path(), folder.File("xvfb.txt"),
-                              {name, "-screen", "0", size, "-nolisten", "tcp"});
-        if (!server.Started() || !WaitForSocket(display))
+        for (int display = kFirstDisplay; display <= kLastDisplay; ++display)
         {
-            ADD_FAILURE() << "no X server at " << name;
-            return {};
+            if (!DisplayFree(display))
+            {
+                continue;
+            }
+            const std::string name = ":" + std::to_string(display);
+            RunningProgram server("Xvfb", folder.Path(), folder.File("xvfb.txt"),
+                                  {name, "-screen", "0", depth, "-nolisten", "tcp"});
+            // Another test may have taken the number meanwhile: then this server gives up.
+            std::unique_ptr<XDesktop> connection = Connect(name, server, screen);
+            if (connection == nullptr)
+            {
+                continue;
+            }
+            const std::vector<InkBox> captions = CaptionsOnScreen(*connection, name, screen);
+            connection.reset();
+            server.Stop(kScreenPatience);
+            return captions;
         }
-        XDesktop screenDesktop(name);
+        ADD_FAILURE() << "no X server of " << depth << " could be started";
+        return {};
+    }
+
+    // The caption boxes of the main page's buttons with the game running on a screen.
+    std::vector<InkBox> CaptionsOnScreen(const XDesktop& screenDesktop, const std::string& name,
+                                         const Screen& screen)
+    {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         // The pointer starts in the middle of a new screen, over a caption: into the corner.
         screenDesktop.MovePointer(0, 0);
         const std::string previousDisplay = std::getenv("DISPLAY");
@@ -124,16 +140,26 @@ protected:
         return captions;
     }
 
-    // Waits until the server of the display listens.
-    static bool WaitForSocket(int display)
+    // A connection to the display once the test's own server there takes one; null when the
+    // server ends first (the number was taken) or the screen is not the size asked for.
+    static std::unique_ptr<XDesktop> Connect(const std::string& name, const RunningProgram& server,
+                                             const Screen& screen)
     {
         const auto deadline = Clock::now() + kStartPatience;
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-        while (!std::filesystem::exists(socket) && Clock::now() < deadline)
+        auto connection = std::make_unique<XDesktop>(name);
+        while (!connection->IsOpen() && server.Running() && Clock::now() < deadline)
         {
             std::this_thread::sleep_for(kPollInterval);
+            connection = std::make_unique<XDesktop>(name);
         }
-        return std::filesystem::exists(socket);
+        if (!connection->IsOpen() || !server.Running())
+        {
+            return nullptr;
+        }
+        int width = 0;
+        int height = 0;
+        connection->GetScreenSize(&width, &height);
+        return width == screen.width && height == screen.height ? std::move(connection) : nullptr;
     }
 
     // A main-page button's face on a screen of the size.

@@ -62,7 +62,21 @@ RunningProgram::~RunningProgram()
 
 bool RunningProgram::Running() const
 {
-    return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0;
+    // Looks without reaping, so that the end status stays for WaitForExit and the pid is not
+    // handed to another process while this one still holds it.
+    siginfo_t info = {};
+    return pid > 0 &&
+           waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
+}
+
+void RunningProgram::Stop(std::chrono::milliseconds patience)
+{
+    if (pid > 0)
+    {
+        kill(pid, SIGTERM);
+        WaitForExit(patience);
+    }
 }
 
 int RunningProgram::WaitForExit(std::chrono::milliseconds patience)

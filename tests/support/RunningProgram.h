@@ -26,6 +26,9 @@ public:
     bool Running() const;
     // Waits for the program to end: its wait status, or -1 when it did not end within patience.
     int WaitForExit(std::chrono::milliseconds patience);
+    // Asks the program to end (SIGTERM), so that it can clean up after itself, and waits for it;
+    // kills it when it has not ended within patience.
+    void Stop(std::chrono::milliseconds patience);
 
 private:
     pid_t pid = -1;
