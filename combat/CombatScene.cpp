@@ -33,9 +33,9 @@ constexpr const char* kEffectParticlePaths[CombatScene::kEffectEmitterCount] = {
     "assets/graphics/sprites/particles/Particle_Combat_Sfx4.png",
     "assets/graphics/sprites/particles/Particle_Combat_Sfx5.png",
     "assets/graphics/sprites/particles/Particle_Combat_Sfx6.png"};
-constexpr const char* kAttackSoundPaths[] = {"assets/audio/sfx/SFX_Attack_1.ogg",
-                                             "assets/audio/sfx/SFX_Attack_2.ogg",
-                                             "assets/audio/sfx/SFX_Attack_3.ogg"};
+constexpr const char* kAttackSoundPaths[CombatScene::kAttackSoundCount] = {
+    "assets/audio/sfx/SFX_Attack_1.ogg", "assets/audio/sfx/SFX_Attack_2.ogg",
+    "assets/audio/sfx/SFX_Attack_3.ogg"};
 constexpr const char* kFleeSoundPath = "assets/audio/sfx/SFX_Flee.ogg";
 constexpr const char* kMusicPath = "assets/audio/music/Music_Battle.ogg";
 constexpr const char* kMusicName = "Battle";
@@ -241,7 +241,7 @@ void CombatScene::StartCombat(const std::string& path)
     AddButtons();
     messageText.text.clear();
     messageText.color.a = 0.0f;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kAttackSoundCount; ++i)
     {
         attackSounds[i].Load(kAttackSoundPaths[i]);
     }
@@ -841,7 +841,8 @@ void CombatScene::Attack(Character& attacker, Character& target)
                                                  kAttackBurst);
     if (!gGameApp->muted)
     {
-        const int pick = std::min(2, static_cast<int>(RandomUnit() * 3.0));
+        const int last = kAttackSoundCount - 1;
+        const int pick = std::min(last, static_cast<int>(RandomUnit() * kAttackSoundCount));
         attackSounds[pick].Play(0);
     }
 }
@@ -989,33 +990,29 @@ void CombatScene::Draw()
     cursorSprite.Draw();
 }
 
-void CombatScene::DrawRows(std::vector<Character*> side, std::vector<Text>& rows)
+std::string CombatScene::RowText(const Character& combatant)
+{
+    const auto field = [](int value) { return kFieldGap + std::to_string(value); };
+    if (combatant.IsAI())
+    {
+        return combatant.name + field(combatant.hp) + field(combatant.attackPower) +
+               field(combatant.defencePower) + field(combatant.speed);
+    }
+    return combatant.name + field(combatant.level) + field(combatant.hp) + "/" +
+           std::to_string(combatant.maxHp) + field(combatant.attackPower) +
+           field(combatant.defencePower) + field(combatant.speed) + field(combatant.xp) + "/" +
+           std::to_string(combatant.xpToNextLevel);
+}
+
+void CombatScene::DrawRows(const std::vector<Character*>& side, std::vector<Text>& rows)
 {
     const float step = gGameApp->ScaledFrameTime();
     for (size_t i = 0; i < side.size() && i < rows.size(); ++i)
     {
         Character& combatant = *side[i];
         Text& row = rows[i];
-        std::string line = combatant.name + kFieldGap;
-        if (!combatant.IsAI())
-        {
-            line += std::to_string(combatant.level) + kFieldGap;
-        }
-        line += std::to_string(combatant.hp);
-        if (!combatant.IsAI())
-        {
-            line += "/" + std::to_string(combatant.maxHp);
-        }
-        line += kFieldGap + std::to_string(combatant.attackPower) + kFieldGap +
-                std::to_string(combatant.defencePower) + kFieldGap +
-                std::to_string(combatant.speed);
-        if (!combatant.IsAI())
-        {
-            line += kFieldGap + std::to_string(combatant.xp) + "/" +
-                    std::to_string(combatant.xpToNextLevel);
-        }
-        row.text = line;
-
+        row.text = RowText(combatant);
+        // Hit flashes fade back to the full colours in a second.
         Color& tint = combatant.sprite.tint;
         tint.r = Recover(tint.r, step);
         tint.g = Recover(tint.g, step);

@@ -29,6 +29,8 @@ public:
     static constexpr int kEffectEmitterCount = 6;
     // Combatants on either side that have a place on the screen.
     static constexpr int kTargetButtonCount = 4;
+    // Blows sound one of these at random.
+    static constexpr int kAttackSoundCount = 3;
     // Seconds from one action to the next turn, and from the last action to the end.
     static constexpr float kTurnDelay = 1.25f;
     static constexpr float kEndDelay = 2.5f;
@@ -69,7 +71,7 @@ public:
     // Bursts at the acting combatant, and the skills' bursts at the target.
     ParticleEmitter casterEmitter;
     std::array<ParticleEmitter, kEffectEmitterCount> effectEmitters;
-    std::array<SoundRecord, 3> attackSounds;
+    std::array<SoundRecord, kAttackSoundCount> attackSounds;
     SoundRecord fleeSound;
     // The battle music, registered as "Battle".
     MusicRecord* battleMusic = nullptr;
@@ -177,7 +179,9 @@ private:
     // The caster's burst, aimed toward the other side.
     void BurstAtCaster(const Character& caster);
     // Rebuilds, recolours and draws the rows of one side.
-    void DrawRows(std::vector<Character*> side, std::vector<Text>& rows);
+    void DrawRows(const std::vector<Character*>& side, std::vector<Text>& rows);
+    // A combatant's stats line: name, (level,) HP, attack, defence, speed (and experience).
+    static std::string RowText(const Character& combatant);
     // The enemies as combatant pointers, in file order.
     std::vector<Character*> EnemyPointers();
     // The combatant target button k picks in the current mode, or null.
