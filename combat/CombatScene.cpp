@@ -227,6 +227,8 @@ void CombatScene::StartCombat(const std::string& path)
     }
     victory = fled = defeated = bossBattle = false;
     loadFailed = false;
+    // A file without rewards gives none, whatever the battle before it gave.
+    foodReward = hpReward = xpReward = 0;
     SetUpWidgets();
     damageText.color.a = 0.0f;
     if (!ReadCombatFile(path))

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -14,11 +15,15 @@ class VictoryScreenTest : public CombatRunTest
 protected:
     // Wins a battle with rewards 20, 50 and 15 against one weak enemy started from `from`:
     // Maren's blow ends it, and the victory screen follows 2.5 seconds later.
-    void WinFrom(Scene* from)
+    void WinFrom(Scene* from, bool withRewards = true)
     {
         SetPartySpeeds({100, 1, 1, 1});
-        Begin(WriteBattle("won.arc", {Data(20, 50, 15), Enemy("Crab", 1, 0, 0, -100, "Heal")}),
-              from);
+        std::vector<arcfixture::Element> elements = {Enemy("Crab", 1, 0, 0, -100, "Heal")};
+        if (withRewards)
+        {
+            elements.insert(elements.begin(), Data(20, 50, 15));
+        }
+        Begin(WriteBattle("won.arc", elements), from);
         ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
         Click(battle->attackButton);
         Click(battle->targetButtons[0]);
@@ -70,6 +75,18 @@ TEST_F(VictoryScreenTest, RewardsAreAppliedAndReportedWithTheLevelUps)
     }
     EXPECT_EQ(Rewards().levelGains[0], CombatCompletionScene::kNoLevelGain);
     EXPECT_EQ(Rewards().levelGains[2], 1);
+}
+
+TEST_F(VictoryScreenTest, ABattleWithoutRewardsGivesNoneAfterOneWithRewards)
+{
+    WinFrom(&scene);
+    app->requestedScene = &scene;
+    Frames(1);
+    const int xp = gGameState.party[0].xp;
+    WinFrom(&scene, false);
+    EXPECT_EQ(gGameState.party[0].xp, xp);
+    EXPECT_EQ(Rewards().lines[0].text, "Your hunger has replenished by 0 pts!");
+    EXPECT_EQ(Rewards().lines[2].text, "Your party has earned 0 XP!");
 }
 
 TEST_F(VictoryScreenTest, ContinueReturnsWhereTheBattleBegan)
