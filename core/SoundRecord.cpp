@@ -1,7 +1,7 @@
 #include "core/SoundRecord.h"
 
 #include "core/Audio.h"
-#include "core/GameApp.h"
+#include "core/GameLog.h"
 
 #include <SDL.h>
 
@@ -47,10 +47,7 @@ bool SoundRecord::Load(const std::string& path)
             const std::string line = "Error loading sound " + path + ": " + Mix_GetError();
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
-            if (gGameApp != nullptr)
-            {
-                gGameApp->LogWarning(line);
-            }
+            GameLogWarning(line);
             gAudio.failedSounds.insert(path);
             return false;
         }
