@@ -1,12 +1,22 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "core/SoundRecord.h"
+#include "engine/NEVec2.h"
+#include "gui/PartyHud.h"
 
 #include <string>
+#include <vector>
 
-// The on-foot scene of one island, held by value by its overworld Island.
-// Placeholder while the island is being built: levelName, loaded, Load and Initialize
-// are final.
+class Entity;
+class IslandEnemy;
+class IslandPlayer;
+struct MusicRecord;
+
+// The on-foot scene of one island, held by value by its overworld Island. It builds the
+// island from its level file on the first landing, keeps the camera on the walking captain
+// at half zoom, shows the party HUD, runs the hunger clock (standing still while a rune
+// opens its door), steps the minions and opens the pause menu on Escape.
 class IslandScene : public Scene
 {
 public:
@@ -14,4 +24,51 @@ public:
     std::string levelName;
     // Load has run: an island is built only once.
     bool loaded = false;
+    // The walking captain (owned).
+    IslandPlayer* player = nullptr;
+    // Everything of the level but the player and the minions, in file order (owned).
+    std::vector<Entity*> islandEntities;
+    // The minions, in file order (owned).
+    std::vector<IslandEnemy*> islandEnemies;
+    // Bars, icons, party panel, the return prompt and the starving warning.
+    PartyHud hud;
+    // The camera kept across Exit and Enter.
+    float savedCameraX = 0.0f;
+    float savedCameraY = 0.0f;
+    SoundRecord ambienceLoop;
+    MusicRecord* islandMusic = nullptr;
+
+    // An island with nothing loaded.
+    IslandScene();
+    // Unloads what the island still holds.
+    ~IslandScene() override;
+
+    // The camera that shows the captain standing at point in the middle of the view.
+    static NEVec2 CameraOn(const NEVec2& point);
+
+    // Called by the landing once: the HUD, the sounds and the level's entities; a second
+    // call does nothing.
+    void Load() override;
+    // Called by the landing after Load: HUD sizes and texts, the camera at the origin.
+    void Initialize() override;
+    // Called by the main loop when the island becomes current: HUD layout, ambience and
+    // music, half zoom.
+    void Enter() override;
+    // Called by the main loop when another scene becomes current: keeps the camera,
+    // pauses the ambience, silences the footsteps, full zoom again.
+    void Exit() override;
+    // Called by the main loop every frame: HUD, entities, camera and hunger clock (unless a
+    // rune sequence runs), the minions' behaviour, Escape.
+    void Update() override;
+    // Called by the main loop after UpdateMotion: the entities, then the HUD on top.
+    void Draw() override;
+    // Called by the scene and its entities to move the camera: the HUD moves along.
+    void SetCamera(float x, float y) override;
+    // Called when the island is destroyed: deletes every entity of the level. The island
+    // stays marked loaded.
+    void Unload() override;
+
+private:
+    // The HUD back to its resting place with the camera at the origin, the panel hidden.
+    void LayoutHud();
 };

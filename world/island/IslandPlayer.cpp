@@ -1,0 +1,318 @@
+#include "world/island/IslandPlayer.h"
+
+#include "core/GameApp.h"
+#include "core/GlobalData.h"
+#include "core/Scene.h"
+#include "engine/NEInput.h"
+#include "engine/NEKeys.h"
+#include "entity/CollisionMask.h"
+#include "gui/TextFeedBack.h"
+#include "world/island/IslandObstacle.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr const char* kFootstepsSound = "assets/audio/sfx/SFX_Footsteps.ogg";
+constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Player.png";
+constexpr const char* kSparkleImage = "assets/graphics/sprites/particles/Particle_Combat_Sfx4.png";
+constexpr const char* kFootprintImage = "assets/graphics/sprites/entity/island_player_foot_left.png";
+// The sheet: an idle cell and seven walking cells in one row, drawn 150 x 150.
+constexpr float kSheetColumns = 8.0f;
+constexpr float kSheetRows = 1.0f;
+constexpr float kBodySize = 150.0f;
+constexpr int kAnimationFps = 10;
+constexpr int kLastWalkCell = 7;
+// Speed in pixels per second from which the player walks, leaves prints and sounds.
+constexpr float kWalkSpeed = 20.0f;
+// The footstep volume is this many times the speed (its low eight bits).
+constexpr float kFootstepVolumePerSpeed = 2.0f;
+constexpr int kVolumeMask = 0xFF;
+// Footprints: how long they stay, how often they come, how large they are.
+constexpr double kFootprintLifetime = 5.0;
+constexpr double kFootprintLifetimeRange = 0.25;
+constexpr float kFootprintRate = 3.5f;
+constexpr double kFootprintSize = 40.0;
+constexpr double kFootprintFadeOut = 2.0;
+constexpr unsigned kFootprintLayer = 13;
+// The pickup sparkle: a short burst of glints around the player.
+constexpr unsigned kSparkleLayer = 10;
+constexpr double kSparkleLifetime = 0.45;
+constexpr double kSparkleLifetimeRange = 0.25;
+constexpr int kSparkleCount = 50;
+constexpr int kSparkleRadius = 30;
+constexpr double kSparkleSize = 28.0;
+constexpr double kSparkleSizeRange = 16.0;
+constexpr double kSparkleSpeed = 60.0;
+constexpr double kSparkleSpeedRange = 80.0;
+constexpr double kSparkleFadeOut = 0.3;
+// Degrees per radian, negated: emitter angles turn counter-clockwise on screen.
+constexpr double kScreenDegreesPerRadian = -57.29578;
+// What a blocked step leaves of the velocity.
+constexpr float kBlockedVelocityFactor = 1e-5f;
+// Colours of the pickup messages.
+constexpr Color kHungerColour = {0.25f, 1.0f, 0.25f, 1.0f};
+constexpr Color kRepairColour = {0.25f, 0.25f, 1.0f, 1.0f};
+
+// The animation of the given sheet cells, all in row 0.
+Animation SheetAnimation(const char* name, int firstCell, int lastCell)
+{
+    Animation animation;
+    animation.name = name;
+    animation.framesPerSecond = kAnimationFps;
+    for (int cell = firstCell; cell <= lastCell; ++cell)
+    {
+        animation.frames.push_back({static_cast<float>(cell), 0.0f});
+    }
+    return animation;
+}
+
+// True when the record's sound still plays or stands paused on some channel.
+bool IsSounding(SoundRecord& sound)
+{
+    sound.PruneChannels();
+    return !sound.channels.empty();
+}
+} // namespace
+
+IslandPlayer::IslandPlayer()
+{
+    name = "Player";
+    AddTag("IslandPlayer");
+    collideWithTags.push_back("BoundingObstacle");
+}
+
+IslandPlayer::~IslandPlayer()
+{
+    delete bodySprite;
+}
+
+void IslandPlayer::Initialize()
+{
+    upAcceleration = GetGlobalDataFloat("Player_Velocity");
+    walkAcceleration = upAcceleration;
+    // Walkers do not turn, but the table must hold the rotation values.
+    GetGlobalDataFloat("Player_RotationSpeed");
+    GetGlobalDataFloat("Player_MinRotationSpeed");
+    friction = GetGlobalDataFloat("Player_Friction");
+
+    ParticleEmitter& prints = footprints.emitter;
+    prints.scaleXStartMin = prints.scaleXEndMin = kFootprintSize;
+    prints.scaleYStartMin = prints.scaleYEndMin = kFootprintSize;
+    prints.SetFades(0.0, 0.0, kFootprintFadeOut, 0.0);
+    footprints.anchor = this;
+    footprints.layer = kFootprintLayer;
+
+    ParticleEmitter& sparkle = pickupSparkle.emitter;
+    sparkle.scaleXStartMin = sparkle.scaleYStartMin = kSparkleSize;
+    sparkle.scaleXEndMin = sparkle.scaleYEndMin = 0.0;
+    sparkle.scaleRange = 0.0;
+    sparkle.scaleXRange = sparkle.scaleYRange = kSparkleSizeRange;
+    sparkle.SetEmission(0.0, 360.0, kSparkleSpeed, kSparkleSpeedRange, 0.0, 0.0);
+    sparkle.SetFades(0.0, 0.0, kSparkleFadeOut, 0.0);
+    sparkle.particleBlendMode = 2;
+    pickupSparkle.anchor = this;
+}
+
+void IslandPlayer::Load()
+{
+    footstepsLoop.Load(kFootstepsSound);
+    delete bodySprite;
+    bodySprite = new AnimatedSprite;
+    bodySprite->SetSpriteSheet(kSheetColumns, kSheetRows, kBodySheet);
+    bodySprite->width = kBodySize;
+    bodySprite->height = kBodySize;
+    bodySprite->AddAnimation(SheetAnimation("Idle", 0, 0));
+    bodySprite->AddAnimation(SheetAnimation("Walk", 1, kLastWalkCell));
+    pickupSparkle.emitter.SetTexture(kSparkleImage);
+    footprints.emitter.SetTexture(kFootprintImage);
+}
+
+void IslandPlayer::Enter()
+{
+    SetGraphics(bodySprite);
+    bodySprite->ignoreZoom = false;
+    scene->AddEntity(&pickupSparkle);
+    scene->AddEntity(&footprints);
+    pickupSparkle.SetLayer(kSparkleLayer);
+}
+
+void IslandPlayer::Exit()
+{
+    footstepsLoop.Stop();
+    for (ParticleEntity* particles : {&pickupSparkle, &footprints})
+    {
+        if (particles->scene != nullptr)
+        {
+            particles->scene->RemoveEntity(particles);
+        }
+    }
+}
+
+void IslandPlayer::Unload()
+{
+    if (graphics != bodySprite)
+    {
+        delete graphics;
+    }
+    graphics = nullptr;
+    delete bodySprite;
+    bodySprite = nullptr;
+    for (CollisionMask* mask : masks)
+    {
+        delete mask;
+    }
+    masks.clear();
+    footstepsLoop.Release();
+}
+
+void IslandPlayer::Update()
+{
+    const float dt = gGameApp->ScaledFrameTime();
+    const float speed = std::hypot(velocity.x, velocity.y);
+    velocity.x *= friction;
+    velocity.y *= friction;
+
+    if (!IsSounding(footstepsLoop))
+    {
+        footstepsLoop.Play(SoundRecord::kLoopForever);
+    }
+    bodySprite->PlayAnimation(speed >= kWalkSpeed ? "Walk" : "Idle");
+    const int volume = static_cast<int>(speed * kFootstepVolumePerSpeed) & kVolumeMask;
+    footstepsLoop.SetVolume(gGameApp->muted ? 0 : volume);
+
+    const bool walking = !cutsceneActive && ApplyMovementKeys(dt);
+    if (velocity.x != 0.0f || velocity.y != 0.0f)
+    {
+        bodySprite->angle = std::atan2(-velocity.y, velocity.x);
+    }
+    // No key (or a rune sequence): the player stands still at once.
+    if (!walking)
+    {
+        velocity = {0.0f, 0.0f};
+    }
+    CheckReturnPoint();
+    if (NEInputCheckCurr(kNEKeyLeftControl) && NEInputCheckTriggered(kNEKeyF5))
+    {
+        upAcceleration *= 2.0f;
+        walkAcceleration *= 2.0f;
+    }
+    UpdateFootprints(speed);
+}
+
+bool IslandPlayer::ApplyMovementKeys(float dt)
+{
+    struct Direction
+    {
+        unsigned key;
+        float x;
+        float y;
+    };
+    static const Direction directions[] = {
+        {kNEKeyW, 0.0f, -1.0f}, {kNEKeyS, 0.0f, 1.0f}, {kNEKeyA, -1.0f, 0.0f}, {kNEKeyD, 1.0f, 0.0f}};
+    bool held = false;
+    for (const Direction& direction : directions)
+    {
+        if (!NEInputCheckCurr(direction.key))
+        {
+            continue;
+        }
+        const float acceleration = direction.key == kNEKeyW ? upAcceleration : walkAcceleration;
+        velocity.x += dt * acceleration * direction.x;
+        velocity.y += dt * acceleration * direction.y;
+        held = true;
+    }
+    return held;
+}
+
+void IslandPlayer::CheckReturnPoint()
+{
+    Entity* hit = nullptr;
+    if (!CheckCollisionWithTag("OverworldReturn", nullptr, &hit))
+    {
+        if (returnPrompt != nullptr)
+        {
+            returnPrompt->color.a = 0.0f;
+        }
+        return;
+    }
+    if (returnPrompt != nullptr)
+    {
+        returnPrompt->color.a = 1.0f;
+    }
+    if (!NEInputCheckReleased(kNEKeyF))
+    {
+        return;
+    }
+    std::printf("Transition to Island\n");
+    std::fflush(stdout);
+    auto* point = dynamic_cast<IslandObstacle*>(hit);
+    if (point != nullptr && point->isReturnPoint)
+    {
+        gGameApp->requestedScene = overworldScene;
+    }
+}
+
+void IslandPlayer::UpdateFootprints(float speed)
+{
+    ParticleEmitter& prints = footprints.emitter;
+    prints.lifetimeMin = kFootprintLifetime;
+    prints.lifetimeRange = kFootprintLifetimeRange;
+    prints.SetRotation(std::atan2(velocity.y, velocity.x) * kScreenDegreesPerRadian, 0.0, 0.0, 0.0,
+                       0.0, 0.0);
+    prints.ignoreZoom = false;
+    prints.spawnRate = speed >= kWalkSpeed ? kFootprintRate : 0.0f;
+}
+
+void IslandPlayer::UpdateMotion()
+{
+    const float dt = gGameApp->ScaledFrameTime();
+    const NEVec2 step = {velocity.x * dt, velocity.y * dt};
+    position.x += step.x;
+    position.y += step.y;
+    if (!collidable)
+    {
+        return;
+    }
+    for (const std::string& tag : collideWithTags)
+    {
+        if (CheckCollisionWithTag(tag, &pushVector, nullptr))
+        {
+            position.x -= step.x;
+            position.y -= step.y;
+            velocity.x *= kBlockedVelocityFactor;
+            velocity.y *= kBlockedVelocityFactor;
+        }
+    }
+}
+
+void IslandPlayer::ShowFeedback(const std::string& text, const Color& colour)
+{
+    // The message deletes itself when it has faded.
+    new TextFeedBack(scene, text, &position, colour, false);
+}
+
+void IslandPlayer::ShowHungerGain(const IslandObstacle& obstacle)
+{
+    ShowFeedback("+" + std::to_string(-obstacle.damageOnHit) + " hunger!", kHungerColour);
+}
+
+void IslandPlayer::ShowShipRepair()
+{
+    ShowFeedback("+ 1 ship health!", kRepairColour);
+}
+
+void IslandPlayer::ShowLevelGain()
+{
+    ShowFeedback("+ 1 levels to all characters!", kRepairColour);
+}
+
+void IslandPlayer::PickupBurst()
+{
+    ParticleEmitter& sparkle = pickupSparkle.emitter;
+    sparkle.lifetimeMin = kSparkleLifetime;
+    sparkle.lifetimeRange = kSparkleLifetimeRange;
+    sparkle.EmitRadial(kSparkleCount, kSparkleRadius);
+    sparkle.ignoreZoom = false;
+}
