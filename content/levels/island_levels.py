@@ -155,16 +155,18 @@ class Plan:
                  .box(width, height).mesh(ISLAND + "Tile_Sand.png", width, height, 256))
 
     # The landing.
-    def landing(self, x, y, boat_dx, boat_dy, ship_x, ship_y, ship_angle=0.0):
-        """The return point where the captain lands and starts, the boat beside it and
-        the ship at anchor offshore."""
+    def landing(self, x, y, boat_dx, boat_dy, boat_angle=0.0):
+        """The return point where the captain lands and starts, with the boat beside it."""
         self.add(Element("OverworldReturn", x, y, FLOOR_LAYER, **obstacle_flags(passable=True))
                  .box(200, 200))
         self.add(Element("StaticShip", x + boat_dx, y + boat_dy, SOLID_LAYER, **obstacle_flags())
-                 .box(220, 100).sprite(ISLAND + "LandingBoat.png", 256, 128, ship_angle))
-        self.add(Element("StaticShip", ship_x, ship_y, SOLID_LAYER, **obstacle_flags())
-                 .box(480, 220).sprite(ISLAND + "StaticShip.png", 512, 256, ship_angle))
+                 .box(220, 100).sprite(ISLAND + "LandingBoat.png", 256, 128, boat_angle))
         self.add(Element("Player", x, y, ACTOR_LAYER).box(PLAYER_BOX, PLAYER_BOX))
+
+    def wreck(self, x, y, angle=0.0):
+        """An old wreck run aground, in the way."""
+        self.add(Element("StaticShip", x, y, SOLID_LAYER, **obstacle_flags())
+                 .box(440, 200).sprite(ISLAND + "StaticShip.png", 512, 256, angle))
 
     def sign(self, kind, image, x, y):
         self.add(Element(kind, x, y, FLOOR_LAYER, canPassThrough="True",
@@ -286,9 +288,10 @@ the walled grove in the north with the rune in the west.
     plan.patch("IslandDirt", 0, 200)
     plan.patch("IslandDirt", -420, 60, 0.8)
     plan.patch("IslandGrass", 380, -80, 0.9)
-    plan.beach(0, 760, 420, 260)
-    plan.landing(0, 600, -260, 40, 320, 1060)
-    plan.sign("TutorialText2", "Tutorial_Walk.png", 420, 420)
+    plan.beach(0, 560, 200, 340)
+    plan.landing(0, 620, -240, 40)
+    plan.wreck(-500, 500, 0.6)
+    plan.sign("TutorialText2", "Tutorial_Walk.png", 400, 440)
     plan.carrots(-200, 380)
     plan.carrots(220, 220)
     plan.trunk(560, -40)
@@ -307,14 +310,13 @@ the walled grove in the north with the rune in the west.
     plan.sign("TutorialText5", "Tutorial_Runes.png", -360, -110)
     plan.rune(-520, 160, 11)
     plan.rocks(-300, 300)
-    plan.boulder(-560, 420)
+    plan.boulder(-660, -60)
 
     # The east: a minion's beat and a stream to wade through.
     plan.minion("Minion1", 300, -150, 0, 260)
     plan.rapid(600, 260, 200, 420, push=(0.0, 3.0))
     plan.boulder(160, 40)
-    plan.tree(470, 560, palm=True)
-    plan.tree(-520, 620, palm=True)
+    plan.tree(220, 700, palm=True)
     return plan
 
 
@@ -326,8 +328,9 @@ keep watch, and the rune on the northern bank opens the store behind the eastern
     plan.patch("IslandSand", -600, 0, 1.0)
     plan.patch("IslandDirt", -260, 120, 0.8)
     plan.patch("IslandGrass", 200, -180, 0.9)
-    plan.beach(-820, 0, 300, 360)
-    plan.landing(-640, 0, -40, 200, -1100, 120, math.pi / 2)
+    plan.beach(-640, 0, 320, 200)
+    plan.landing(-640, 0, -40, 200, math.pi / 2)
+    plan.wreck(-300, 430, 0.15)
 
     # The river runs south through the middle, crossed by wading.
     plan.rapid(-60, -260, 180, 380, push=(0.0, 3.0))
@@ -352,9 +355,8 @@ keep watch, and the rune on the northern bank opens the store behind the eastern
 
     plan.minion("Minion2", -420, 180, 260, 0)
     plan.minion("Minion3", 200, -150, 0, 220, speed=80)
-    plan.carrots(-400, 380)
-    plan.tree(-560, -330, palm=True)
-    plan.tree(-560, 330, palm=True)
+    plan.carrots(-580, 280)
+    plan.tree(-600, -260, palm=True)
     return plan
 
 
@@ -366,8 +368,9 @@ courtyard opens the inner gate, and the prize waits in the vault at the top.
     plan.patch("IslandSand", 0, 560, 1.2)
     plan.patch("IslandDirt", 0, 120, 1.1)
     plan.patch("IslandDirt", 0, -420, 0.8)
-    plan.beach(0, 760, 420, 260)
-    plan.landing(0, 600, 260, 40, -320, 1060)
+    plan.beach(0, 560, 200, 340)
+    plan.landing(0, 620, 240, 40)
+    plan.wreck(600, 480, -0.6)
 
     # The outer wall: a hedge across the middle, its gate in the centre.
     plan.tree_row(-700, 0, -270, 0, 4)
@@ -392,8 +395,8 @@ courtyard opens the inner gate, and the prize waits in the vault at the top.
     plan.trunk(260, -560)
     plan.rocks(-560, -520)
     plan.rocks(560, -520)
-    plan.tree(-320, 480, palm=True)
-    plan.tree(340, 520, palm=True)
+    plan.tree(-320, 520, palm=True)
+    plan.tree(-620, 180, palm=True)
     return plan
 
 
@@ -406,8 +409,8 @@ stream to cross and food and timber in the far corners.
     plan.patch("IslandDirt", 200, 0, 0.9)
     plan.patch("IslandDirt", -300, -100, 0.9)
     plan.patch("IslandGrass", -500, 220, 0.8)
-    plan.beach(820, 0, 300, 360)
-    plan.landing(640, 0, 40, 200, 1100, -120, math.pi / 2)
+    plan.beach(640, 0, 320, 200)
+    plan.landing(640, 0, 40, 200, math.pi / 2)
 
     # The maze.
     plan.fallen_tree(380, -220, upright=True)

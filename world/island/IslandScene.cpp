@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/Entity.h"
