@@ -292,7 +292,7 @@ the walled grove in the north with the rune in the west.
     plan.landing(0, 620, -240, 40)
     plan.wreck(-500, 500, 0.6)
     plan.sign("TutorialText2", "Tutorial_Walk.png", 400, 440)
-    plan.carrots(-200, 380)
+    plan.carrots(-160, 430)
     plan.carrots(220, 220)
     plan.trunk(560, -40)
 
@@ -307,16 +307,14 @@ the walled grove in the north with the rune in the west.
     plan.tree(420, -540, palm=True)
 
     # The west: the rune and its lesson.
-    plan.sign("TutorialText5", "Tutorial_Runes.png", -360, -110)
-    plan.rune(-520, 160, 11)
-    plan.rocks(-300, 300)
-    plan.boulder(-660, -60)
+    plan.sign("TutorialText5", "Tutorial_Runes.png", -380, -20)
+    plan.rune(-560, 240, 11)
+    plan.rocks(-200, 250)
 
     # The east: a minion's beat and a stream to wade through.
     plan.minion("Minion1", 300, -150, 0, 260)
     plan.rapid(600, 260, 200, 420, push=(0.0, 3.0))
     plan.boulder(160, 40)
-    plan.tree(220, 700, palm=True)
     return plan
 
 
@@ -336,12 +334,11 @@ keep watch, and the rune on the northern bank opens the store behind the eastern
     plan.rapid(-60, -260, 180, 380, push=(0.0, 3.0))
     plan.rapid(-60, 120, 180, 380, push=(0.0, 3.5))
     plan.fallen_tree(-220, -80, upright=True)
-    plan.rocks(-240, 300)
-    plan.rapid(220, 300, 260, kind="clockwise")
+    plan.rapid(180, 250, 220, kind="clockwise")
 
     # The store in the east: a hedge from shore to shore, its gate in the middle.
-    plan.tree_row(420, -470, 420, -210, 3)
-    plan.tree_row(420, 210, 420, 470, 3)
+    plan.tree_row(420, -420, 420, -210, 3)
+    plan.tree_row(420, 210, 420, 420, 3)
     plan.door(420, 0, 21, upright=True)
     plan.trunk(620, -120)
     plan.carrots(620, 140, 8)
@@ -402,40 +399,42 @@ courtyard opens the inner gate, and the prize waits in the vault at the top.
 
 def island4():
     plan = new_island("""
-The wild island: a maze of fallen trees, rocks and boulders, three minions on the prowl, a
-stream to cross and food and timber in the far corners.
+The wild island: three barriers of fallen trees and rocks leave one way through each, in
+turn at the south and the north, three minions prowl the corridors, a stream runs through
+the last gap, and food and timber lie in the far corners.
 """, WIDE)
     plan.patch("IslandSand", 640, 0, 1.0)
-    plan.patch("IslandDirt", 200, 0, 0.9)
-    plan.patch("IslandDirt", -300, -100, 0.9)
-    plan.patch("IslandGrass", -500, 220, 0.8)
+    plan.patch("IslandDirt", 180, 200, 0.8)
+    plan.patch("IslandDirt", -180, -220, 0.8)
+    plan.patch("IslandGrass", -560, 120, 0.8)
     plan.beach(640, 0, 320, 200)
     plan.landing(640, 0, 40, 200, math.pi / 2)
+    plan.carrots(560, -300)
 
-    # The maze.
-    plan.fallen_tree(380, -220, upright=True)
-    plan.fallen_tree(380, 260, upright=True)
-    plan.rocks(160, -360)
-    plan.rocks(160, 380)
-    plan.boulder(80, 0)
-    plan.fallen_tree(-80, -200)
-    plan.fallen_tree(-120, 240)
-    plan.rapid(-250, 0, 160, 300, push=(-3.0, 0.0))
-    plan.rocks(-420, -300)
-    plan.boulder(-480, 120)
+    # The first barrier hangs from the north shore: the way on is in the south.
+    plan.fallen_tree(360, -150, upright=True)
+    plan.rocks(360, -420)
+    plan.trunk(180, 320)
+    plan.minion("Minion1", 180, -300, 0, 520, speed=80)
+
+    # The second stands on the south shore: the way on is in the north.
+    plan.fallen_tree(0, 150, upright=True)
+    plan.boulder(0, 420)
+    plan.carrots(-180, -380)
+    plan.minion("Minion3", -180, 300, 0, -520, speed=80)
+
+    # The third hangs from the north again, a stream running west through its gap.
+    plan.fallen_tree(-360, -150, upright=True)
+    plan.rocks(-360, -420)
+    plan.rapid(-360, 250, 220, 280, push=(-3.0, 0.0))
+
+    # The far west: a wood with food and timber, and its keeper.
     plan.tree_row(-640, -200, -640, 60, 3)
-
-    plan.carrots(-700, 240)
-    plan.carrots(-700, -300)
-    plan.trunk(-300, -380)
-    plan.trunk(40, 420)
-    plan.carrots(560, -360)
-
-    plan.minion("Minion1", 200, -200, 0, 360)
-    plan.minion("Minion3", -200, 380, 260, 0, speed=80)
-    plan.minion("Minion4", -560, -120, 0, 260, radius=220)
-    plan.tree(660, -380, palm=True)
-    plan.tree(660, 400, palm=True)
+    plan.carrots(-560, -300)
+    plan.trunk(-560, 250)
+    plan.carrots(-700, 120, 8)
+    plan.minion("Minion4", -500, -60, 0, 220, radius=220)
+    plan.tree(520, 320, palm=True)
     return plan
 
 
