@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "entity/CollisionMask.h"
+#include "world/island/WalkerSprite.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,12 +12,8 @@ namespace
 {
 constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Enemy.png";
 constexpr const char* kFootprintImage = "assets/graphics/sprites/entity/island_player_foot_left.png";
-// The sheet: an idle cell and seven walking cells in one row, drawn 128 x 128.
-constexpr float kSheetColumns = 8.0f;
-constexpr float kSheetRows = 1.0f;
+// The walking figure's drawn size.
 constexpr float kBodySize = 128.0f;
-constexpr int kAnimationFps = 10;
-constexpr int kLastWalkCell = 7;
 // Minions turn this many times faster than the ships.
 constexpr float kTurnRate = 5.0f;
 // A turn is complete within this angle of its target (a hundredth of a half turn).
@@ -47,18 +44,6 @@ float Distance(const NEVec2& a, const NEVec2& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
-
-Animation SheetAnimation(const char* name, int firstCell, int lastCell)
-{
-    Animation animation;
-    animation.name = name;
-    animation.framesPerSecond = kAnimationFps;
-    for (int cell = firstCell; cell <= lastCell; ++cell)
-    {
-        animation.frames.push_back({static_cast<float>(cell), 0.0f});
-    }
-    return animation;
-}
 } // namespace
 
 IslandEnemy::IslandEnemy()
@@ -86,12 +71,7 @@ void IslandEnemy::Initialize()
 void IslandEnemy::Load()
 {
     delete bodySprite;
-    bodySprite = new AnimatedSprite;
-    bodySprite->SetSpriteSheet(kSheetColumns, kSheetRows, kBodySheet);
-    bodySprite->width = kBodySize;
-    bodySprite->height = kBodySize;
-    bodySprite->AddAnimation(SheetAnimation("Idle", 0, 0));
-    bodySprite->AddAnimation(SheetAnimation("Walk", 1, kLastWalkCell));
+    bodySprite = MakeWalkerSprite(kBodySheet, kBodySize);
     footprints.emitter.SetTexture(kFootprintImage);
 }
 

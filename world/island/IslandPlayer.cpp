@@ -8,6 +8,7 @@
 #include "entity/CollisionMask.h"
 #include "gui/TextFeedBack.h"
 #include "world/island/IslandObstacle.h"
+#include "world/island/WalkerSprite.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,12 +19,8 @@ constexpr const char* kFootstepsSound = "assets/audio/sfx/SFX_Footsteps.ogg";
 constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Player.png";
 constexpr const char* kSparkleImage = "assets/graphics/sprites/particles/Particle_Combat_Sfx4.png";
 constexpr const char* kFootprintImage = "assets/graphics/sprites/entity/island_player_foot_left.png";
-// The sheet: an idle cell and seven walking cells in one row, drawn 150 x 150.
-constexpr float kSheetColumns = 8.0f;
-constexpr float kSheetRows = 1.0f;
+// The walking figure's drawn size.
 constexpr float kBodySize = 150.0f;
-constexpr int kAnimationFps = 10;
-constexpr int kLastWalkCell = 7;
 // Speed in pixels per second from which the player walks, leaves prints and sounds.
 constexpr float kWalkSpeed = 20.0f;
 // The footstep volume is this many times the speed (its low eight bits).
@@ -54,19 +51,6 @@ constexpr float kBlockedVelocityFactor = 1e-5f;
 // Colours of the pickup messages.
 constexpr Color kHungerColour = {0.25f, 1.0f, 0.25f, 1.0f};
 constexpr Color kRepairColour = {0.25f, 0.25f, 1.0f, 1.0f};
-
-// The animation of the given sheet cells, all in row 0.
-Animation SheetAnimation(const char* name, int firstCell, int lastCell)
-{
-    Animation animation;
-    animation.name = name;
-    animation.framesPerSecond = kAnimationFps;
-    for (int cell = firstCell; cell <= lastCell; ++cell)
-    {
-        animation.frames.push_back({static_cast<float>(cell), 0.0f});
-    }
-    return animation;
-}
 
 // True when the record's sound still plays or stands paused on some channel.
 bool IsSounding(SoundRecord& sound)
@@ -119,12 +103,7 @@ void IslandPlayer::Load()
 {
     footstepsLoop.Load(kFootstepsSound);
     delete bodySprite;
-    bodySprite = new AnimatedSprite;
-    bodySprite->SetSpriteSheet(kSheetColumns, kSheetRows, kBodySheet);
-    bodySprite->width = kBodySize;
-    bodySprite->height = kBodySize;
-    bodySprite->AddAnimation(SheetAnimation("Idle", 0, 0));
-    bodySprite->AddAnimation(SheetAnimation("Walk", 1, kLastWalkCell));
+    bodySprite = MakeWalkerSprite(kBodySheet, kBodySize);
     pickupSparkle.emitter.SetTexture(kSparkleImage);
     footprints.emitter.SetTexture(kFootprintImage);
 }
