@@ -247,12 +247,14 @@ TEST_F(IslandTest, IslandsReusingADoorNumberEachOpenTheirOwnDoor)
     Frames(1);
     IslandScene& two = LandOn(second);
     Frames(1);
+    // Which door opens matters here, not how long it takes.
+    app->timeScale = 4.0;
     for (IslandScene* island : {&two, &one})
     {
         app->requestedScene = island;
         Frames(1);
         island->player->position = {400.0f, 0.0f};
-        Seconds(8.0);
+        Seconds(2.0);
         Entity* door = Find(*island, "Door0");
         EXPECT_FALSE(InScene(*island, door)) << island->levelName;
         EXPECT_FALSE(island->player->cutsceneActive) << island->levelName;
