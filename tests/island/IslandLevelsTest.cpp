@@ -8,8 +8,7 @@
 
 namespace
 {
-const char* const kShippedIslands[] = {"island1.arc", "island2.arc", "island3.arc",
-                                       "island4.arc"};
+const char* const kShippedIslands[] = {"island1.arc", "island2.arc", "island3.arc", "island4.arc"};
 // Grid of the search, in world pixels: finer than anything that blocks is thick.
 constexpr float kStep = 20.0f;
 constexpr int kReach = 90;
@@ -86,7 +85,8 @@ private:
         player.position = at;
         for (Entity* entity : island.entities)
         {
-            if (IsGoal(*entity) && reached.count(entity) == 0 && player.CollidesWith(entity, nullptr))
+            if (IsGoal(*entity) && reached.count(entity) == 0 &&
+                player.CollidesWith(entity, nullptr))
             {
                 reached.insert(entity);
             }
@@ -101,8 +101,7 @@ private:
             return;
         }
         openedDoors.insert(rune->targetDoor);
-        IslandObstacle* door =
-            gDoorRegistry.Find(&island, static_cast<unsigned>(rune->targetDoor));
+        IslandObstacle* door = gDoorRegistry.Find(&island, static_cast<unsigned>(rune->targetDoor));
         ASSERT_NE(door, nullptr) << island.levelName << ": rune for door " << rune->targetDoor;
         island.RemoveEntityNow(door);
     }
@@ -133,8 +132,8 @@ TEST_F(IslandTest, EveryShippedIslandLetsTheCaptainReachAllItHolds)
         for (Entity* goal : goals)
         {
             EXPECT_EQ(reached.count(goal), 1u)
-                << level << ": no way to the " << goal->name << " at (" << goal->position.x
-                << ", " << goal->position.y << ")";
+                << level << ": no way to the " << goal->name << " at (" << goal->position.x << ", "
+                << goal->position.y << ")";
         }
     }
 }
@@ -177,7 +176,8 @@ TEST_F(IslandTest, ShippedIslandsHoldTheirLessonsAndPuzzlesWithUniqueDoors)
     EXPECT_GE(prizesBehindDoors, 1);
     EXPECT_GE(rapids, 1);
 
-    const std::set<std::string> first = [this] {
+    const std::set<std::string> first = [this]
+    {
         std::set<std::string> names;
         for (Entity* entity : islands.front()->islandEntities)
         {

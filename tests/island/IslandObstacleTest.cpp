@@ -125,9 +125,8 @@ TEST_F(IslandTest, HarmfulOrPlainObstaclesDoNothingToTheCaptain)
     const int hunger = gGameState.hunger = 100;
     const int health = gGameState.shipHealth;
     const std::vector<int> hp = {gGameState.party[0].hp, gGameState.party[1].hp};
-    IslandScene& island =
-        Land({Player(0, 0), Obstacle("Tree", 0, 0, 100, true, false, 3),
-              Obstacle("FallenTree", 0, 0, 100, true, false, -4)});
+    IslandScene& island = Land({Player(0, 0), Obstacle("Tree", 0, 0, 100, true, false, 3),
+                                Obstacle("FallenTree", 0, 0, 100, true, false, -4)});
     Seconds(0.5);
     EXPECT_EQ(gGameState.hunger, hunger);
     EXPECT_EQ(gGameState.shipHealth, health);
@@ -264,9 +263,9 @@ TEST_F(IslandTest, IslandsReusingADoorNumberEachOpenTheirOwnDoor)
 TEST_F(IslandTest, AClockwiseRapidPushesTheCaptainWithStrength300)
 {
     IslandScene& island = Land(
-        {Player(100, 0), At("Rapids", 0, 0,
-                            {{"type", "clockwise"}, {"dmgIntervalTime", "1"}, {"dmgOnHit", "2"}},
-                            {Round(200)})});
+        {Player(100, 0),
+         At("Rapids", 0, 0, {{"type", "clockwise"}, {"dmgIntervalTime", "1"}, {"dmgOnHit", "2"}},
+            {Round(200)})});
     auto* rapid = dynamic_cast<IslandCurrent*>(Find(island, "Rapids"));
     ASSERT_NE(rapid, nullptr);
     EXPECT_EQ(rapid->currentKind, IslandCurrent::kClockwise);
@@ -284,14 +283,13 @@ TEST_F(IslandTest, AClockwiseRapidPushesTheCaptainWithStrength300)
 
 TEST_F(IslandTest, AStraightRapidPushesAlongItsVector)
 {
-    IslandScene& island = Land(
-        {Player(0, 0), At("Rapids", 0, 0,
-                          {{"type", "Clockwise"},
-                           {"dmgIntervalTime", "1"},
-                           {"dmgOnHit", "0"},
-                           {"pushVectorX", "-2"},
-                           {"pushVectorY", "1"}},
-                          {Box(400, 400)})});
+    IslandScene& island = Land({Player(0, 0), At("Rapids", 0, 0,
+                                                 {{"type", "Clockwise"},
+                                                  {"dmgIntervalTime", "1"},
+                                                  {"dmgOnHit", "0"},
+                                                  {"pushVectorX", "-2"},
+                                                  {"pushVectorY", "1"}},
+                                                 {Box(400, 400)})});
     auto* rapid = dynamic_cast<IslandCurrent*>(Find(island, "Rapids"));
     ASSERT_NE(rapid, nullptr);
     EXPECT_EQ(rapid->currentKind, IslandCurrent::kStraight) << "the type is read whole";

@@ -115,8 +115,11 @@ TEST_F(IslandTest, FootstepsAndWalkingFollowTheSpeed)
         int volume;
     };
     // Speed measured before friction; the volume is twice the speed, in eight bits.
-    const Case cases[] = {{30.0f, "Walk", 60}, {20.0f, "Walk", 40}, {19.99f, "Idle", 39},
-                          {0.0f, "Idle", 0},   {150.0f, "Walk", 44}};
+    const Case cases[] = {{30.0f, "Walk", 60},
+                          {20.0f, "Walk", 40},
+                          {19.99f, "Idle", 39},
+                          {0.0f, "Idle", 0},
+                          {150.0f, "Walk", 44}};
     IslandScene& island = Land({Player(0, 0)});
     IslandPlayer& player = *island.player;
     for (const Case& c : cases)

@@ -79,8 +79,8 @@ TEST_F(IslandTest, CameraFollowsTheCaptainAndHudStaysOnScreen)
 
 TEST_F(IslandTest, InvisibleWallsBlockButDrawNothing)
 {
-    const std::vector<Element> children = {Box(100, 400),
-                                           Picture("assets/graphics/sprites/island/Rocks.png", 400)};
+    const std::vector<Element> children = {
+        Box(100, 400), Picture("assets/graphics/sprites/island/Rocks.png", 400)};
     IslandScene& island =
         Land({Player(0, 0), At("InvisWall", 150, 0, Flags(false, false, 0), children)});
     Entity* wall = Find(island, "InvisWall");

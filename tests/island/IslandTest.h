@@ -30,7 +30,8 @@ inline std::string Num(double value)
 
 inline Element Box(double width, double height)
 {
-    return {"CollisionMask", {{"type", "AABB"}, {"width", Num(width)}, {"height", Num(height)}}, {}};
+    return {
+        "CollisionMask", {{"type", "AABB"}, {"width", Num(width)}, {"height", Num(height)}}, {}};
 }
 
 inline Element Round(double radius)

@@ -11,7 +11,8 @@
 namespace
 {
 constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Enemy.png";
-constexpr const char* kFootprintImage = "assets/graphics/sprites/entity/island_player_foot_left.png";
+constexpr const char* kFootprintImage =
+    "assets/graphics/sprites/entity/island_player_foot_left.png";
 // The walking figure's drawn size.
 constexpr float kBodySize = 128.0f;
 // Minions turn this many times faster than the ships.

@@ -24,23 +24,22 @@ constexpr unsigned kSpriteOrMesh = kLevelGraphicSprite | kLevelGraphicTexturedMe
 
 // Obstacles whose flags and damage the level sets; the last three are invisible.
 const std::initializer_list<const char*> kConfiguredObstacles = {
-    "FallenTree", "Carrots", "Tree", "StaticShip", "Trunk", "InvisWall", "InvisWallC",
-    "OverworldReturn"};
+    "FallenTree", "Carrots",   "Tree",       "StaticShip",
+    "Trunk",      "InvisWall", "InvisWallC", "OverworldReturn"};
 const std::initializer_list<const char*> kInvisibleObstacles = {"InvisWall", "InvisWallC",
                                                                 "OverworldReturn"};
 const std::initializer_list<const char*> kGroundPatches = {"IslandGrass", "IslandDirt",
                                                            "IslandSand"};
 // Runes and doors come in five numbered families each; every family reads the same.
-const std::initializer_list<const char*> kActiveRunes = {"Rune10", "Rune210", "Rune220",
-                                                         "Rune230", "Rune240"};
-const std::initializer_list<const char*> kUsedRunes = {"Rune11", "Rune211", "Rune221",
-                                                       "Rune231", "Rune241"};
-const std::initializer_list<const char*> kClosedDoors = {"Door10", "Door210", "Door220",
-                                                         "Door230", "Door240"};
-const std::initializer_list<const char*> kOpenDoors = {"Door11", "Door211", "Door221",
-                                                       "Door231", "Door241"};
-const std::initializer_list<const char*> kMinions = {"Minion1", "Minion2", "Minion3",
-                                                     "Minion4"};
+const std::initializer_list<const char*> kActiveRunes = {"Rune10", "Rune210", "Rune220", "Rune230",
+                                                         "Rune240"};
+const std::initializer_list<const char*> kUsedRunes = {"Rune11", "Rune211", "Rune221", "Rune231",
+                                                       "Rune241"};
+const std::initializer_list<const char*> kClosedDoors = {"Door10", "Door210", "Door220", "Door230",
+                                                         "Door240"};
+const std::initializer_list<const char*> kOpenDoors = {"Door11", "Door211", "Door221", "Door231",
+                                                       "Door241"};
+const std::initializer_list<const char*> kMinions = {"Minion1", "Minion2", "Minion3", "Minion4"};
 const std::initializer_list<const char*> kSigns = {"TutorialText2", "TutorialText5"};
 
 bool Among(const std::string& kind, std::initializer_list<const char*> names)
@@ -105,7 +104,8 @@ void IslandLevelLoader::BuildElement(const LevelElement& element)
     else if (Among(kind, kConfiguredObstacles))
     {
         const bool invisible = Among(kind, kInvisibleObstacles);
-        MakeConfiguredObstacle(element, kBoxAndCircle, invisible ? kNoGraphic : kLevelGraphicSprite);
+        MakeConfiguredObstacle(element, kBoxAndCircle,
+                               invisible ? kNoGraphic : kLevelGraphicSprite);
     }
     else if (kind == "Boulder")
     {
@@ -192,10 +192,9 @@ void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, unsi
         obstacle->isReturnPoint = true;
     }
     obstacle->Load();
-    obstacle->SetUpIslandObstacle(element.Number("dmgIntervalTime"),
-                                  LevelFlagByLength(element.Text("canPassThrough")),
-                                  element.Integer("dmgOnHit"),
-                                  LevelFlagByLength(element.Text("destroyOnCollide")));
+    obstacle->SetUpIslandObstacle(
+        element.Number("dmgIntervalTime"), LevelFlagByLength(element.Text("canPassThrough")),
+        element.Integer("dmgOnHit"), LevelFlagByLength(element.Text("destroyOnCollide")));
     Keep(obstacle);
 }
 
@@ -217,8 +216,8 @@ void IslandLevelLoader::MakePrize(const LevelElement& element)
     auto* prize = new IslandObstacle;
     element.Apply(*prize, kLevelMaskAABB, kLevelGraphicSprite);
     prize->Load();
-    prize->SetUpIslandObstacle(element.Number("dmgIntervalTime"), true,
-                               element.Integer("dmgOnHit"), true);
+    prize->SetUpIslandObstacle(element.Number("dmgIntervalTime"), true, element.Integer("dmgOnHit"),
+                               true);
     Keep(prize);
 }
 

@@ -26,8 +26,7 @@ float DoorOpacity(const IslandObstacle& door)
 }
 } // namespace
 
-void IslandObstacle::SetUpIslandObstacle(float interval, bool passThrough, int damage,
-                                         bool destroy)
+void IslandObstacle::SetUpIslandObstacle(float interval, bool passThrough, int damage, bool destroy)
 {
     damageInterval = interval;
     canPassThrough = passThrough;

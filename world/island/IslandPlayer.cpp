@@ -18,7 +18,8 @@ namespace
 constexpr const char* kFootstepsSound = "assets/audio/sfx/SFX_Footsteps.ogg";
 constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Player.png";
 constexpr const char* kSparkleImage = "assets/graphics/sprites/particles/Particle_Combat_Sfx4.png";
-constexpr const char* kFootprintImage = "assets/graphics/sprites/entity/island_player_foot_left.png";
+constexpr const char* kFootprintImage =
+    "assets/graphics/sprites/entity/island_player_foot_left.png";
 // The walking figure's drawn size.
 constexpr float kBodySize = 150.0f;
 // Speed in pixels per second from which the player walks, leaves prints and sounds.
@@ -188,8 +189,10 @@ bool IslandPlayer::ApplyMovementKeys(float dt)
         float x;
         float y;
     };
-    static const Direction directions[] = {
-        {kNEKeyW, 0.0f, -1.0f}, {kNEKeyS, 0.0f, 1.0f}, {kNEKeyA, -1.0f, 0.0f}, {kNEKeyD, 1.0f, 0.0f}};
+    static const Direction directions[] = {{kNEKeyW, 0.0f, -1.0f},
+                                           {kNEKeyS, 0.0f, 1.0f},
+                                           {kNEKeyA, -1.0f, 0.0f},
+                                           {kNEKeyD, 1.0f, 0.0f}};
     bool held = false;
     for (const Direction& direction : directions)
     {
