@@ -291,11 +291,20 @@ TEST(DataMutationTest, CombatFilesLoadOrStopWithOneMessage)
                                        { return name.starts_with("Combat"); }));
 }
 
-// The levels, and any other data file (the editor's palette), through the level schema.
+TEST(DataMutationTest, IslandLevelsLoadOrStopWithOneMessage)
+{
+    CheckMutations("island",
+                   DataFiles(std::string(BRINMOOR_DATA_DIR) + "/levels",
+                             [](const std::string& name) { return name.starts_with("island"); }));
+}
+
+// The other levels, and any other data file (the editor's palette), through the level
+// schema.
 TEST(DataMutationTest, LevelsAndOtherFilesLoadOrStopWithOneMessage)
 {
-    std::vector<std::string> files = DataFiles(std::string(BRINMOOR_DATA_DIR) + "/levels",
-                                               [](const std::string&) { return true; });
+    std::vector<std::string> files =
+        DataFiles(std::string(BRINMOOR_DATA_DIR) + "/levels",
+                  [](const std::string& name) { return !name.starts_with("island"); });
     for (const std::string& other :
          DataFiles(BRINMOOR_DATA_DIR, [](const std::string& name)
                    { return name != "Game_GlobalData.arc" && !name.starts_with("Combat"); }))

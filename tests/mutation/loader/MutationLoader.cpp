@@ -8,6 +8,7 @@
 #include "core/GlobalData.h"
 #include "engine/NETestSeam.h"
 #include "entity/LevelSchema.h"
+#include "world/island/IslandScene.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,8 @@ constexpr int kShowNormal = 5;
 // party fights.
 constexpr int kBattleFrames = 5;
 constexpr const char* kShippedBattle = "assets/data/Combat1.arc";
+// Where the island scene finds its levels.
+constexpr const char* kLevelFolder = "assets/data/levels/";
 
 // Starts the game on the X screen with scripted input and the virtual clock; false (with a
 // message) when it cannot start.
@@ -84,6 +87,33 @@ int LoadCombat(const std::string& file)
     return kExitLoaded;
 }
 
+// The running game lands on an island built from the level file and walks it for a few
+// frames.
+int LoadIsland(const std::string& file)
+{
+    GameApp app;
+    if (!StartGame(app))
+    {
+        return kExitNoGame;
+    }
+    IslandScene island;
+    // The island reads its level relative to the game's level folder.
+    island.levelName = std::filesystem::relative(file, app.gameDirectory + kLevelFolder).string();
+    island.Load();
+    island.Initialize();
+    app.requestedScene = &island;
+    for (int frame = 0; frame < kBattleFrames; ++frame)
+    {
+        app.GameFrame();
+        NETestAdvanceClock(0.1);
+    }
+    app.requestedScene = nullptr;
+    app.GameFrame();
+    island.Unload();
+    app.GameExit();
+    return kExitLoaded;
+}
+
 // A level file through the level schema: every element's position and layer.
 int LoadLevel(const std::string& file)
 {
@@ -114,10 +144,14 @@ int main(int argc, char** argv)
     {
         return LoadCombat(argv[2]);
     }
+    if (kind == "island")
+    {
+        return LoadIsland(argv[2]);
+    }
     if (kind == "level")
     {
         return LoadLevel(argv[2]);
     }
-    std::fputs("usage: mutation_loader global|combat|level FILE\n", stderr);
+    std::fputs("usage: mutation_loader global|combat|island|level FILE\n", stderr);
     return kExitUsage;
 }
