@@ -1,0 +1,56 @@
+#include "menus/MenuActions.h"
+
+#include "core/Audio.h"
+#include "core/GameApp.h"
+#include "core/GameState.h"
+#include "engine/NESystem.h"
+#include "gui/Button.h"
+
+namespace
+{
+constexpr const char* kMuteCaption = "Mute Sound";
+constexpr const char* kUnmuteCaption = "Unmute Sound";
+constexpr const char* kFullscreenCaption = "Fullscreen";
+constexpr const char* kWindowedCaption = "Windowed";
+} // namespace
+
+void ShowMuteCaption(Button& muteButton)
+{
+    muteButton.SetText(gGameApp->muted ? kUnmuteCaption : kMuteCaption);
+}
+
+void ShowFullscreenCaption(Button& fullscreenButton)
+{
+    fullscreenButton.SetText(gGameApp->fullscreen ? kWindowedCaption : kFullscreenCaption);
+}
+
+void ToggleMuteSetting(Button& muteButton)
+{
+    SetSoundMuted(!gGameApp->muted);
+    ShowMuteCaption(muteButton);
+}
+
+void ToggleFullscreenSetting(Button& fullscreenButton)
+{
+    gGameApp->fullscreen = !gGameApp->fullscreen;
+    NEToogleFullScreen(gGameApp->fullscreen);
+    ShowFullscreenCaption(fullscreenButton);
+}
+
+void StartNewGame()
+{
+    ResetGameState();
+    gGameApp->overworld.Load();
+    gGameApp->overworld.Initialize();
+    gGameApp->requestedScene = &gGameApp->overworld;
+}
+
+void ReturnToMainMenu()
+{
+    gGameApp->requestedScene = &gGameApp->mainMenu;
+}
+
+void QuitToDesktop()
+{
+    gGameApp->exitRequested = true;
+}
