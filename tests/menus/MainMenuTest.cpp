@@ -1,10 +1,9 @@
-#include "gui/WidgetRunTest.h"
+#include "menus/MenuRunTest.h"
 
 #include "core/Audio.h"
 #include "core/GameState.h"
 
 #include <SDL_mixer.h>
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -12,51 +11,21 @@
 namespace
 {
 // The main menu run by the game's own frames and clicked with the scripted mouse.
-class MainMenuTest : public WidgetRunTest
+class MainMenuTest : public MenuRunTest
 {
 protected:
     void SetUp() override
     {
-        WidgetRunTest::SetUp();
+        MenuRunTest::SetUp();
         menu = &app->mainMenu;
         app->requestedScene = menu;
         Frames(2); // enter, then the main page's buttons join
         ASSERT_EQ(app->currentScene, menu);
     }
 
-    // Moves onto the button, clicks it and runs the frame in which a page change applies.
-    void Click(const Button& button)
-    {
-        MoveCursorTo(button.position.x + button.width / 2, button.position.y + button.height / 2);
-        Frames(1);
-        ClickFrames();
-        Frames(1);
-    }
-
-    // How many times the button is in the scene's entity list.
-    long TimesInScene(const Button* button) const
-    {
-        return std::count(menu->entities.begin(), menu->entities.end(), button);
-    }
-
-    // True when exactly these buttons are in the scene, each once.
     ::testing::AssertionResult ShowsExactly(const std::vector<const Button*>& page) const
     {
-        for (const Button* button : page)
-        {
-            if (TimesInScene(button) != 1)
-            {
-                return ::testing::AssertionFailure()
-                       << "\"" << button->label.text << "\" is in the scene "
-                       << TimesInScene(button) << " times";
-            }
-        }
-        if (menu->entities.size() != page.size())
-        {
-            return ::testing::AssertionFailure()
-                   << menu->entities.size() << " entities for " << page.size() << " buttons";
-        }
-        return ::testing::AssertionSuccess();
+        return MenuRunTest::ShowsExactly(*menu, page);
     }
 
     std::vector<const Button*> MainPage() const

@@ -1,0 +1,240 @@
+#include "menus/PauseScene.h"
+
+#include "core/Audio.h"
+#include "core/GameApp.h"
+#include "core/GameConstants.h"
+#include "engine/NEInput.h"
+#include "engine/NEKeys.h"
+#include "menus/MenuActions.h"
+#include "menus/MenuLayout.h"
+
+#include <SDL_mixer.h>
+
+namespace
+{
+constexpr const char* kLogoPath = "assets/graphics/sprites/logo/Logo_Paused.png";
+constexpr const char* kBackgroundPath = "assets/graphics/backgrounds/Background_GameOver.png";
+constexpr float kLogoWidth = 525.0f;
+constexpr float kLogoHeight = 300.0f;
+constexpr float kLogoY = 175.0f;
+constexpr float kBackgroundWidth = 1600.0f;
+
+// The buttons of a page stand in a column, 96 pixels apart.
+constexpr float kButtonWidth = 256.0f;
+constexpr float kButtonHeight = 64.0f;
+constexpr float kButtonX = 512.0f;
+constexpr float kFirstRowY = 360.0f;
+constexpr float kSecondRowY = 456.0f;
+constexpr float kThirdRowY = 552.0f;
+constexpr float kLastRowY = 648.0f;
+constexpr int kFontSize = 32;
+// The long captions of the quit page take a smaller font.
+constexpr int kLongCaptionFontSize = 24;
+
+// One button of the menu: where it sits, what it says and what a click does.
+struct ButtonLayout
+{
+    Button PauseScene::*button;
+    const char* caption;
+    int fontSize;
+    float y;
+    Color tint;
+    void (PauseScene::*onClick)(Button*);
+};
+
+// The mute and fullscreen captions are placeholders here; RefreshCaptions sets them.
+const ButtonLayout kButtonLayouts[] = {
+    {&PauseScene::resumeButton, "Resume", kFontSize, kFirstRowY, kMenuForwardTint,
+     &PauseScene::ResumeGame},
+    {&PauseScene::optionsButton, "Options", kFontSize, kSecondRowY, kMenuForwardTint,
+     &PauseScene::ShowOptionsPage},
+    {&PauseScene::howToPlayButton, "How To Play", kFontSize, kThirdRowY, kMenuForwardTint,
+     &PauseScene::ShowHowToPlayPage},
+    {&PauseScene::quitButton, "Quit", kFontSize, kLastRowY, kMenuForwardTint,
+     &PauseScene::ShowQuitPage},
+    {&PauseScene::muteButton, "Mute Sound", kFontSize, kSecondRowY, kMenuForwardTint,
+     &PauseScene::ToggleMute},
+    {&PauseScene::fullscreenButton, "Fullscreen", kFontSize, kThirdRowY, kMenuForwardTint,
+     &PauseScene::ToggleFullscreen},
+    {&PauseScene::optionsBackButton, "Back", kFontSize, kLastRowY, kMenuBackTint,
+     &PauseScene::ShowMainPage},
+    {&PauseScene::howToPlayBackButton, "Back", kFontSize, kLastRowY, kMenuBackTint,
+     &PauseScene::ShowMainPage},
+    {&PauseScene::quitToMenuButton, "Quit To Main Menu", kLongCaptionFontSize, kSecondRowY,
+     kMenuForwardTint, &PauseScene::QuitToMenu},
+    {&PauseScene::quitToDesktopButton, "Quit To Desktop", kLongCaptionFontSize, kThirdRowY,
+     kMenuForwardTint, &PauseScene::QuitGame},
+    {&PauseScene::cancelQuitButton, "Back", kFontSize, kLastRowY, kMenuBackTint,
+     &PauseScene::ShowMainPage},
+};
+} // namespace
+
+void PauseScene::Initialize()
+{
+    SetUpPictures();
+    SetUpButtons();
+    RefreshCaptions();
+    ShowMainPage(nullptr);
+}
+
+void PauseScene::SetUpPictures()
+{
+    PlaceMenuSprite(logo, kLogoPath, kLogoWidth, kLogoHeight, {kViewCentreX, kLogoY});
+    PlaceMenuSprite(background, kBackgroundPath, kBackgroundWidth, kViewHeight,
+                    {kViewCentreX, kViewCentreY});
+    SetUpMenuPanel(panel);
+    SetUpPageImage(howToPlayImage, kHowToPlayImagePath);
+    SetUpConfirmText(confirmText);
+}
+
+void PauseScene::SetUpButtons()
+{
+    for (const ButtonLayout& layout : kButtonLayouts)
+    {
+        const MenuButtonLook look = {layout.caption, layout.fontSize,      kButtonWidth,
+                                     kButtonHeight,  {kButtonX, layout.y}, layout.tint};
+        const auto onClick = layout.onClick;
+        SetUpMenuButton(this->*layout.button, look,
+                        [this, onClick](Button* clicked) { (this->*onClick)(clicked); });
+    }
+}
+
+void PauseScene::Unload()
+{
+    Graphics* const pictures[] = {&confirmText, &logo, &howToPlayImage, &background, &panel};
+    for (Graphics* picture : pictures)
+    {
+        picture->Free();
+    }
+}
+
+void PauseScene::Enter()
+{
+    SetCamera(0.0f, 0.0f);
+    ShowMainPage(nullptr);
+    ApplyPendingRemoves();
+    if (!resumeButton.onClick)
+    {
+        resumeButton.onClick = [this](Button* clicked) { ResumeGame(clicked); };
+    }
+    if (!gGameApp->muted)
+    {
+        SetMusicVolume(kMusicVolumePaused);
+    }
+    RefreshCaptions();
+    for (int channel : gAudio.activeChannels)
+    {
+        Mix_HaltChannel(channel);
+    }
+}
+
+void PauseScene::Exit()
+{
+    if (!gGameApp->muted)
+    {
+        SetMusicVolume(kMusicVolumeNormal);
+    }
+}
+
+void PauseScene::RefreshCaptions()
+{
+    ShowMuteCaption(muteButton);
+    ShowFullscreenCaption(fullscreenButton);
+}
+
+void PauseScene::Update()
+{
+    showCursor = true;
+    Scene::Update();
+    SwayBackground(background, swayPhase, gGameApp->ScaledFrameTime());
+    if (NEInputCheckTriggered(kNEKeyEscape))
+    {
+        ResumeGame(nullptr);
+    }
+}
+
+void PauseScene::Draw()
+{
+    background.Draw();
+    panel.Draw();
+    PagePicture()->Draw();
+    if (IsQuitPageOpen())
+    {
+        confirmText.Draw();
+    }
+    Scene::Draw();
+}
+
+Sprite* PauseScene::PagePicture()
+{
+    return howToPlayBackButton.scene != nullptr ? &howToPlayImage : &logo;
+}
+
+bool PauseScene::IsQuitPageOpen() const
+{
+    return cancelQuitButton.scene != nullptr;
+}
+
+std::vector<Button*> PauseScene::AllButtons()
+{
+    std::vector<Button*> buttons;
+    for (const ButtonLayout& layout : kButtonLayouts)
+    {
+        buttons.push_back(&(this->*layout.button));
+    }
+    return buttons;
+}
+
+void PauseScene::ShowPage(const std::vector<Button*>& page)
+{
+    ShowMenuPage(*this, AllButtons(), page);
+}
+
+void PauseScene::ResumeGame(Button*)
+{
+    if (returnScene != nullptr)
+    {
+        gGameApp->requestedScene = returnScene;
+    }
+    resumeButton.onClick = nullptr;
+}
+
+void PauseScene::ShowMainPage(Button*)
+{
+    ShowPage({&resumeButton, &optionsButton, &howToPlayButton, &quitButton});
+}
+
+void PauseScene::ShowOptionsPage(Button*)
+{
+    ShowPage({&muteButton, &fullscreenButton, &optionsBackButton});
+}
+
+void PauseScene::ShowHowToPlayPage(Button*)
+{
+    ShowPage({&howToPlayBackButton});
+}
+
+void PauseScene::ShowQuitPage(Button*)
+{
+    ShowPage({&cancelQuitButton, &quitToMenuButton, &quitToDesktopButton});
+}
+
+void PauseScene::ToggleMute(Button*)
+{
+    ToggleMuteSetting(muteButton);
+}
+
+void PauseScene::ToggleFullscreen(Button*)
+{
+    ToggleFullscreenSetting(fullscreenButton);
+}
+
+void PauseScene::QuitToMenu(Button*)
+{
+    ReturnToMainMenu();
+}
+
+void PauseScene::QuitGame(Button*)
+{
+    QuitToDesktop();
+}
