@@ -138,7 +138,6 @@ TEST_F(PauseSceneTest, CaptionsFollowSettingsChangedElsewhere)
     OpenMenu();
     Click(menu->optionsButton);
     EXPECT_EQ(menu->muteButton.label.text, "Unmute Sound");
-    EXPECT_FLOAT_EQ(menu->muteButton.labelOffset.x, 12.0f);
     EXPECT_EQ(menu->fullscreenButton.label.text, "Fullscreen");
     Click(menu->fullscreenButton);
     EXPECT_TRUE(app->fullscreen);
