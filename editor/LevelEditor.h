@@ -1,16 +1,141 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "entity/Entity.h"
+#include "entity/Sprite.h"
+#include "entity/Text.h"
+#include "gui/Button.h"
+#include "gui/TextInput.h"
 
-// The built-in level editor: places, edits and saves the objects of a level.
-// This class is filled in by the work that builds that screen; until then it behaves as an
-// empty scene.
+#include <string>
+#include <vector>
+
+class ArcNode;
+class EditorEntity;
+
+// The built-in level editor, opened with Left Ctrl+F1 and left with Escape for the main
+// menu. A palette of placeable kinds comes from "assets/data/Editor_Definitions.arc"; a
+// palette button places a copy in the middle of the view. Objects are selected with the
+// mouse (Shift adds), dragged, deleted, resized (Z, X with the arrows) and rotated (C with
+// the arrows); a panel of text inputs at the right edge edits every property of the first
+// selected object. W, A, S, D move the camera, L / K (keypad + / -) change its speed. NEW
+// clears the level, LOAD and SAVE read and write "assets/data/levels/<name>.arc" in the
+// game directory, and the result of each load and save is shown at the foot of the view.
 class LevelEditor : public Scene
 {
 public:
-    // Set by Initialize, which the application runs only on the first Left Ctrl+F1.
+    // One entry per element of the palette file, in file order; owned, never in the scene.
+    std::vector<EditorEntity*> palette;
+    Button newButton;
+    Button loadButton;
+    TextInput loadNameInput;
+    Button saveButton;
+    TextInput saveNameInput;
+    // The outline drawn around each selected object; never in the scene.
+    Entity selectionBox;
+    Sprite selectionSprite;
+    // The camera position.
+    Text statusText;
+    // The result of the last load or save.
+    Text messageText;
+    // Row labels of the property panel (owned) and the row inputs (in ownedEntities).
+    std::vector<Text*> propertyLabels;
+    std::vector<TextInput*> propertyInputs;
+    // The palette buttons, one per palette entry at the same index (in ownedEntities).
+    std::vector<Button*> paletteButtons;
+    // Selected objects in the order they were selected (not owned).
+    std::vector<EditorEntity*> selection;
+    // Everything made at run time: palette buttons, placed and loaded objects, property
+    // inputs. Objects removed from the scene stay here until Free.
+    std::vector<Entity*> ownedEntities;
+    // False while a text input has the keyboard: level keys and clicks are then ignored.
+    bool shortcutsEnabled = true;
+    // Camera speed in pixels per second, its bounds and its step per key press.
+    float cameraSpeed = 350.0f;
+    float maxCameraSpeed = 20000.0f;
+    float minCameraSpeed = 150.0f;
+    float cameraSpeedStep = 200.0f;
+    // Scene camera at the previous Draw.
+    float lastDrawCameraX = 0.0f;
+    float lastDrawCameraY = 0.0f;
+    // Cursor (reference-window pixels) at the last left-button press.
+    float pressX = 0.0f;
+    float pressY = 0.0f;
+    // The selection is being dragged.
+    bool dragging = false;
+    // Set at the end of Initialize; the main loop initialises the editor only once.
     bool initialized = false;
 
-    // Called by the application on the first Left Ctrl+F1: builds the editor.
+    // Called at exit: frees everything the editor made.
+    ~LevelEditor() override;
+    // Called by the application on the first Left Ctrl+F1: the interface and the palette.
     void Initialize() override;
+    // Called at exit (by the destructor): destroys the palette, the labels and every
+    // entity the editor made.
+    void Free() override;
+    // Called by the main loop when the editor becomes current: grey background, camera.
+    void Enter() override;
+    // Called by the main loop every frame while current: keys, mouse, widgets.
+    void Update() override;
+    // Called by the main loop after Update: the level, selection boxes, texts.
+    void Draw() override;
+
+    // Takes every object out of the level and empties the selection.
+    void ClearLevel();
+    // Loads the objects of a level by name ("assets/data/levels/" + name + ".arc"), or of
+    // the palette file at path name in palette mode. Nothing is added when the file is
+    // missing, unreadable or malformed; the result is shown and false is returned.
+    bool LoadLevel(const std::string& name, bool paletteMode);
+    // Replaces the palette with the entries of the file at path.
+    void LoadDefinitions(const std::string& path);
+    // Writes every object of the level to "assets/data/levels/" + name + ".arc" in the
+    // game directory; the result is shown, and false when nothing was written.
+    bool SaveLevel(const std::string& name);
+    // Shows the properties of the first selected object, one row each in key order.
+    void RefreshPropertyPanel();
+
+    // Widget handlers.
+    void OnNewPressed(Button* button);
+    void OnLoadPressed(Button* button);
+    void OnSavePressed(Button* button);
+    void OnPalettePressed(Button* button);
+    void OnPropertyCommitted(TextInput* input);
+    void OnInputFocusChanged(TextInput* input);
+
+    // True for a name the editor may turn into a file of the levels folder: not empty, no
+    // folder separator or "..", and not starting with ".".
+    static bool IsLevelName(const std::string& name);
+    // The level file of a name, relative to the game directory.
+    static std::string LevelPath(const std::string& name);
+
+private:
+    // Places one of the five interface widgets of the left column.
+    void SetUpButton(Button& button, const char* caption, float y, float r, float g, float b);
+    void SetUpNameInput(TextInput& input, float y);
+    // One palette button per palette entry, ten to a row.
+    void AddPaletteButtons();
+    // The selection as it is changed by a press on the objects under the cursor.
+    void SelectAt(float worldX, float worldY);
+    // Dragging while the button is held; the end of a drag when it is released.
+    void Drag(int cursorDX, int cursorDY);
+    // Z / X and C with the arrows.
+    void ResizeSelection();
+    void RotateSelection();
+    // Keypad + / L and keypad - / K.
+    void ChangeCameraSpeed();
+    // The label and input of property row i, made on first use.
+    Text* PropertyLabel(std::size_t row);
+    TextInput* PropertyInput(std::size_t row);
+    // Hides and unfocuses the property inputs from row first on, and empties their labels.
+    void HidePropertyRows(std::size_t first);
+    // Draws the outline around every selected object.
+    void DrawSelectionBoxes();
+    // Shows the result of a load or save, also in the log when it is a failure.
+    void ShowMessage(const std::string& message, bool failure);
+    // Turns the elements of a parsed file into objects; false (and nothing made) on a
+    // malformed element, whose fault is kept in fault.
+    bool ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
+                         std::string& fault);
+    // The number of editor objects in the scene.
+    std::size_t ObjectCount() const;
 };

@@ -1,0 +1,175 @@
+// NEW, LOAD and SAVE pressed in the running editor: what reaches the disk, what comes back,
+// and the message each shows, also when the name, the folder or the file is bad.
+#include "EditorRunTest.h"
+
+#include <map>
+
+namespace
+{
+constexpr std::size_t kBox = 0;
+constexpr std::size_t kBall = 1;
+
+// Every file under a folder with its content, to see that nothing changed.
+std::map<std::string, std::string> Snapshot(const std::string& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        files[entry.path().string()] =
+            entry.is_regular_file() ? ReadTestFile(entry.path().string()) : "<folder>";
+    }
+    return files;
+}
+
+class LoadSaveTest : public EditorRunTest
+{
+protected:
+    void Save(const std::string& name)
+    {
+        editor->saveNameInput.text = name;
+        ClickOn(editor->saveButton);
+        Frames(1);
+    }
+
+    void Load(const std::string& name)
+    {
+        editor->loadNameInput.text = name;
+        ClickOn(editor->loadButton);
+        Frames(1);
+    }
+
+    const std::string& Message() const { return editor->messageText.text; }
+};
+
+TEST_F(LoadSaveTest, TypedNameSavesTheLevelAndLoadBringsItBack)
+{
+    OpenEditor();
+    EditorEntity* box = Place(kBox);
+    EditorEntity* ball = Place(kBall);
+    ASSERT_NE(box, nullptr);
+    box->SetProperty("x", "100.000000");
+    ball->SetProperty("speed", "9");
+    TypeInto(editor->saveNameInput, "harbour2");
+    ClickOn(editor->saveButton);
+    EXPECT_EQ(Message(), "Saved harbour2.arc (2 objects)");
+    ASSERT_TRUE(std::filesystem::exists(LevelFile("harbour2")));
+
+    ClickOn(editor->newButton);
+    Frames(1);
+    EXPECT_TRUE(Objects().empty());
+    TypeInto(editor->loadNameInput, "harbour2");
+    ClickOn(editor->loadButton);
+    Frames(1);
+    EXPECT_EQ(Message(), "Loaded harbour2.arc (2 objects)");
+    const std::vector<EditorEntity*> loaded = Objects();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->elementName, "Box");
+    EXPECT_FLOAT_EQ(loaded[0]->position.x, 100.0f);
+    EXPECT_EQ(loaded[0]->layer, 3u);
+    EXPECT_EQ(loaded[1]->GetProperty("speed"), "9");
+    EXPECT_FLOAT_EQ(loaded[1]->masks.at(0)->GetRadius(), 10.0f);
+    EXPECT_TRUE(editor->selection.empty());
+}
+
+TEST_F(LoadSaveTest, DeletedObjectsAreNotSaved)
+{
+    OpenEditor();
+    Place(kBox);
+    Place(kBall);
+    ClickAt(640.0f, 360.0f); // the ball, placed last
+    Tap(kNEKeyDelete);
+    Save("kept");
+    EXPECT_EQ(Message(), "Saved kept.arc (1 object)");
+    ClickOn(editor->newButton);
+    Load("kept");
+    const std::vector<EditorEntity*> loaded = Objects();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->elementName, "Box");
+}
+
+TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyAndChangeNothing)
+{
+    WriteLevel("good", {Entry("Box", {{"x", "1"}}, {})});
+    WriteTestFile(LevelFile("broken"), "this is no level");
+    WriteLevel("badnumber",
+               {Entry("Box", {}, {}), Entry("Rock", {}, {Mask("Circle", {{"radius", "big"}})})});
+    std::filesystem::create_directories(LevelFile("folder"));
+    OpenEditor();
+    Place(kBox);
+    const std::map<std::string, std::string> before = Snapshot(folder.Path());
+
+    struct Case
+    {
+        bool save;
+        std::string name;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {true, "", "Type the name of the level to save"},
+        {true, "../outside", "Not a level name: \"../outside\""},
+        {true, "a/b", "Not a level name: \"a/b\""},
+        {true, "a\\b", "Not a level name: \"a\\b\""},
+        {true, "..", "Not a level name: \"..\""},
+        {true, ".hidden", "Not a level name: \".hidden\""},
+        {true, "folder", "Could not save folder.arc: Is a directory"},
+        {false, "", "Type the name of the level to load"},
+        {false, "../../data/Editor_Definitions",
+         "Not a level name: \"../../data/Editor_Definitions\""},
+        {false, "nowhere", "No level named nowhere"},
+        {false, "broken", "Could not load broken.arc: not a level file"},
+        {false, "badnumber",
+         "Could not load badnumber.arc: element \"Rock #2 > CollisionMask\", parameter \"radius\": "
+         "invalid stof argument (value \"big\")"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.save)
+        {
+            Save(c.name);
+        }
+        else
+        {
+            Load(c.name);
+        }
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(app->currentScene, editor);
+        EXPECT_EQ(Snapshot(folder.Path()), before);
+        // The log is flushed to the working folder once its buffer fills.
+        EXPECT_NE((ReadTestFile("log.txt") + app->logBuffer).find(c.message), std::string::npos)
+            << "logged as well";
+    }
+    EXPECT_TRUE(Objects().empty()) << "a failed load leaves the cleared level empty";
+    Load("good");
+    EXPECT_EQ(Message(), "Loaded good.arc (1 object)");
+}
+
+TEST_F(LoadSaveTest, UnwritableLevelsFolderIsReported)
+{
+    OpenEditor();
+    Place(kBox);
+    // A file where the levels folder should be: nothing can be written into it.
+    std::filesystem::remove_all(LevelsFolder());
+    WriteTestFile(LevelsFolder(), "not a folder");
+    Save("harbour");
+    EXPECT_EQ(Message(), "Could not save harbour.arc: Not a directory");
+    EXPECT_EQ(ReadTestFile(LevelsFolder()), "not a folder");
+    Load("harbour");
+    EXPECT_EQ(Message(), "No level named harbour");
+}
+
+TEST_F(LoadSaveTest, MalformedPaletteIsReportedAndTheEditorStillWorks)
+{
+    std::vector<arcfixture::Element> entries = SmallPalette();
+    entries.push_back(Entry("Bad", {}, {Mask("AABB", {{"width", "1"}})}));
+    OpenEditor(entries);
+    EXPECT_TRUE(editor->palette.empty());
+    EXPECT_TRUE(editor->paletteButtons.empty());
+    EXPECT_EQ(Message(),
+              "Could not load the palette assets/data/Editor_Definitions.arc: element \"Bad #4 > "
+              "CollisionMask\", parameter \"height\": missing parameter");
+    WriteLevel("good", {Entry("Box", {{"x", "1"}}, {})});
+    Load("good");
+    EXPECT_EQ(Objects().size(), 1u);
+}
+} // namespace
