@@ -18,3 +18,9 @@ constexpr int kGameOverStarved = 0;
 constexpr int kGameOverDehydrated = 1;
 constexpr int kGameOverDied = 2;
 constexpr int kGameOverVictory = 3;
+
+// Collision tags the play scenes share: the player's own tag, and the tags of obstacles
+// that bounce it and that it walks or sails through.
+constexpr const char* kTagPlayer = "Player";
+constexpr const char* kTagBoundingObstacle = "BoundingObstacle";
+constexpr const char* kTagPassThroughObstacle = "PassThroughObstacle";

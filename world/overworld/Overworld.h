@@ -1,10 +1,109 @@
 #pragma once
 
+#include "core/Audio.h"
 #include "core/Scene.h"
+#include "core/SoundRecord.h"
+#include "engine/NEVec2.h"
+#include "entity/Sprite.h"
+#include "entity/Text.h"
+#include "gui/PartyHud.h"
+#include "gui/ProgressBar.h"
 
-// The sea: the player's ship, enemy ships, hazards and islands of the overworld level.
-// This class is filled in by the work that builds that screen; until then it behaves as an
-// empty scene.
+#include <string>
+#include <vector>
+
+class AABB;
+class Entity;
+class LevelElement;
+class OverworldEnemy;
+class OverworldPlayer;
+
+// The sea, the hub of the game: the player's ship sails a tiled sea among islands, reefs,
+// currents and pirate ships, read from one level file. The scene keeps the party HUD with
+// a bar of how far north the ship has come toward the boss, runs the hunger clock, steps
+// the pirates' patrols and opens the pause menu on Escape.
 class Overworld : public Scene
 {
+public:
+    // The shipped sea, relative to the working directory.
+    static constexpr const char* kDefaultLevel = "assets/data/levels/overworld.arc";
+
+    // The level Load reads; tests point it at a level of their own.
+    std::string levelPath = kDefaultLevel;
+    // Extent of the "Boundary" and "Boundary2" elements: the camera stays inside it.
+    float boundsMaxX = 0.0f;
+    float boundsMaxY = 0.0f;
+    float boundsMinX = 0.0f;
+    float boundsMinY = 0.0f;
+    // The player's ship (owned).
+    OverworldPlayer* ship = nullptr;
+    // The boss among enemyShips.
+    OverworldEnemy* bossShip = nullptr;
+    // The ship's sprite and box, owned by the ship.
+    Sprite* shipSprite = nullptr;
+    AABB* shipBox = nullptr;
+    // Where the boss was loaded, and the left end of the boss-distance bar.
+    NEVec2 bossPosition = {0.0f, 0.0f};
+    NEVec2 bossTrackStart = {0.0f, 0.0f};
+    // Sea tiles, islands, obstacles, signs and currents, in file order (owned).
+    std::vector<Entity*> seaEntities;
+    // Pirates and the boss, in file order (owned).
+    std::vector<OverworldEnemy*> enemyShips;
+
+    // The party HUD, with the boss-distance bar and its icons and caption on top.
+    PartyHud hud;
+    ProgressBar bossDistanceBar;
+    Sprite bossIcon;
+    Sprite shipIcon;
+    Text bossDistanceLabel;
+
+    // Camera kept across Exit and Enter.
+    float savedCameraX = 0.0f;
+    float savedCameraY = 0.0f;
+    SoundRecord oceanLoop;
+    MusicRecord* overworldMusic = nullptr;
+
+    // A sea with nothing loaded.
+    Overworld();
+    // Called at exit: deletes what Load made.
+    ~Overworld() override;
+
+    // Called when a game starts: builds the level and the HUD; a level without a "Ship" or
+    // a "BossShip" is a fatal data error.
+    void Load() override;
+    // Called after Load when a game starts: HUD texts and layout, the starting camera.
+    void Initialize() override;
+    // Called by the owner at exit and by Load: removes and deletes every entity.
+    void Unload() override;
+    // Called when the sea becomes current: HUD layout, sounds, music, camera.
+    void Enter() override;
+    // Called when another scene becomes current: keeps the camera, quiets the sea.
+    void Exit() override;
+    // Called every frame while current: HUD, hunger, pirates, entities, Escape.
+    void Update() override;
+    // Called every frame after the motion pass: the sea, then the HUD.
+    void Draw() override;
+    // Called to place the camera: the HUD moves with it.
+    void SetCamera(float x, float y) override;
+
+    // Places the camera at (0, 0) and every HUD element at its home, the panel hidden.
+    void LayoutHud();
+    // Refreshes the HUD from the play state and the ship's progress north.
+    void UpdateHud();
+    // The ship's progress toward the boss: ship y / boss y, 0 without a boss y.
+    float BossProgress() const;
+
+private:
+    // Builds the entity of one level element, by its name.
+    void LoadElement(const LevelElement& element);
+    void LoadShip(const LevelElement& element);
+    void LoadEnemy(const LevelElement& element);
+    void LoadIsland(const LevelElement& element);
+    void LoadObstacle(const LevelElement& element, bool isSign);
+    void LoadCurrent(const LevelElement& element);
+    void LoadSea(const LevelElement& element);
+    // Widens the bounds by a boundary element's position.
+    void WidenBounds(const NEVec2& point);
+    // Deletes an entity with the parts its level element made.
+    static void DeleteEntity(Entity* entity);
 };

@@ -1,0 +1,93 @@
+#include "tests/e2e/ScreenFlowTest.h"
+
+// A new voyage: Play on the main menu opens the sea behind the loading screen; holding W
+// for two seconds sails the ship and the view moves with it; Tab slides the party panel
+// into view. The sea is kept as a screenshot.
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// The Play button in view pixels.
+constexpr int kPlayLeft = 512;
+constexpr int kPlayTop = 312;
+constexpr int kPlayWidth = 256;
+constexpr int kPlayHeight = 64;
+// Where the party panel shows once open: the tab and the member lines, left of the view.
+constexpr int kPanelLeft = 8;
+constexpr int kPanelTop = 140;
+constexpr int kPanelWidth = 240;
+constexpr int kPanelHeight = 80;
+// A patch of open sea away from the HUD, the signs and the ship's start.
+constexpr int kSeaPatchLeft = 840;
+constexpr int kSeaPatchTop = 150;
+constexpr int kSeaPatchSize = 400;
+constexpr auto kSailTime = 2000ms;
+// The panel slides in within a third of a second; wait a little longer.
+constexpr auto kSlideTime = 700ms;
+
+class SeaVoyageTest : public ScreenFlowTest
+{
+protected:
+    ScreenRect PlayFace() const
+    {
+        return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
+    }
+
+    // Holds a key down for a while, then lets it go.
+    void HoldKey(const char* key, std::chrono::milliseconds time)
+    {
+        desktop.SetKey(key, true);
+        std::this_thread::sleep_for(time);
+        desktop.SetKey(key, false);
+        std::this_thread::sleep_for(kHoldTime);
+    }
+};
+
+TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
+{
+    RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitForFullscreenWindow());
+    const Screenshot menu =
+        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, PlayFace(), IsRed); });
+    ASSERT_TRUE(FaceIs(menu, PlayFace(), IsRed)) << "no main menu";
+
+    PointAt(PlayFace());
+    Click();
+    // The pointer leaves the sea alone.
+    desktop.MovePointer(screenWidth - 1, screenHeight - 1);
+    const Screenshot sea =
+        WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, PlayFace(), IsRed); });
+    ASSERT_FALSE(FaceIs(sea, PlayFace(), IsRed)) << "Play did not leave the menu";
+    // Let the loading finish and the camera settle on the ship.
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(game.Running()) << "the game ended on Play";
+    const Screenshot before = desktop.Capture();
+    Keep(before, "1-start");
+
+    const ScreenRect patch = OnScreen(kSeaPatchLeft, kSeaPatchTop, kSeaPatchSize, kSeaPatchSize, 0);
+    std::this_thread::sleep_for(300ms);
+    const int idleChange = CountChangedPixels(before, desktop.Capture(), patch);
+    HoldKey("w", kSailTime);
+    const Screenshot sailed = desktop.Capture();
+    Keep(sailed, "2-sailed");
+    const int sailChange = CountChangedPixels(before, sailed, patch);
+    EXPECT_GT(sailChange, patch.width * patch.height / 30) << "the view did not move";
+    EXPECT_GT(sailChange, 4 * (idleChange + 1)) << "the sea changes as much by itself";
+
+    const ScreenRect panel = OnScreen(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, 0);
+    std::this_thread::sleep_for(kSlideTime);
+    const Screenshot closed = desktop.Capture();
+    PressKeys({"Tab"});
+    std::this_thread::sleep_for(kSlideTime);
+    const Screenshot open = desktop.Capture();
+    Keep(open, "3-party-panel");
+    EXPECT_GT(CountChangedPixels(closed, open, panel), panel.width * panel.height / 10)
+        << "Tab did not slide the party panel in";
+    ASSERT_TRUE(game.Running());
+
+    const std::string log = ReadTestFile(folder.File("log.txt"));
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+}
+} // namespace

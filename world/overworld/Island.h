@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/GameConstants.h"
+#include "entity/Entity.h"
+#include "world/island/IslandScene.h"
+#include "world/overworld/IslandCircle.h"
+
+#include <string>
+
+// An island: seen from the sea it is land the ship bounces off harmlessly, with a landing
+// circle around it that leads into the island's own scene; on an island level it is the
+// ground. Each island holds its scene, built on the first landing.
+class Island : public Entity
+{
+public:
+    // The player has landed here; an island allows one landing.
+    bool visited = false;
+    // The on-foot scene of this island.
+    IslandScene islandScene;
+    // The island's level file name.
+    std::string sceneToLoad;
+    // Where the ship may land.
+    IslandCircle interactionCircle;
+
+    // An island with no landing circle yet, tagged as the ship or walker should treat it:
+    // blocking at sea, blocking or pass-through as the ground of an island level.
+    explicit Island(const char* groundTag = kTagBoundingObstacle);
+    // Called when the overworld deletes its islands: unloads the island scene.
+    ~Island() override;
+
+    // Called by the sea's loader: the landing circle's radius and the island's level.
+    void SetUpIsland(float interactionRadius, const std::string& levelFile);
+    // Called by the scene's add operation: adds the landing circle to the scene.
+    void Enter() override;
+    // Called by the scene's remove operation: takes the landing circle out of the scene.
+    void Exit() override;
+    // Called by the scene every frame: keeps the landing circle on the island.
+    void Update() override;
+    // Called by the owning scene's unloading code: deletes the circle's mask and the
+    // island's graphic and masks.
+    void Unload() override;
+
+private:
+    // The scene the island joined last, where its circle lives.
+    Scene* home = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "world/overworld/IslandCircle.h"
+
+IslandCircle::IslandCircle()
+{
+    AddTag(kTag);
+}

@@ -1,0 +1,468 @@
+#include "world/overworld/Overworld.h"
+
+#include "core/DataError.h"
+#include "core/GameApp.h"
+#include "core/GameConstants.h"
+#include "engine/NEInput.h"
+#include "engine/NEKeys.h"
+#include "entity/AABB.h"
+#include "entity/CollisionMask.h"
+#include "entity/LevelSchema.h"
+#include "entity/TexturedMesh.h"
+#include "world/overworld/Island.h"
+#include "world/overworld/OverworldCurrent.h"
+#include "world/overworld/OverworldEnemy.h"
+#include "world/overworld/OverworldObstacle.h"
+#include "world/overworld/OverworldPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+// Sea entities use draw layers 0 to 20.
+constexpr int kSeaTopLayer = 20;
+
+constexpr PartyHudHomes kSeaHudHomes = {{-128.0f, 192.0f}, -192.0f};
+constexpr const char* kLandingPrompt = "Press F to explore this island";
+
+constexpr const char* kOceanLoopPath = "assets/audio/sfx/SFX_OceanWaves_Loop.ogg";
+constexpr const char* kMusicPath = "assets/audio/music/Music_Overworld.ogg";
+constexpr const char* kMusicName = "Overworld";
+constexpr const char* kBossIconPath = "assets/graphics/sprites/entity/boss_pirateship.png";
+constexpr const char* kShipIconPath = "assets/graphics/sprites/entity/ship.png";
+constexpr const char* kIslandImageFolder = "assets/graphics/sprites/entity/";
+constexpr const char* kBossLabelText = "Distance to boss ship.";
+
+constexpr float kBossBarWidth = 384.0f;
+constexpr float kBossBarHeight = 24.0f;
+constexpr float kIconSize = 32.0f;
+constexpr int kBossLabelSize = 14;
+constexpr NEVec2 kBossBarHome = {608.0f, 48.0f};
+constexpr NEVec2 kBossIconHome = {800.0f, 48.0f};
+constexpr NEVec2 kShipIconHome = {416.0f, 48.0f};
+constexpr NEVec2 kBossLabelHome = {538.5f, 64.0f};
+constexpr Color kBossBarFill = {0.0f, 0.0f, 1.0f, 1.0f};
+
+// The sea's pace: every motion step assumes sixty frames a second on entering.
+constexpr double kSeaFrameTime = 1.0 / 60.0;
+// The first view puts the ship a little left of the middle.
+constexpr float kStartLeadX = 25.0f;
+
+// The element kinds of a sea level.
+bool IsObstacleKind(const std::string& kind)
+{
+    return kind == "SeaMark" || kind == "Corals" || kind == "Boundary" || kind == "Seaweed" ||
+           kind == "Boundary2";
+}
+
+bool IsSignKind(const std::string& kind)
+{
+    return kind == "TutorialText1" || kind == "TutorialText3" || kind == "TutorialText4";
+}
+
+bool IsBoundaryKind(const std::string& kind)
+{
+    return kind == "Boundary" || kind == "Boundary2";
+}
+
+void Move(Graphics& graphic, float dx, float dy)
+{
+    graphic.offset.x += dx;
+    graphic.offset.y += dy;
+}
+} // namespace
+
+Overworld::Overworld() : hud(kSeaHudHomes) {}
+
+Overworld::~Overworld()
+{
+    Unload();
+}
+
+void Overworld::Load()
+{
+    Unload();
+    topLayer = kSeaTopLayer;
+    hud.Load();
+    bossDistanceBar.Setup();
+    bossDistanceBar.Configure(kBossBarWidth, kBossBarHeight, 1.0f);
+    bossIcon.SetTexture(kBossIconPath);
+    shipIcon.SetTexture(kShipIconPath);
+    bossDistanceLabel.SetFont(kBossLabelSize, true, false, kInterfaceFont);
+    oceanLoop.Load(kOceanLoopPath);
+    overworldMusic = RegisterMusic(kMusicPath, kMusicName);
+
+    boundsMaxX = std::numeric_limits<float>::min();
+    boundsMaxY = std::numeric_limits<float>::min();
+    boundsMinX = std::numeric_limits<float>::max();
+    boundsMinY = std::numeric_limits<float>::max();
+    bossPosition = {0.0f, 0.0f};
+
+    LevelFile level;
+    level.OpenRequired(levelPath);
+    const std::vector<ArcNode*>& elements = level.Elements();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+    {
+        LoadElement(LevelElement(*elements[i], level.Path(), i));
+    }
+    level.Close();
+    if (ship == nullptr)
+    {
+        FatalDataError(levelPath, "Ship", "", "the sea has no player's ship");
+    }
+    if (bossShip == nullptr)
+    {
+        FatalDataError(levelPath, "BossShip", "", "the sea has no boss ship");
+    }
+
+    ship->Load();
+    AddEntity(ship);
+    hud.AddBarsTo(*this);
+    AddEntity(&bossDistanceBar);
+    for (Entity* entity : seaEntities)
+    {
+        AddEntity(entity);
+    }
+    for (OverworldEnemy* enemy : enemyShips)
+    {
+        AddEntity(enemy);
+    }
+}
+
+void Overworld::LoadElement(const LevelElement& element)
+{
+    const std::string& kind = element.Kind();
+    if (kind == "Sea")
+    {
+        LoadSea(element);
+    }
+    else if (kind == "Island")
+    {
+        LoadIsland(element);
+    }
+    else if (kind == "Ship")
+    {
+        LoadShip(element);
+    }
+    else if (IsObstacleKind(kind) || IsSignKind(kind))
+    {
+        LoadObstacle(element, IsSignKind(kind));
+    }
+    else if (kind == "Maelstrom" || kind == "Rapids")
+    {
+        LoadCurrent(element);
+    }
+    else if (kind == OverworldEnemy::kPirateName || kind == OverworldEnemy::kBossName)
+    {
+        LoadEnemy(element);
+    }
+}
+
+void Overworld::LoadSea(const LevelElement& element)
+{
+    auto* sea = new OverworldObstacle;
+    element.Apply(*sea, kLevelMaskAABB, kLevelGraphicTexturedMesh);
+    // The sea is only the water under everything: no obstacle tag, no damage.
+    sea->AddTag("Sea");
+    seaEntities.push_back(sea);
+}
+
+void Overworld::LoadIsland(const LevelElement& element)
+{
+    auto* island = new Island;
+    island->position = element.Position();
+    element.MakeMasks(*island, kLevelMaskAABB | kLevelMaskCircle);
+    const std::string image = kIslandImageFolder + element.Text("islandSprite");
+    if (Graphics* sprite = element.MakeGraphic(kLevelGraphicSprite, image))
+    {
+        island->SetGraphics(sprite);
+    }
+    island->SetLayer(element.Layer());
+    island->name = element.Kind();
+    island->SetUpIsland(element.Number("interactionRadius"), element.Text("sceneToLoad"));
+    seaEntities.push_back(island);
+}
+
+void Overworld::LoadShip(const LevelElement& element)
+{
+    // A second ship replaces the first: a sea sails one ship.
+    DeleteEntity(ship);
+    ship = new OverworldPlayer;
+    ship->position = element.Position();
+    std::vector<CollisionMask*> masks = element.MakeMasks(*ship, kLevelMaskAABB | kLevelMaskCircle);
+    shipBox = nullptr;
+    for (CollisionMask* mask : masks)
+    {
+        if (shipBox == nullptr && mask->GetType() == MASK_TYPE_AABB)
+        {
+            shipBox = static_cast<AABB*>(mask);
+        }
+    }
+    Graphics* graphic = element.MakeGraphic(kLevelGraphicSprite | kLevelGraphicAnimatedSprite);
+    shipSprite = static_cast<Sprite*>(graphic);
+    if (shipSprite != nullptr)
+    {
+        ship->SetHullSprite(shipSprite);
+    }
+    ship->SetLayer(element.Layer());
+    ship->name = element.Kind();
+    ship->islandPrompt = &hud.prompt;
+    ship->world = this;
+}
+
+void Overworld::LoadEnemy(const LevelElement& element)
+{
+    auto* enemy = new OverworldEnemy;
+    enemy->position = element.Position();
+    element.MakeMasks(*enemy, kLevelMaskAABB | kLevelMaskCircle);
+    if (auto* sprite = static_cast<Sprite*>(element.MakeGraphic(kLevelGraphicSprite)))
+    {
+        enemy->SetEnemySprite(sprite);
+    }
+    enemy->patrolStart = enemy->position;
+    enemy->patrolEnd = {enemy->position.x + element.Number("endpos.x"),
+                        enemy->position.y + element.Number("endpos.y")};
+    enemy->detectionRadius = element.Number("detectionRadius");
+    enemy->speed = element.Number("speed");
+    enemy->SetLayer(element.Layer());
+    enemy->Load();
+    enemy->name = element.Kind();
+    enemyShips.push_back(enemy);
+    if (enemy->name == OverworldEnemy::kBossName)
+    {
+        bossShip = enemy;
+        bossPosition = enemy->position;
+    }
+}
+
+void Overworld::LoadObstacle(const LevelElement& element, bool isSign)
+{
+    auto* obstacle = new OverworldObstacle;
+    const unsigned masks = isSign ? kLevelMaskAABB : kLevelMaskAABB | kLevelMaskCircle;
+    const unsigned graphics =
+        isSign ? kLevelGraphicSprite : kLevelGraphicSprite | kLevelGraphicTexturedMesh;
+    element.Apply(*obstacle, masks, graphics);
+    if (IsBoundaryKind(element.Kind()))
+    {
+        WidenBounds(obstacle->position);
+        // The storm wall's meshes reach far beyond the view.
+        if (obstacle->graphics != nullptr &&
+            obstacle->graphics->GetType() == kGraphicsTypeTexturedMesh)
+        {
+            obstacle->graphics->ignoreCulling = true;
+        }
+    }
+    obstacle->Load();
+    const bool passThrough = LevelFlagByLength(element.Text("canPassThrough"));
+    const bool destroyOnCollide = LevelFlagByLength(element.Text("destroyOnCollide"));
+    if (isSign)
+    {
+        obstacle->SetUpObstacle(0.0f, passThrough, 0, destroyOnCollide);
+    }
+    else
+    {
+        obstacle->SetUpObstacle(element.Number("dmgIntervalTime"), passThrough,
+                                element.Integer("dmgOnHit"), destroyOnCollide);
+    }
+    seaEntities.push_back(obstacle);
+}
+
+void Overworld::LoadCurrent(const LevelElement& element)
+{
+    auto* current = new OverworldCurrent;
+    current->position = element.Position();
+    for (CollisionMask* mask : element.MakeMasks(*current, kLevelMaskAABB | kLevelMaskCircle))
+    {
+        current->pullRadius =
+            mask->GetType() == MASK_TYPE_AABB ? mask->GetWidth() * 0.5f : mask->GetRadius();
+    }
+    current->SetLayer(element.Layer());
+    current->name = element.Kind();
+    const int kind = OverworldCurrent::KindFromText(element.Text("type"));
+    current->damageInterval = element.Number("dmgIntervalTime");
+    current->damageOnHit = element.Integer("dmgOnHit");
+    current->Load();
+    current->SetCurrentKind(kind);
+    if (kind == OverworldCurrent::kStraight)
+    {
+        current->pushX = element.Number("pushVectorX");
+        current->pushY = element.Number("pushVectorY");
+    }
+    else if (kind == OverworldCurrent::kClockwise || kind == OverworldCurrent::kAnticlockwise)
+    {
+        current->pushStrength = element.Number("vectorMagnitudeMultiplier");
+    }
+    seaEntities.push_back(current);
+}
+
+void Overworld::WidenBounds(const NEVec2& point)
+{
+    boundsMinX = std::min(boundsMinX, point.x);
+    boundsMinY = std::min(boundsMinY, point.y);
+    boundsMaxX = std::max(boundsMaxX, point.x);
+    boundsMaxY = std::max(boundsMaxY, point.y);
+}
+
+void Overworld::Initialize()
+{
+    savedCameraX = 0.0f;
+    savedCameraY = 0.0f;
+    hud.Initialize(kLandingPrompt);
+    bossDistanceBar.Configure(kBossBarWidth, kBossBarHeight, 1.0f);
+    for (Sprite* icon : {&bossIcon, &shipIcon})
+    {
+        icon->width = kIconSize;
+        icon->height = kIconSize;
+    }
+    LayoutHud();
+    bossDistanceBar.fillImage.tint = kBossBarFill;
+    bossDistanceLabel.text = kBossLabelText;
+    SetCamera(0.0f, 0.0f);
+    savedCameraX = std::floor(ship->position.x - kViewCentreX) + kStartLeadX;
+    savedCameraY = std::floor(ship->position.y - kViewCentreY);
+}
+
+void Overworld::LayoutHud()
+{
+    SetCamera(0.0f, 0.0f);
+    hud.PlaceAtHome();
+    bossDistanceBar.position = kBossBarHome;
+    bossIcon.offset = kBossIconHome;
+    shipIcon.offset = kShipIconHome;
+    bossTrackStart = kShipIconHome;
+    bossDistanceLabel.offset = kBossLabelHome;
+}
+
+void Overworld::Enter()
+{
+    Scene::Enter();
+    LayoutHud();
+    oceanLoop.PruneChannels();
+    if (oceanLoop.channels.empty())
+    {
+        oceanLoop.Play(SoundRecord::kLoopForever);
+    }
+    if (oceanLoop.paused)
+    {
+        oceanLoop.Resume();
+    }
+    ship->wavesLoop.PruneChannels();
+    if (ship->wavesLoop.channels.empty())
+    {
+        ship->wavesLoop.Play(SoundRecord::kLoopForever);
+    }
+    ship->velocity = {0.0f, 0.0f};
+    PlayMusic(overworldMusic);
+    gGameApp->frameTime = kSeaFrameTime;
+    SetCamera(savedCameraX, savedCameraY);
+}
+
+void Overworld::Exit()
+{
+    savedCameraX = cameraX;
+    savedCameraY = cameraY;
+    oceanLoop.Pause();
+    ship->wavesLoop.Stop();
+}
+
+void Overworld::Update()
+{
+    showCursor = false;
+    UpdateHud();
+    TickHunger();
+    for (OverworldEnemy* enemy : enemyShips)
+    {
+        enemy->StepBehaviour(*ship);
+    }
+    Scene::Update();
+    if (NEInputCheckTriggered(kNEKeyEscape))
+    {
+        gGameApp->pauseScene.returnScene = gGameApp->currentScene;
+        gGameApp->requestedScene = &gGameApp->pauseScene;
+    }
+}
+
+float Overworld::BossProgress() const
+{
+    if (ship == nullptr || bossPosition.y == 0.0f)
+    {
+        return 0.0f;
+    }
+    return ship->position.y / bossPosition.y;
+}
+
+void Overworld::UpdateHud()
+{
+    hud.Update();
+    const float progress = BossProgress();
+    bossDistanceBar.SetFraction(progress);
+    const float trackEnd = bossTrackStart.x + kBossBarWidth;
+    shipIcon.offset = {bossTrackStart.x + kBossBarWidth * progress, bossTrackStart.y};
+    shipIcon.offset.x = std::clamp(shipIcon.offset.x, bossTrackStart.x, trackEnd);
+}
+
+void Overworld::Draw()
+{
+    Scene::Draw();
+    hud.Draw();
+    bossIcon.Draw();
+    shipIcon.Draw();
+    bossDistanceLabel.Draw();
+    if (showCursor)
+    {
+        cursorSprite.Draw();
+    }
+}
+
+void Overworld::SetCamera(float x, float y)
+{
+    const float dx = x - cameraX;
+    const float dy = y - cameraY;
+    hud.Move(dx, dy);
+    bossDistanceBar.position.x += dx;
+    bossDistanceBar.position.y += dy;
+    for (Graphics* part : {static_cast<Graphics*>(&bossIcon), static_cast<Graphics*>(&shipIcon),
+                           static_cast<Graphics*>(&bossDistanceLabel)})
+    {
+        Move(*part, dx, dy);
+    }
+    bossTrackStart.x += dx;
+    bossTrackStart.y += dy;
+    Scene::SetCamera(x, y);
+}
+
+void Overworld::DeleteEntity(Entity* entity)
+{
+    if (entity != nullptr)
+    {
+        entity->Unload();
+        delete entity;
+    }
+}
+
+void Overworld::Unload()
+{
+    RemoveAllEntities();
+    // Everything queued has just left with the rest; a floating text queued to leave has
+    // deleted itself already, so the queue must not be walked again.
+    pendingRemoves.clear();
+    pendingAdds.clear();
+    DeleteEntity(ship);
+    ship = nullptr;
+    shipSprite = nullptr;
+    shipBox = nullptr;
+    bossShip = nullptr;
+    for (Entity* entity : seaEntities)
+    {
+        DeleteEntity(entity);
+    }
+    seaEntities.clear();
+    for (OverworldEnemy* enemy : enemyShips)
+    {
+        DeleteEntity(enemy);
+    }
+    enemyShips.clear();
+}

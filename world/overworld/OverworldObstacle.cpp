@@ -1,0 +1,62 @@
+#include "world/overworld/OverworldObstacle.h"
+
+#include "core/GameApp.h"
+#include "core/GameConstants.h"
+#include "core/Scene.h"
+#include "entity/CollisionMask.h"
+#include "entity/Graphics.h"
+#include "world/overworld/OverworldPlayer.h"
+
+void OverworldObstacle::SetUpObstacle(float newDamageInterval, bool newCanPassThrough,
+                                      int newDamageOnHit, bool newDestroyOnCollide)
+{
+    damageInterval = newDamageInterval;
+    canPassThrough = newCanPassThrough;
+    damageOnHit = newDamageOnHit;
+    destroyOnCollide = newDestroyOnCollide;
+    AddTag(canPassThrough ? kTagPassThroughObstacle : kTagBoundingObstacle);
+}
+
+void OverworldObstacle::Update()
+{
+    if (damageCooldown > 0.0f)
+    {
+        damageCooldown -= gGameApp->ScaledFrameTime();
+    }
+    if (damageCooldown > 0.0f)
+    {
+        return;
+    }
+    Entity* hit = nullptr;
+    if (!CheckCollisionWithTag(kTagPlayer, nullptr, &hit))
+    {
+        return;
+    }
+    // Ticks from the sea's own hazards hurt even an invulnerable ship: only bumps spare it.
+    auto* ship = dynamic_cast<OverworldPlayer*>(hit);
+    if (damageOnHit > 0 && ship != nullptr)
+    {
+        ship->DamageShip(damageOnHit);
+    }
+    damageCooldown = damageInterval;
+    if (destroyOnCollide && scene != nullptr)
+    {
+        scene->RemoveEntity(this);
+    }
+}
+
+void OverworldObstacle::Unload()
+{
+    DeleteLevelParts(*this);
+}
+
+void DeleteLevelParts(Entity& entity)
+{
+    delete entity.graphics;
+    entity.graphics = nullptr;
+    for (CollisionMask* mask : entity.masks)
+    {
+        delete mask;
+    }
+    entity.masks.clear();
+}
