@@ -23,8 +23,40 @@ constexpr int kSeaPatchLeft = 840;
 constexpr int kSeaPatchTop = 150;
 constexpr int kSeaPatchSize = 400;
 constexpr auto kSailTime = 2000ms;
+// Rows the sea moves down the screen at least when the view has followed the ship north.
+constexpr int kLeastShift = 8;
+constexpr int kSeaTilePeriod = 256;
 // The panel slides in within a third of a second; wait a little longer.
 constexpr auto kSlideTime = 700ms;
+
+// How far (in screen rows) the picture inside rect moved down from a to b: the shift that
+// matches b best to a, searched up to maxShift rows. Sailing north moves the sea down.
+int DownwardShift(const Screenshot& a, const Screenshot& b, const ScreenRect& rect, int maxShift)
+{
+    int bestShift = 0;
+    long bestMismatch = -1;
+    for (int shift = 0; shift <= maxShift; ++shift)
+    {
+        long mismatch = 0;
+        for (int y = rect.top; y + shift < rect.top + rect.height; y += 2)
+        {
+            for (int x = rect.left; x < rect.left + rect.width; x += 2)
+            {
+                const std::uint8_t* p = a.At(x, y);
+                const std::uint8_t* q = b.At(x, y + shift);
+                mismatch += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+            }
+        }
+        // Per row compared, as larger shifts compare fewer rows.
+        mismatch /= rect.height - shift;
+        if (bestMismatch < 0 || mismatch < bestMismatch)
+        {
+            bestMismatch = mismatch;
+            bestShift = shift;
+        }
+    }
+    return bestShift;
+}
 
 class SeaVoyageTest : public ScreenFlowTest
 {
@@ -67,14 +99,19 @@ TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
     Keep(before, "1-start");
 
     const ScreenRect patch = OnScreen(kSeaPatchLeft, kSeaPatchTop, kSeaPatchSize, kSeaPatchSize, 0);
+    // The sea's tiles repeat every 256 view pixels: a shift is told only below that.
+    const int maxShift = OnScreen(0, 0, 0, kSeaTilePeriod * 9 / 10, 0).height;
     std::this_thread::sleep_for(300ms);
-    const int idleChange = CountChangedPixels(before, desktop.Capture(), patch);
+    EXPECT_EQ(DownwardShift(before, desktop.Capture(), patch, maxShift), 0)
+        << "the view moves by itself";
     HoldKey("w", kSailTime);
+    // The camera eases after the ship by a share of the distance each frame; on a slow
+    // screen it needs a moment more to catch up.
+    std::this_thread::sleep_for(1s);
     const Screenshot sailed = desktop.Capture();
     Keep(sailed, "2-sailed");
-    const int sailChange = CountChangedPixels(before, sailed, patch);
-    EXPECT_GT(sailChange, patch.width * patch.height / 30) << "the view did not move";
-    EXPECT_GT(sailChange, 4 * (idleChange + 1)) << "the sea changes as much by itself";
+    EXPECT_GT(DownwardShift(before, sailed, patch, maxShift), kLeastShift)
+        << "the view did not follow the ship north";
 
     const ScreenRect panel = OnScreen(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, 0);
     std::this_thread::sleep_for(kSlideTime);
