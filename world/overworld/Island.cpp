@@ -19,8 +19,11 @@ void Island::SetUpIsland(float interactionRadius, const std::string& levelFile)
 {
     sceneToLoad = levelFile;
     DeleteLevelParts(interactionCircle);
-    interactionCircle.AddMask(
-        new Circle(interactionRadius, &interactionCircle.position, &interactionCircle.velocity));
+    auto* circle =
+        new Circle(interactionRadius, &interactionCircle.position, &interactionCircle.velocity);
+    // The landing circle is centred on the island.
+    circle->offset = {0.0f, 0.0f};
+    interactionCircle.AddMask(circle);
     interactionCircle.sceneToLoad = levelFile;
 }
 

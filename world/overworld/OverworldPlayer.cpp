@@ -359,17 +359,21 @@ void OverworldPlayer::LeadCamera()
     }
     float targetX = std::floor(position.x - kViewCentreX + kCameraLeadX + shakeX);
     float targetY = std::floor(position.y - kViewCentreY + shakeY);
-    targetX = std::max(targetX, world->boundsMinX);
-    targetY = std::max(targetY, world->boundsMinY);
-    // The right and bottom edges win over the left and top ones in a world smaller than
-    // the view.
-    if (targetX + kViewWidth > world->boundsMaxX)
+    // A sea without a storm wall has no bounds to hold the camera in.
+    if (world->boundsMinX <= world->boundsMaxX)
     {
-        targetX = world->boundsMaxX - kViewWidth;
-    }
-    if (targetY + kViewHeight > world->boundsMaxY)
-    {
-        targetY = world->boundsMaxY - kViewHeight;
+        targetX = std::max(targetX, world->boundsMinX);
+        targetY = std::max(targetY, world->boundsMinY);
+        // The right and bottom edges win over the left and top ones in a world smaller
+        // than the view.
+        if (targetX + kViewWidth > world->boundsMaxX)
+        {
+            targetX = world->boundsMaxX - kViewWidth;
+        }
+        if (targetY + kViewHeight > world->boundsMaxY)
+        {
+            targetY = world->boundsMaxY - kViewHeight;
+        }
     }
     const double distance = std::hypot(static_cast<double>(targetX) - scene->cameraX,
                                        static_cast<double>(targetY) - scene->cameraY);
@@ -417,10 +421,10 @@ void OverworldPlayer::HitObstacle(const std::string& tag, Entity* hit)
     {
         hit->scene->RemoveEntity(hit);
     }
-    BackOff(tag);
+    BackOff(tag, *hit);
 }
 
-void OverworldPlayer::BackOff(const std::string& tag)
+void OverworldPlayer::BackOff(const std::string& tag, const Entity& hit)
 {
     shakeTime = kShakeSeconds;
     debrisParticles.emitter.lifetimeMin = kBumpChipLife;
@@ -437,15 +441,16 @@ void OverworldPlayer::BackOff(const std::string& tag)
         position.x += velocity.x * dt;
         position.y += velocity.y * dt;
     }
-    // A ship that stands still, or is still inside after its steps, is pushed straight out.
+    // A ship that stands still, or is still inside after its steps, is pushed straight out,
+    // away from the obstacle's centre: that way always leads out of it.
+    NEVec2 out = NormalizeOrZero(position.x - hit.position.x, position.y - hit.position.y);
+    if (out.x == 0.0f && out.y == 0.0f)
+    {
+        out = {0.0f, 1.0f};
+    }
     for (int step = 0; step < kMaxPushOutSteps && CheckCollisionWithTag(tag, &pushVector, nullptr);
          ++step)
     {
-        const NEVec2 out = NormalizeOrZero(pushVector.x, pushVector.y);
-        if (out.x == 0.0f && out.y == 0.0f)
-        {
-            break;
-        }
         position.x += out.x * kPushOutStep;
         position.y += out.y * kPushOutStep;
     }

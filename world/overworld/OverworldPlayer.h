@@ -94,7 +94,7 @@ private:
     void LeadCamera();
     // The bump, damage and bounce of a hit on a blocking obstacle.
     void HitObstacle(const std::string& tag, Entity* hit);
-    // Reverses course and backs out of the obstacle, at most kMaxBackOffSteps steps, then
-    // pushes out along the hit's push vector whatever is left.
-    void BackOff(const std::string& tag);
+    // Reverses course and backs out of the obstacle hit, at most kMaxBackOffSteps steps,
+    // then pushes out away from its centre whatever is left.
+    void BackOff(const std::string& tag, const Entity& hit);
 };

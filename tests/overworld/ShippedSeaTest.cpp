@@ -1,0 +1,196 @@
+#include "SeaRunTest.h"
+
+#include "core/GameConstants.h"
+#include "entity/AABB.h"
+#include "world/overworld/Island.h"
+#include "world/overworld/OverworldCurrent.h"
+
+#include <cmath>
+#include <deque>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace
+{
+// The first voyage's sea as it ships: the ship can sail from its start to every island's
+// landing circle, every sign and the boss through the gaps between the blocking masks.
+class ShippedSeaTest : public SeaRunTest
+{
+protected:
+    // Grid step of the path search, in pixels.
+    static constexpr float kCell = 25.0f;
+
+    void SetUp() override
+    {
+        SeaRunTest::SetUp();
+        sea().levelPath = Overworld::kDefaultLevel;
+        sea().Load();
+        sea().Initialize();
+        app->requestedScene = &sea();
+        FrameLasting(kFrame);
+        columns = static_cast<int>((sea().boundsMaxX - sea().boundsMinX) / kCell) + 1;
+        rows = static_cast<int>((sea().boundsMaxY - sea().boundsMinY) / kCell) + 1;
+        probe.AddMask(&probeBox);
+        for (Entity* entity : sea().seaEntities)
+        {
+            if (entity->HasTag(kTagBoundingObstacle))
+            {
+                blockers.push_back(entity);
+            }
+        }
+    }
+
+    void TearDown() override
+    {
+        probe.masks.clear();
+        SeaRunTest::TearDown();
+    }
+
+    // Puts the ship-sized probe on a cell's centre.
+    void PlaceProbe(int column, int row)
+    {
+        probe.position = {sea().boundsMinX + kCell * static_cast<float>(column),
+                          sea().boundsMinY + kCell * static_cast<float>(row)};
+    }
+
+    bool ProbeIsFree()
+    {
+        for (Entity* blocker : blockers)
+        {
+            if (probe.CollidesWith(blocker, nullptr))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Marks every cell the ship can sail to from its start, four ways.
+    void FloodFromTheShip()
+    {
+        reached.assign(static_cast<std::size_t>(columns * rows), false);
+        const int startColumn =
+            static_cast<int>(std::lround((ship().position.x - sea().boundsMinX) / kCell));
+        const int startRow =
+            static_cast<int>(std::lround((ship().position.y - sea().boundsMinY) / kCell));
+        std::deque<std::pair<int, int>> open = {{startColumn, startRow}};
+        reached[Index(startColumn, startRow)] = true;
+        while (!open.empty())
+        {
+            const auto [column, row] = open.front();
+            open.pop_front();
+            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            {
+                const int c = column + dc;
+                const int r = row + dr;
+                if (c < 0 || r < 0 || c >= columns || r >= rows || reached[Index(c, r)])
+                {
+                    continue;
+                }
+                PlaceProbe(c, r);
+                if (ProbeIsFree())
+                {
+                    reached[Index(c, r)] = true;
+                    open.emplace_back(c, r);
+                }
+            }
+        }
+    }
+
+    // True when the ship can sail to a place where it touches the target.
+    bool CanReach(Entity& target)
+    {
+        for (int row = 0; row < rows; ++row)
+        {
+            for (int column = 0; column < columns; ++column)
+            {
+                if (!reached[Index(column, row)])
+                {
+                    continue;
+                }
+                PlaceProbe(column, row);
+                if (probe.CollidesWith(&target, nullptr))
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::size_t Index(int column, int row) const
+    {
+        return static_cast<std::size_t>(row * columns + column);
+    }
+
+    int columns = 0;
+    int rows = 0;
+    Entity probe;
+    AABB probeBox{60.0f, 60.0f, nullptr, nullptr};
+    std::vector<Entity*> blockers;
+    std::vector<bool> reached;
+};
+
+TEST_F(ShippedSeaTest, EveryIslandSignAndTheBossCanBeReachedFromTheStart)
+{
+    ASSERT_NE(sea().shipBox, nullptr);
+    probeBox.width = sea().shipBox->width;
+    probeBox.height = sea().shipBox->height;
+    FloodFromTheShip();
+
+    int islands = 0;
+    int signs = 0;
+    for (Entity* entity : sea().seaEntities)
+    {
+        if (auto* island = dynamic_cast<Island*>(entity))
+        {
+            SCOPED_TRACE(island->sceneToLoad);
+            ++islands;
+            EXPECT_TRUE(CanReach(island->interactionCircle));
+        }
+        else if (entity->name.rfind("TutorialText", 0) == 0)
+        {
+            SCOPED_TRACE(entity->name);
+            ++signs;
+            EXPECT_TRUE(CanReach(*entity));
+        }
+    }
+    EXPECT_GE(islands, 4);
+    EXPECT_EQ(signs, 3);
+    ASSERT_NE(sea().bossShip, nullptr);
+    EXPECT_TRUE(CanReach(*sea().bossShip));
+    EXPECT_NEAR(sea().bossShip->position.x, 492.0f, 100.0f);
+    EXPECT_NEAR(sea().bossShip->position.y, -5042.0f, 400.0f);
+    // The ship starts in the south, the boss waits in the north.
+    EXPECT_GT(ship().position.y, sea().bossShip->position.y + 4000.0f);
+}
+
+TEST_F(ShippedSeaTest, TheSeaHoldsEveryKindOfHazardAndEnoughPirates)
+{
+    std::set<int> currentKinds;
+    std::set<std::string> kinds;
+    for (Entity* entity : sea().seaEntities)
+    {
+        kinds.insert(entity->name);
+        if (auto* current = dynamic_cast<OverworldCurrent*>(entity))
+        {
+            currentKinds.insert(current->currentKind);
+        }
+    }
+    for (const char* kind : {"Sea", "Boundary", "Corals", "SeaMark", "Seaweed", "Rapids",
+                             "Maelstrom", "TutorialText1", "TutorialText3", "TutorialText4"})
+    {
+        EXPECT_EQ(kinds.count(kind), 1u) << kind;
+    }
+    EXPECT_EQ(currentKinds, (std::set<int>{0, 1, 2, 3, 4}));
+    int pirates = 0;
+    for (OverworldEnemy* enemy : sea().enemyShips)
+    {
+        pirates += enemy->name == OverworldEnemy::kPirateName ? 1 : 0;
+        EXPECT_FALSE(enemy->patrolStart.x == enemy->patrolEnd.x &&
+                     enemy->patrolStart.y == enemy->patrolEnd.y)
+            << "every ship patrols";
+    }
+    EXPECT_GE(pirates, 5);
+}
+} // namespace
