@@ -1,5 +1,7 @@
 #include "tests/e2e/ScreenFlowTest.h"
 
+#include <algorithm>
+
 // A new voyage: Play on the main menu opens the sea behind the loading screen; holding W
 // for two seconds sails the ship and the view moves with it; Tab slides the party panel
 // into view. The sea is kept as a screenshot.
@@ -26,6 +28,7 @@ constexpr auto kSailTime = 2000ms;
 // Rows the sea moves down the screen at least when the view has followed the ship north.
 constexpr int kLeastShift = 8;
 constexpr int kSeaTilePeriod = 256;
+constexpr auto kLookEvery = 250ms;
 // The panel slides in within a third of a second; wait a little longer.
 constexpr auto kSlideTime = 700ms;
 
@@ -65,15 +68,6 @@ protected:
     {
         return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
     }
-
-    // Holds a key down for a while, then lets it go.
-    void HoldKey(const char* key, std::chrono::milliseconds time)
-    {
-        desktop.SetKey(key, true);
-        std::this_thread::sleep_for(time);
-        desktop.SetKey(key, false);
-        std::this_thread::sleep_for(kHoldTime);
-    }
 };
 
 TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
@@ -104,14 +98,21 @@ TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(DownwardShift(before, desktop.Capture(), patch, maxShift), 0)
         << "the view moves by itself";
-    HoldKey("w", kSailTime);
-    // The camera eases after the ship by a share of the distance each frame; on a slow
-    // screen it needs a moment more to catch up.
-    std::this_thread::sleep_for(1s);
-    const Screenshot sailed = desktop.Capture();
-    Keep(sailed, "2-sailed");
-    EXPECT_GT(DownwardShift(before, sailed, patch, maxShift), kLeastShift)
-        << "the view did not follow the ship north";
+    // W held for the sail time; the view is read every quarter second, so that each step
+    // stays well below one tile of the repeating sea.
+    desktop.SetKey("w", true);
+    Screenshot previous = before;
+    int largestStep = 0;
+    for (auto sailed = 0ms; sailed < kSailTime; sailed += kLookEvery)
+    {
+        std::this_thread::sleep_for(kLookEvery);
+        Screenshot now = desktop.Capture();
+        largestStep = std::max(largestStep, DownwardShift(previous, now, patch, maxShift));
+        previous = std::move(now);
+    }
+    desktop.SetKey("w", false);
+    Keep(previous, "2-sailed");
+    EXPECT_GT(largestStep, kLeastShift) << "the view did not follow the ship north";
 
     const ScreenRect panel = OnScreen(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, 0);
     std::this_thread::sleep_for(kSlideTime);
