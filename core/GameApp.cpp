@@ -26,9 +26,6 @@ constexpr const char* kIconPath = "assets/graphics/icon.png";
 constexpr const char* kCursorPath = "assets/graphics/sprites/gui/GUI_Cursor.png";
 constexpr float kCursorSize = 32.0f;
 
-// The battle the Left Ctrl+F4 debug key starts at sea.
-constexpr const char* kDebugBattlePath = "assets/data/Combat_Test.arc";
-
 // Sets the window icon from the game's own icon image; the window keeps the platform's
 // default when the image cannot be read.
 void SetGameIcon()
@@ -157,14 +154,6 @@ void GameApp::HandleDebugKeys()
     else if (NEInputCheckTriggered(kNEKeyF3))
     {
         debugHeavyHits = !debugHeavyHits;
-    }
-    else if (NEInputCheckTriggered(kNEKeyF4) && currentScene == &overworld)
-    {
-        // A battle against the test boarding party, as if a pirate ship had caught the ship.
-        combatScene.shipBackground = true;
-        combatScene.StartCombat(kDebugBattlePath);
-        combatScene.returnScene = &overworld;
-        requestedScene = &combatScene;
     }
 }
 

@@ -112,8 +112,8 @@ private:
     std::string ResolvePath(const std::string& path, bool relative) const;
     // Loads and initialises the menu and combat scenes and requests the splash.
     void StartScenes();
-    // Reads the Left Ctrl debug keys (F1 editor, F2 invulnerability, F3 heavy hits, F4 a
-    // test battle at sea): at most one acts per frame.
+    // Reads the Left Ctrl debug keys (F1 editor, F2 invulnerability, F3 heavy hits): at
+    // most one acts per frame.
     void HandleDebugKeys();
 };
 

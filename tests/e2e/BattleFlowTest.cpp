@@ -2,16 +2,18 @@
 
 #include <sys/wait.h>
 
-// A battle as a player fights it: from the main menu to the sea, the test battle started
-// there with its debug key (the party made unhurtable and hard-hitting with theirs, so the
-// fight is short), Attack and a target clicked turn after turn until the victory screen
-// shows, Continue, and back at sea with the game still running and no error in its log.
+// A battle as a player fights it: from the main menu to a small sea where a pirate lies a
+// short way ahead of the ship, W held until the ship sails into it and the battle opens (the
+// party made unhurtable and hard-hitting with their debug keys, so the fight is short),
+// Attack and a target clicked turn after turn until the victory screen shows, Continue, and
+// back at sea with the game still running and no error in its log.
 
 namespace
 {
 using namespace std::chrono_literals;
 
 constexpr auto kBattlePatience = 120s;
+constexpr auto kSailPatience = 30s;
 
 // Buttons in reference-window pixels: left, top, width, height.
 constexpr int kPlayLeft = 512;
@@ -29,6 +31,133 @@ constexpr int kContinueWidth = 320;
 constexpr int kContinueHeight = 64;
 // The battle's buttons are small: less of their rim is left out.
 constexpr int kSmallInset = 6;
+
+// The sea the game opens on Play instead of the first voyage's: the ship heading north, a
+// pirate that holds its place 250 pixels ahead, the boss far off, and the storm wall's
+// corners, which bound the view.
+constexpr const char* kSeaLevelPath = "data/levels/overworld.arc";
+constexpr const char* kPirateAheadLevel = R"(element Level
+    element Sea
+        param x = 0
+        param y = -300
+        param layer = 20
+        element CollisionMask
+            param type = AABB
+            param width = 2048
+            param height = 2048
+            param x = 0
+            param y = 0
+        end
+        element Graphic
+            param type = TexturedMesh
+            param file = assets/graphics/sprites/entity/Sea_Tile.png
+            param x = 0
+            param y = 0
+            param width = 2048
+            param height = 2048
+            param angle = 0
+            param tileX = 8
+            param tileY = 8
+            param scrollX = 0
+            param scrollY = 0
+        end
+    end
+    element Boundary
+        param x = -1000
+        param y = -1300
+        param layer = 19
+        param canPassThrough = False
+        param destroyOnCollide = False
+        param dmgIntervalTime = 0.5
+        param dmgOnHit = 1
+        element CollisionMask
+            param type = AABB
+            param width = 64
+            param height = 64
+            param x = 0
+            param y = 0
+        end
+    end
+    element Boundary
+        param x = 1000
+        param y = 700
+        param layer = 19
+        param canPassThrough = False
+        param destroyOnCollide = False
+        param dmgIntervalTime = 0.5
+        param dmgOnHit = 1
+        element CollisionMask
+            param type = AABB
+            param width = 64
+            param height = 64
+            param x = 0
+            param y = 0
+        end
+    end
+    element Ship
+        param x = 0
+        param y = 0
+        param layer = 5
+        element CollisionMask
+            param type = AABB
+            param width = 60
+            param height = 60
+            param x = 0
+            param y = 0
+        end
+        element Graphic
+            param type = Sprite
+            param file = assets/graphics/sprites/entity/Ship_Player.png
+            param x = 0
+            param y = 0
+            param width = 128
+            param height = 64
+            param angle = 1.570796
+        end
+    end
+    element EnemyShip
+        param x = 0
+        param y = -250
+        param layer = 6
+        param endpos.x = 0
+        param endpos.y = 0
+        param detectionRadius = 100
+        param speed = 0
+        element CollisionMask
+            param type = AABB
+            param width = 64
+            param height = 64
+            param x = 0
+            param y = 0
+        end
+        element Graphic
+            param type = Sprite
+            param file = assets/graphics/sprites/entity/Ship_Pirate.png
+            param x = 0
+            param y = 0
+            param width = 128
+            param height = 64
+            param angle = 1.570796
+        end
+    end
+    element BossShip
+        param x = 0
+        param y = -1200
+        param layer = 6
+        param endpos.x = 0
+        param endpos.y = 0
+        param detectionRadius = 100
+        param speed = 0
+        element CollisionMask
+            param type = AABB
+            param width = 140
+            param height = 80
+            param x = 0
+            param y = 0
+        end
+    end
+end
+)";
 
 class BattleFlowTest : public ScreenFlowTest
 {
@@ -52,6 +181,22 @@ protected:
         return OnScreen(kContinueLeft, kContinueTop, kContinueWidth, kContinueHeight, kFaceInset);
     }
 
+    // Packs the level text with the data tool into the place of the shipped sea; true when
+    // the tool succeeded.
+    bool UseSeaLevel(const char* text)
+    {
+        const std::string source = folder.File("sea.txt");
+        WriteTestFile(source, text);
+        RunningProgram pack(BRINMOOR_ARC_TOOL, folder.Path(), folder.File("arc-output.txt"),
+                            {"pack", source, OwnAsset(kSeaLevelPath)});
+        if (!pack.Started())
+        {
+            return false;
+        }
+        const int status = pack.WaitForExit(kScreenPatience);
+        return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     // Clicks the button under a face.
     void ClickOn(const ScreenRect& face)
     {
@@ -60,8 +205,9 @@ protected:
     }
 };
 
-TEST_F(BattleFlowTest, AttackUntilVictoryThenContinueBackToSea)
+TEST_F(BattleFlowTest, SailIntoAPirateAttackUntilVictoryThenContinueBackToSea)
 {
+    ASSERT_TRUE(UseSeaLevel(kPirateAheadLevel)) << ReadTestFile(folder.File("arc-output.txt"));
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForFullscreenWindow());
@@ -78,9 +224,10 @@ TEST_F(BattleFlowTest, AttackUntilVictoryThenContinueBackToSea)
 
     PressKeys({"Control_L", "F2"});
     PressKeys({"Control_L", "F3"});
-    PressKeys({"Control_L", "F4"});
-    const Screenshot opening =
-        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, RowFace(0), IsRed); });
+    desktop.SetKey("w", true);
+    const Screenshot opening = WaitForScreen(
+        [&](const Screenshot& s) { return FaceIs(s, RowFace(0), IsRed); }, kSailPatience);
+    desktop.SetKey("w", false);
     Keep(opening, "2-battle");
     ASSERT_TRUE(FaceIs(opening, RowFace(0), IsRed)) << "no battle with an Attack button";
 

@@ -63,6 +63,26 @@ protected:
         return std::string(E2E_ARTIFACT_DIR) + "/" + info->test_suite_name() + "-" + name;
     }
 
+    // Makes room for a file of the test's own in place of one built asset (a path under
+    // assets/): the folders on the way to it become real folders whose other entries still
+    // link to the built ones. The path to write the file to.
+    std::string OwnAsset(const std::string& relative)
+    {
+        const std::filesystem::path path(relative);
+        std::filesystem::path built = BRINMOOR_ASSETS;
+        std::filesystem::path here = folder.File("assets");
+        MirrorFolder(built, here);
+        for (const auto& part : path.parent_path())
+        {
+            built /= part;
+            here /= part;
+            MirrorFolder(built, here);
+        }
+        here /= path.filename();
+        std::filesystem::remove(here);
+        return here.string();
+    }
+
     // Waits until the game's window covers the screen; false when it does not.
     bool WaitForFullscreenWindow()
     {
@@ -185,6 +205,21 @@ protected:
             desktop.SetKey(*key, false);
         }
         std::this_thread::sleep_for(kHoldTime);
+    }
+
+    // Turns a link to a built folder into a folder of links to its entries.
+    static void MirrorFolder(const std::filesystem::path& built, const std::filesystem::path& here)
+    {
+        if (!std::filesystem::is_symlink(here))
+        {
+            return;
+        }
+        std::filesystem::remove(here);
+        std::filesystem::create_directory(here);
+        for (const auto& entry : std::filesystem::directory_iterator(built))
+        {
+            std::filesystem::create_symlink(entry.path(), here / entry.path().filename());
+        }
     }
 
     XDesktop desktop;
