@@ -364,6 +364,12 @@ void Overworld::Exit()
 {
     savedCameraX = cameraX;
     savedCameraY = cameraY;
+    Island* landed = ship->landingIsland;
+    if (landed != nullptr && gGameApp->requestedScene == &landed->islandScene)
+    {
+        landed->visited = true;
+    }
+    ship->landingIsland = nullptr;
     oceanLoop.Pause();
     ship->wavesLoop.Stop();
 }

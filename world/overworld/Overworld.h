@@ -77,7 +77,8 @@ public:
     void Unload() override;
     // Called when the sea becomes current: HUD layout, sounds, music, camera.
     void Enter() override;
-    // Called when another scene becomes current: keeps the camera, quiets the sea.
+    // Called when another scene becomes current: keeps the camera, marks the island landed
+    // on when its scene is the one that follows, quiets the sea.
     void Exit() override;
     // Called every frame while current: HUD, hunger, pirates, entities, Escape.
     void Update() override;

@@ -329,7 +329,7 @@ void OverworldPlayer::CheckLanding()
         return;
     }
     island->islandScene.levelName = circle->sceneToLoad;
-    island->visited = true;
+    landingIsland = island;
     island->islandScene.Load();
     island->islandScene.Initialize();
     gGameApp->requestedScene = &island->islandScene;

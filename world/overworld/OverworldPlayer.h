@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+class Island;
 class Overworld;
 class Sprite;
 class Text;
@@ -29,6 +30,10 @@ public:
     float reverseThrust = 0.0f;
     // The sea's landing prompt, shown while the ship touches an island's circle (not owned).
     Text* islandPrompt = nullptr;
+    // The island F last asked to land on (not owned). The sea marks it visited only when
+    // its scene really follows, so a landing overruled in the same frame (a pirate's
+    // battle, the pause menu) leaves the island to land on later.
+    Island* landingIsland = nullptr;
     // The sea whose bounds hold the camera (not owned).
     Overworld* world = nullptr;
     SoundRecord wavesLoop;

@@ -1,0 +1,150 @@
+#include "core/GameState.h"
+#include "tests/support/ArcFixture.h"
+#include "tests/support/GameRunTest.h"
+#include "tests/support/TempFolder.h"
+#include "world/overworld/Island.h"
+#include "world/overworld/Overworld.h"
+#include "world/overworld/OverworldEnemy.h"
+#include "world/overworld/OverworldPlayer.h"
+
+#include <string>
+#include <vector>
+
+// Landing on an island through real frames of the game: the ship waits inside an island's
+// landing circle, a pirate lies far off until the test puts it on the ship.
+
+namespace
+{
+using arcfixture::Element;
+
+Element Box(const std::string& size)
+{
+    return {"CollisionMask",
+            {{"type", "AABB"}, {"width", size}, {"height", size}, {"x", "0"}, {"y", "0"}},
+            {}};
+}
+
+Element Boundary(const std::string& x, const std::string& y)
+{
+    return {"Boundary",
+            {{"x", x},
+             {"y", y},
+             {"layer", "19"},
+             {"canPassThrough", "False"},
+             {"destroyOnCollide", "False"},
+             {"dmgIntervalTime", "0.5"},
+             {"dmgOnHit", "1"}},
+            {Box("64")}};
+}
+
+Element Enemy(const std::string& kind, const std::string& x, const std::string& y)
+{
+    return {kind,
+            {{"x", x},
+             {"y", y},
+             {"layer", "6"},
+             {"endpos.x", "0"},
+             {"endpos.y", "0"},
+             {"detectionRadius", "100"},
+             {"speed", "0"}},
+            {Box("64")}};
+}
+
+// The ship at the origin, 400 pixels south of an island whose landing circle reaches 450.
+std::vector<Element> IslandAheadLevel()
+{
+    const Element ship = {"Ship", {{"x", "0"}, {"y", "0"}, {"layer", "5"}}, {Box("60")}};
+    const Element island = {"Island",
+                            {{"x", "0"},
+                             {"y", "-400"},
+                             {"layer", "12"},
+                             {"islandSprite", "Island_Round.png"},
+                             {"interactionRadius", "450"},
+                             {"sceneToLoad", "island1.arc"}},
+                            {Box("100")}};
+    return {{"Level",
+             {},
+             {Boundary("-2000", "-4000"), Boundary("2000", "3000"), ship, island,
+              Enemy(OverworldEnemy::kPirateName, "1500", "1500"),
+              Enemy(OverworldEnemy::kBossName, "0", "-3000")}}};
+}
+
+class LandingTest : public GameRunTest
+{
+protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        ASSERT_FALSE(folder.Path().empty());
+        const std::string level = folder.File("sea.arc");
+        ASSERT_TRUE(arcfixture::WriteArcFile(level, IslandAheadLevel()));
+        ResetGameState();
+        app->overworld.levelPath = level;
+        app->overworld.Load();
+        app->overworld.Initialize();
+        app->requestedScene = &app->overworld;
+        Frames(2);
+        ASSERT_EQ(app->currentScene, &app->overworld);
+        for (Entity* entity : app->overworld.seaEntities)
+        {
+            if (auto* found = dynamic_cast<Island*>(entity))
+            {
+                island = found;
+            }
+        }
+        for (OverworldEnemy* enemy : app->overworld.enemyShips)
+        {
+            if (enemy->name == OverworldEnemy::kPirateName)
+            {
+                pirate = enemy;
+            }
+        }
+        ASSERT_NE(island, nullptr);
+        ASSERT_NE(pirate, nullptr);
+    }
+
+    // F pressed in one frame; in the next it is released, which lands the ship.
+    void PressF()
+    {
+        SetKeys({kNEKeyF}, true);
+        Frames(1);
+        SetKeys({kNEKeyF}, false);
+    }
+
+    TempFolder folder;
+    Island* island = nullptr;
+    OverworldEnemy* pirate = nullptr;
+};
+
+TEST_F(LandingTest, AnIslandLandedOnAsAPirateStrikesCanBeLandedOnAfterTheBattle)
+{
+    PressF();
+    // The pirate reaches the ship in the very frame F lands it: the battle wins.
+    pirate->position = app->overworld.ship->position;
+    Frames(2);
+    ASSERT_EQ(app->currentScene, &app->combatScene);
+    EXPECT_FALSE(island->visited) << "the island counts as visited without a landing";
+
+    // Back at sea after the battle, the island still takes a landing, once.
+    app->requestedScene = app->combatScene.returnScene;
+    Frames(2);
+    ASSERT_EQ(app->currentScene, &app->overworld);
+    PressF();
+    Frames(2);
+    EXPECT_EQ(app->currentScene, &island->islandScene);
+    EXPECT_TRUE(island->visited);
+}
+
+TEST_F(LandingTest, ALandingOverruledByThePauseMenuLeavesTheIslandToLandOn)
+{
+    SetKeys({kNEKeyF}, true);
+    Frames(1);
+    // F released in the frame Escape opens the pause menu.
+    SetKeys({kNEKeyF}, false);
+    SetKeys({kNEKeyEscape}, true);
+    Frames(2);
+    SetKeys({kNEKeyEscape}, false);
+    ASSERT_EQ(app->currentScene, &app->pauseScene);
+    EXPECT_FALSE(island->visited) << "the island counts as visited without a landing";
+}
+} // namespace
