@@ -183,11 +183,11 @@ TEST_F(SeaShipTest, AnIslandTakesOneLandingOnly)
     EXPECT_EQ(app->requestedScene, &sea());
     SetKeys({kNEKeyF}, false);
     FrameLasting(kFrame);
-    EXPECT_TRUE(island->visited);
     EXPECT_EQ(island->islandScene.levelName, "island1.arc");
     EXPECT_EQ(app->requestedScene, &island->islandScene);
     FrameLasting(kFrame);
     EXPECT_EQ(app->currentScene, &island->islandScene);
+    EXPECT_TRUE(island->visited);
 
     // Back at sea on the same circle: no prompt, and F does nothing.
     app->requestedScene = &sea();
