@@ -1,7 +1,7 @@
 #include "world/island/IslandCurrent.h"
 
 #include "core/GameApp.h"
-#include "entity/CollisionMask.h"
+#include "world/overworld/OverworldObstacle.h"
 
 #include <cmath>
 
@@ -168,12 +168,6 @@ void IslandCurrent::Draw()
 
 void IslandCurrent::Unload()
 {
-    delete graphics;
-    graphics = nullptr;
-    for (CollisionMask* mask : masks)
-    {
-        delete mask;
-    }
-    masks.clear();
+    DeleteLevelParts(*this);
     flowEmitter.Free();
 }

@@ -1,8 +1,8 @@
 #include "world/island/IslandEnemy.h"
 
 #include "core/GameApp.h"
-#include "entity/CollisionMask.h"
 #include "world/island/WalkerSprite.h"
+#include "world/overworld/OverworldObstacle.h"
 
 #include <cmath>
 #include <cstdio>
@@ -98,18 +98,13 @@ void IslandEnemy::Exit()
 
 void IslandEnemy::Unload()
 {
-    if (graphics != bodySprite)
+    if (graphics == bodySprite)
     {
-        delete graphics;
+        graphics = nullptr;
     }
-    graphics = nullptr;
     delete bodySprite;
     bodySprite = nullptr;
-    for (CollisionMask* mask : masks)
-    {
-        delete mask;
-    }
-    masks.clear();
+    DeleteLevelParts(*this);
 }
 
 bool IslandEnemy::TurnToward(const NEVec2& point)

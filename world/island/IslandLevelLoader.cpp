@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
 #include "world/island/DoorRegistry.h"
@@ -10,6 +11,8 @@
 #include "world/island/IslandObstacle.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
+#include "world/overworld/Island.h"
+#include "world/overworld/OverworldObstacle.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -174,10 +177,9 @@ void IslandLevelLoader::MakeGround(const LevelElement& element)
     {
         std::printf("True\n");
     }
-    auto* ground = new IslandObstacle;
-    element.Apply(*ground, kLevelMaskAABB, kLevelGraphicSprite);
-    ground->SetUpIslandObstacle(0.0f, passThrough, 0, false);
+    auto* ground = new Island(passThrough ? kTagPassThroughObstacle : kTagBoundingObstacle);
     ground->AddTag(element.Kind());
+    element.Apply(*ground, kLevelMaskAABB, kLevelGraphicSprite);
     Keep(ground);
 }
 
@@ -268,9 +270,10 @@ void IslandLevelLoader::MakePlayer(const LevelElement& element, const std::strin
 
 void IslandLevelLoader::MakeSign(const LevelElement& element)
 {
-    auto* sign = new IslandObstacle;
+    auto* sign = new OverworldObstacle;
     element.Apply(*sign, kLevelMaskAABB, kLevelGraphicSprite);
-    sign->SetUpIslandObstacle(0.0f, LevelFlagByLength(element.Text("canPassThrough")), 0,
-                              LevelFlagByLength(element.Text("destroyOnCollide")));
+    sign->Load();
+    sign->SetUpObstacle(0.0f, LevelFlagByLength(element.Text("canPassThrough")), 0,
+                        LevelFlagByLength(element.Text("destroyOnCollide")));
     Keep(sign);
 }

@@ -2,11 +2,11 @@
 
 #include "core/GameApp.h"
 #include "core/GameState.h"
-#include "entity/CollisionMask.h"
 #include "entity/Graphics.h"
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
+#include "world/overworld/OverworldObstacle.h"
 
 #include <algorithm>
 
@@ -164,13 +164,7 @@ void IslandObstacle::GivePickup(IslandPlayer& player)
 
 void IslandObstacle::Unload()
 {
-    delete graphics;
-    graphics = nullptr;
-    for (CollisionMask* mask : masks)
-    {
-        delete mask;
-    }
-    masks.clear();
+    DeleteLevelParts(*this);
     gDoorRegistry.Forget(this);
     pickupSound.Release();
 }

@@ -5,10 +5,10 @@
 #include "core/Scene.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
-#include "entity/CollisionMask.h"
 #include "gui/TextFeedBack.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/WalkerSprite.h"
+#include "world/overworld/OverworldObstacle.h"
 
 #include <cmath>
 #include <cstdio>
@@ -132,18 +132,13 @@ void IslandPlayer::Exit()
 
 void IslandPlayer::Unload()
 {
-    if (graphics != bodySprite)
+    if (graphics == bodySprite)
     {
-        delete graphics;
+        graphics = nullptr;
     }
-    graphics = nullptr;
     delete bodySprite;
     bodySprite = nullptr;
-    for (CollisionMask* mask : masks)
-    {
-        delete mask;
-    }
-    masks.clear();
+    DeleteLevelParts(*this);
     footstepsLoop.Release();
 }
 
