@@ -1,0 +1,163 @@
+#include "tests/e2e/ScreenFlowTest.h"
+
+#include <sys/wait.h>
+
+// A voyage paused and lost as a player does it: at sea Escape opens the pause menu; Options,
+// Mute Sound, Back, Resume; Escape again, Quit, Quit To Main Menu and the main menu shows.
+// Play starts a new voyage; the ship is sailed backwards into the storm wall south of its
+// start until its hull gives out and the game-over screen shows; Restart Game puts a fresh
+// ship at sea at once; Escape, Quit and Quit To Desktop end the game with exit code 0 and no
+// error logged.
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Sailing into the storm wall takes the hull's health away a point every half second.
+constexpr auto kWreckPatience = 90s;
+
+// Buttons in view pixels: left, top, width, height.
+struct ButtonPlace
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+constexpr ButtonPlace kPlay = {512, 312, 256, 64};
+constexpr ButtonPlace kResume = {512, 360, 256, 64};
+// The pause menu's second and last rows: Options, Mute or Quit To Main Menu; Quit or Back.
+constexpr ButtonPlace kPauseSecondRow = {512, 456, 256, 64};
+constexpr ButtonPlace kPauseLastRow = {512, 648, 256, 64};
+// Quit To Desktop, on the quit page's third row.
+constexpr ButtonPlace kPauseThirdRow = {512, 552, 256, 64};
+constexpr ButtonPlace kRestart = {480, 480, 320, 64};
+constexpr ButtonPlace kQuitToMenu = {480, 608, 320, 64};
+
+class PauseAndGameOverFlowTest : public ScreenFlowTest
+{
+protected:
+    ScreenRect Face(const ButtonPlace& place) const
+    {
+        return OnScreen(place.left, place.top, place.width, place.height, kFaceInset);
+    }
+
+    // Waits for a button's face to show in the colour; the screenshot that shows it.
+    Screenshot WaitForFace(const ButtonPlace& place, bool (*colour)(const std::uint8_t*),
+                           std::chrono::milliseconds patience = kScreenPatience)
+    {
+        return WaitForScreen([&](const Screenshot& s) { return FaceIs(s, Face(place), colour); },
+                             patience);
+    }
+
+    // Waits until a button's face no longer shows in red.
+    Screenshot WaitForFaceGone(const ButtonPlace& place)
+    {
+        return WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, Face(place), IsRed); });
+    }
+
+    void ClickOn(const ButtonPlace& place)
+    {
+        PointAt(Face(place));
+        Click();
+    }
+
+    // The pause menu's main page: Resume red, Quit red on the last row.
+    bool ShowsPauseMainPage(const Screenshot& shot) const
+    {
+        return FaceIs(shot, Face(kResume), IsRed) && FaceIs(shot, Face(kPauseLastRow), IsRed);
+    }
+
+    // Presses Escape at sea and waits for the pause menu; false when it does not open.
+    bool OpenPauseMenu()
+    {
+        PressKeys({"Escape"});
+        const Screenshot shot =
+            WaitForScreen([&](const Screenshot& s) { return ShowsPauseMainPage(s); });
+        return ShowsPauseMainPage(shot);
+    }
+};
+
+TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
+{
+    RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitForFullscreenWindow());
+    ASSERT_TRUE(FaceIs(WaitForFace(kPlay, IsRed), Face(kPlay), IsRed)) << "no main menu";
+
+    ClickOn(kPlay);
+    ASSERT_FALSE(FaceIs(WaitForFaceGone(kPlay), Face(kPlay), IsRed)) << "Play stayed";
+    std::this_thread::sleep_for(1s);
+
+    // Escape at sea: the pause menu.
+    ASSERT_TRUE(OpenPauseMenu()) << "Escape at sea did not pause";
+    Keep(desktop.Capture(), "1-pause");
+
+    // Options, Mute Sound (the caption changes), Back.
+    ClickOn(kPauseSecondRow);
+    const Screenshot options = WaitForFace(kPauseLastRow, IsBlue);
+    ASSERT_TRUE(FaceIs(options, Face(kPauseLastRow), IsBlue)) << "no options page";
+    PointAt(Face(kPauseSecondRow));
+    const Screenshot beforeMute = desktop.Capture();
+    Click();
+    const ScreenRect caption = Face(kPauseSecondRow);
+    const int needed = caption.width * caption.height / 50;
+    const Screenshot muted = WaitForScreen(
+        [&](const Screenshot& s) { return CountChangedPixels(beforeMute, s, caption) > needed; });
+    Keep(muted, "2-pause-options-muted");
+    EXPECT_GT(CountChangedPixels(beforeMute, muted, caption), needed) << "Mute did not show";
+    ClickOn(kPauseLastRow);
+    ASSERT_TRUE(ShowsPauseMainPage(
+        WaitForScreen([&](const Screenshot& s) { return ShowsPauseMainPage(s); })))
+        << "Back did not return to the pause menu's main page";
+
+    // Resume: back at sea, with no menu.
+    ClickOn(kResume);
+    EXPECT_FALSE(FaceIs(WaitForFaceGone(kResume), Face(kResume), IsRed)) << "Resume stayed";
+
+    // Escape again, Quit, Quit To Main Menu: the main menu.
+    ASSERT_TRUE(OpenPauseMenu()) << "the second Escape did not pause";
+    ClickOn(kPauseLastRow);
+    const Screenshot quitPage = WaitForFace(kPauseLastRow, IsBlue);
+    Keep(quitPage, "3-pause-quit");
+    ASSERT_TRUE(FaceIs(quitPage, Face(kPauseLastRow), IsBlue)) << "no quit page";
+    EXPECT_TRUE(FaceIs(quitPage, Face(kPauseSecondRow), IsRed));
+    ClickOn(kPauseSecondRow);
+    const Screenshot mainMenu = WaitForFace(kPlay, IsRed);
+    Keep(mainMenu, "4-main-menu");
+    ASSERT_TRUE(FaceIs(mainMenu, Face(kPlay), IsRed)) << "Quit To Main Menu did not show the menu";
+
+    // A new voyage, wrecked on the storm wall behind the ship.
+    ClickOn(kPlay);
+    ASSERT_FALSE(FaceIs(WaitForFaceGone(kPlay), Face(kPlay), IsRed));
+    std::this_thread::sleep_for(1s);
+    desktop.SetKey("S", true);
+    const Screenshot gameOver = WaitForScreen(
+        [&](const Screenshot& s)
+        { return FaceIs(s, Face(kRestart), IsRed) && FaceIs(s, Face(kQuitToMenu), IsRed); },
+        kWreckPatience);
+    desktop.SetKey("S", false);
+    Keep(gameOver, "5-game-over");
+    ASSERT_TRUE(FaceIs(gameOver, Face(kRestart), IsRed)) << "the ship was not wrecked";
+
+    // Restart Game: at sea again at once, with a sound ship that Escape can pause.
+    ClickOn(kRestart);
+    const Screenshot restarted = WaitForFaceGone(kRestart);
+    Keep(restarted, "6-restarted-at-sea");
+    ASSERT_FALSE(FaceIs(restarted, Face(kRestart), IsRed)) << "Restart Game stayed";
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(FaceIs(desktop.Capture(), Face(kRestart), IsRed)) << "wrecked again at once";
+    ASSERT_TRUE(OpenPauseMenu()) << "not at sea after the restart";
+    ASSERT_TRUE(game.Running());
+
+    // Quit, Quit To Desktop: the game ends.
+    ClickOn(kPauseLastRow);
+    ASSERT_TRUE(FaceIs(WaitForFace(kPauseLastRow, IsBlue), Face(kPauseLastRow), IsBlue));
+    ClickOn(kPauseThirdRow);
+    const int status = game.WaitForExit(kScreenPatience);
+    ASSERT_NE(status, -1) << "the game did not end after Quit To Desktop";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string log = ReadTestFile(folder.File("log.txt"));
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+}
+} // namespace
