@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <sstream>
 
 namespace
@@ -55,6 +56,8 @@ constexpr double kRetrySeconds = 30.0;
 constexpr float kStuckDistance = 24.0f;
 constexpr double kStuckSeconds = 3.0;
 constexpr double kBackingSeconds = 0.8;
+// Frames between two trace lines: one simulated minute.
+constexpr long kTraceFrames = 3600;
 // Below this share of its full health a party member is worth a healing skill.
 constexpr float kHealBelow = 0.5f;
 
@@ -97,6 +100,10 @@ bool Voyage::PlayUntilGameOver(long maxFrames)
         if (app.currentScene == &app.gameOverScene)
         {
             return true;
+        }
+        if (frame % kTraceFrames == 0)
+        {
+            Trace();
         }
         Step();
     }
@@ -609,6 +616,37 @@ void Voyage::InBattle()
 void Voyage::AtVictoryScreen()
 {
     StartClick(app.combatCompletionScene.continueButton);
+}
+
+void Voyage::Trace() const
+{
+    std::cout << "  [" << SimulatedSeconds() / 60.0 << " min] ";
+    if (app.currentScene == &app.overworld && app.overworld.ship != nullptr)
+    {
+        const NEVec2 at = app.overworld.ship->position;
+        std::cout << "at sea (" << at.x << ", " << at.y << ")";
+        if (course.destination != nullptr)
+        {
+            std::cout << " bound for the " << course.destination->name << " at ("
+                      << course.destination->position.x << ", " << course.destination->position.y
+                      << ")";
+        }
+    }
+    else if (auto* island = dynamic_cast<IslandScene*>(app.currentScene))
+    {
+        const NEVec2 at = island->player->position;
+        std::cout << "on " << island->levelName << " (" << at.x << ", " << at.y << ")";
+        if (course.destination != nullptr)
+        {
+            std::cout << " walking to the " << course.destination->name;
+        }
+    }
+    else if (app.currentScene == &app.combatScene)
+    {
+        std::cout << "in battle";
+    }
+    std::cout << "; hunger " << gGameState.hunger << ", ship health " << gGameState.shipHealth
+              << std::endl;
 }
 
 std::string Voyage::Report() const

@@ -102,6 +102,8 @@ private:
     bool Clickable(Button& button) const;
     // Presses keys for this frame: F is tapped (down one frame, up the next) by the caller.
     void Hold(const HeldKeys& keys);
+    // Prints one line of where the voyage is.
+    void Trace() const;
     // Counts pickups that left the island since the last frame.
     void CountPickups(IslandScene& island);
 
