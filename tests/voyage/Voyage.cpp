@@ -235,7 +235,15 @@ void Voyage::Hold(const HeldKeys& keys)
 
 void Voyage::AtMainMenu()
 {
-    StartClick(app.mainMenu.playButton);
+    // A window of the reference size draws far fewer pixels than the full screen, so the
+    // voyage first turns fullscreen off on the options page, then plays.
+    MainMenu& menu = app.mainMenu;
+    if (app.fullscreen)
+    {
+        StartClick(menu.optionsButton) || StartClick(menu.fullscreenButton);
+        return;
+    }
+    StartClick(menu.optionsBackButton) || StartClick(menu.playButton);
 }
 
 std::optional<NEVec2> Voyage::Waypoint(NEVec2 position, float arrival)
