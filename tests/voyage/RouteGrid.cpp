@@ -12,6 +12,8 @@ constexpr float kStraightStep = 1.0f;
 constexpr float kDiagonalStep = 1.41421356f;
 // How far NearestFree looks for a free cell, in rings of cells.
 constexpr int kNearestFreeRings = 64;
+// The least reach of a route, in cells.
+constexpr float kLeastReach = 0.75f;
 // A straight line may cost this much more than the grid stretch it replaces.
 constexpr float kCostSlack = 1e-3f;
 
@@ -130,6 +132,8 @@ RouteGrid::Cell RouteGrid::NearestFree(Cell cell) const
 
 std::vector<NEVec2> RouteGrid::FindRoute(NEVec2 start, NEVec2 goal, float reach) const
 {
+    // Some cell centre always lies within three quarters of a cell of the goal.
+    reach = std::max(reach, cell_ * kLeastReach);
     const Cell from = NearestFree(CellOf(start));
     const std::size_t count = blocked_.size();
     std::vector<float> best(count, std::numeric_limits<float>::infinity());

@@ -112,3 +112,12 @@ TEST(RouteGridTest, AnOpenedDoorLetsTheRouteThrough)
     grid.Unblock(Box(100.0f, 200.0f, 30.0f, 10.0f));
     EXPECT_FALSE(grid.FindRoute({50, 50}, {50, 350}, 10.0f).empty());
 }
+
+TEST(RouteGridTest, AGoalBetweenCellCentresIsReachedWhateverTheReach)
+{
+    RouteGrid grid = Field();
+    // (205, 205) is a cell corner: every centre is more than 7 pixels away.
+    const std::vector<NEVec2> route = grid.FindRoute({20, 20}, {205, 205}, 0.0f);
+    ASSERT_FALSE(route.empty());
+    EXPECT_LE(std::hypot(route.back().x - 205.0f, route.back().y - 205.0f), 10.0f);
+}
