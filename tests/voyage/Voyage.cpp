@@ -45,8 +45,8 @@ constexpr float kWalkerArrival = 10.0f;
 constexpr float kIslandCell = 10.0f;
 constexpr float kWalkerMargin = 3.0f;
 constexpr float kIslandRim = 200.0f;
-// How close the route must bring the captain to a goal.
-constexpr float kGoalReach = 6.0f;
+// How far inside touching distance the route brings the captain to a goal.
+constexpr float kTouchOverlap = 8.0f;
 // Seconds between two plans of the same course, and how long an unreachable goal is
 // left alone before it is tried again.
 constexpr double kReplanSeconds = 6.0;
@@ -75,6 +75,16 @@ bool InScene(const Scene& scene, const Entity* entity)
 float Distance(NEVec2 a, NEVec2 b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// How near the centres of two entities are when their masks overlap by kTouchOverlap
+// (along the axis where the traveller is narrowest).
+float TouchingReach(Entity& traveller, Entity& goal)
+{
+    const TravellerSize a = SizeOf(traveller);
+    const TravellerSize b = SizeOf(goal);
+    return std::max(0.0f, std::min(a.halfWidth, a.halfHeight) + std::min(b.halfWidth, b.halfHeight) -
+                              kTouchOverlap);
 }
 
 float Speed(const Entity& entity)
@@ -537,16 +547,14 @@ void Voyage::OnIsland(IslandScene& island)
             return;
         }
         RouteGrid grid = IslandChart(island);
-        course = {grid.FindRoute(player.position, goal->position, kGoalReach), 0, goal,
-                  SimulatedSeconds()};
+        course = {grid.FindRoute(player.position, goal->position, TouchingReach(player, *goal)), 0,
+                  goal, SimulatedSeconds()};
         if (course.waypoints.empty())
         {
             unreachable[goal] = SimulatedSeconds();
             course = {};
             return;
         }
-        // The last step walks onto the goal itself, past the grid's cell.
-        course.waypoints.push_back(goal->position);
     }
     const std::optional<NEVec2> target = Waypoint(player.position, kWalkerArrival);
     auto* goal = dynamic_cast<IslandObstacle*>(course.destination);
