@@ -31,6 +31,10 @@ namespace
 // next nine (150 ms), then the button is let go.
 constexpr int kPressFrame = 1;
 constexpr int kReleaseFrame = 10;
+// Frames after a click before the next decision: what the click changed (a page, a
+// battle's buttons) joins the scene at its next update, so the old buttons must not be
+// read as still there.
+constexpr int kSettleFrames = 3;
 // Sea chart: cell size, room kept around the world's bounds, the ship's margin past its
 // box, and the cost of a cell of damaging or pushing water.
 constexpr float kSeaCell = 24.0f;
@@ -144,7 +148,7 @@ void Voyage::Step()
     if (click.button != nullptr)
     {
         NETestSetMouseButton(1, click.frame >= kPressFrame && click.frame < kReleaseFrame);
-        if (++click.frame > kReleaseFrame)
+        if (++click.frame > kReleaseFrame + kSettleFrames)
         {
             click = {};
         }
