@@ -434,13 +434,11 @@ void Voyage::AtSea()
             return;
         }
     }
+    // At the end of the route the ship sails straight at its destination: into the
+    // landing circle, or onto the reef or the boss.
     const float heading = ship.hullSprite != nullptr ? ship.hullSprite->angle : 0.0f;
-    const std::optional<NEVec2> target = Waypoint(ship.position, kShipArrival);
-    Hold(target ? HelmKeys(ship.position, heading, Speed(ship), *target) : HeldKeys{});
-    if (!target)
-    {
-        course.plannedAt = 0.0; // arrived without landing: plan again
-    }
+    const NEVec2 target = Waypoint(ship.position, kShipArrival).value_or(course.destination->position);
+    Hold(HelmKeys(ship.position, heading, Speed(ship), target));
 }
 
 // --- On an island -------------------------------------------------------------------------
