@@ -47,7 +47,7 @@ constexpr float kShipArrival = 70.0f;
 constexpr float kWalkerArrival = 10.0f;
 // Island chart: cell size, the captain's margin, and room around the level's objects.
 constexpr float kIslandCell = 10.0f;
-constexpr float kWalkerMargin = 3.0f;
+constexpr float kWalkerMargin = 10.0f;
 constexpr float kIslandRim = 200.0f;
 // How far inside touching distance the route brings the captain to a goal.
 constexpr float kTouchOverlap = 8.0f;
@@ -62,6 +62,8 @@ constexpr double kStuckSeconds = 3.0;
 constexpr double kBackingSeconds = 0.8;
 // Frames between two trace lines: one simulated minute.
 constexpr long kTraceFrames = 3600;
+// The keys the captain steps aside with when caught, one after the other.
+constexpr unsigned kSidestepKeys[] = {kNEKeyS, kNEKeyA, kNEKeyW, kNEKeyD};
 // Below this share of its full health a party member is worth a healing skill.
 constexpr float kHealBelow = 0.5f;
 
@@ -536,11 +538,18 @@ void Voyage::OnIsland(IslandScene& island)
     }
     if (SimulatedSeconds() < backingUntil)
     {
-        Hold({kNEKeyS});
+        Hold({kSidestepKeys[sidesteps % std::size(kSidestepKeys)]});
         return;
     }
     const bool stale = SimulatedSeconds() - course.plannedAt > kReplanSeconds;
-    if (course.destination == nullptr || stale || Stuck(player.position))
+    const bool stuck = Stuck(player.position);
+    if (stuck)
+    {
+        // Caught on a corner the chart did not show: step aside, a new way each time.
+        ++sidesteps;
+        backingUntil = SimulatedSeconds() + kBackingSeconds;
+    }
+    if (course.destination == nullptr || stale || stuck)
     {
         Entity* goal = NextIslandGoal(island);
         if (goal == nullptr)

@@ -118,8 +118,10 @@ private:
     // Where the traveller was when the stuck watch last moved on.
     NEVec2 watchPosition = {0.0f, 0.0f};
     double watchSince = 0.0;
-    // Seconds left of backing away after getting stuck.
+    // When backing away or stepping aside after getting stuck ends, and how many times the
+    // captain has stepped aside.
     double backingUntil = 0.0;
+    std::size_t sidesteps = 0;
     // Destinations the planner found no way to, with the time it tried.
     std::map<Entity*, double> unreachable;
     // Pickups seen in the island scene last frame.
