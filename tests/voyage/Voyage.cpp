@@ -431,7 +431,11 @@ void Voyage::AtSea()
         if (!PlanAtSea(destination))
         {
             unreachable[destination] = SimulatedSeconds();
-            record.notes.push_back("no way by sea to the " + destination->name);
+            record.notes.push_back("no way by sea from (" + std::to_string(ship.position.x) + ", " +
+                                   std::to_string(ship.position.y) + ") to the " +
+                                   destination->name + " at (" +
+                                   std::to_string(destination->position.x) + ", " +
+                                   std::to_string(destination->position.y) + ")");
             course = {};
             return;
         }
