@@ -39,7 +39,7 @@ constexpr int kSettleFrames = 3;
 // box, and the cost of a cell of damaging or pushing water.
 constexpr float kSeaCell = 24.0f;
 constexpr float kSeaRim = 240.0f;
-constexpr float kShipMargin = 28.0f;
+constexpr float kShipMargin = 10.0f;
 constexpr float kReefCost = 60.0f;
 constexpr float kCurrentCost = 25.0f;
 // A waypoint counts as reached this close (ship, captain).
