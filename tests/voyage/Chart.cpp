@@ -36,7 +36,8 @@ TravellerSize SizeOf(Entity& entity)
         }
         const float halfWidth = shape.disc ? shape.radius : shape.halfWidth;
         const float halfHeight = shape.disc ? shape.radius : shape.halfHeight;
-        size.halfWidth = std::max(size.halfWidth, std::abs(shape.centre.x - entity.position.x) + halfWidth);
+        size.halfWidth =
+            std::max(size.halfWidth, std::abs(shape.centre.x - entity.position.x) + halfWidth);
         size.halfHeight =
             std::max(size.halfHeight, std::abs(shape.centre.y - entity.position.y) + halfHeight);
     }

@@ -42,7 +42,8 @@ RouteGrid::RouteGrid(float minX, float minY, float maxX, float maxY, float cell)
 {
 }
 
-template <typename Visit> void RouteGrid::ForCellsNear(const Shape& shape, float clearance, Visit visit)
+template <typename Visit>
+void RouteGrid::ForCellsNear(const Shape& shape, float clearance, Visit visit)
 {
     const float reachX = (shape.disc ? shape.radius : shape.halfWidth) + clearance;
     const float reachY = (shape.disc ? shape.radius : shape.halfHeight) + clearance;
@@ -141,7 +142,8 @@ std::vector<NEVec2> RouteGrid::FindRoute(NEVec2 start, NEVec2 goal, float reach)
     using Entry = std::pair<float, int>; // estimated total, cell index
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
 
-    const auto estimate = [&](Cell cell) {
+    const auto estimate = [&](Cell cell)
+    {
         const NEVec2 centre = CentreOf(cell);
         const float distance = std::hypot(centre.x - goal.x, centre.y - goal.y);
         return std::max(0.0f, distance - reach) / cell_;

@@ -89,8 +89,8 @@ float TouchingReach(Entity& traveller, Entity& goal)
 {
     const TravellerSize a = SizeOf(traveller);
     const TravellerSize b = SizeOf(goal);
-    return std::max(0.0f, std::min(a.halfWidth, a.halfHeight) + std::min(b.halfWidth, b.halfHeight) -
-                              kTouchOverlap);
+    return std::max(0.0f, std::min(a.halfWidth, a.halfHeight) +
+                              std::min(b.halfWidth, b.halfHeight) - kTouchOverlap);
 }
 
 float Speed(const Entity& entity)
@@ -201,7 +201,8 @@ void Voyage::NoteSceneChange(Scene* now)
     {
         ++record.battlesWon;
     }
-    if (auto* island = dynamic_cast<IslandScene*>(now); island != nullptr && lastScene == &app.overworld)
+    if (auto* island = dynamic_cast<IslandScene*>(now);
+        island != nullptr && lastScene == &app.overworld)
     {
         record.islandsVisited.push_back(island->levelName);
         pickupsPresent.clear();
@@ -299,7 +300,8 @@ Entity* Voyage::NextSeaDestination()
 {
     OverworldPlayer& ship = *app.overworld.ship;
     const double now = SimulatedSeconds();
-    const auto skipped = [&](Entity* entity) {
+    const auto skipped = [&](Entity* entity)
+    {
         auto found = unreachable.find(entity);
         return found != unreachable.end() && now - found->second < kRetrySeconds;
     };
@@ -311,8 +313,8 @@ Entity* Voyage::NextSeaDestination()
             auto* reef = dynamic_cast<OverworldObstacle*>(entity);
             if (reef != nullptr && reef->damageOnHit > 0 && !reef->canPassThrough &&
                 !skipped(reef) &&
-                (nearest == nullptr ||
-                 Distance(ship.position, reef->position) < Distance(ship.position, nearest->position)))
+                (nearest == nullptr || Distance(ship.position, reef->position) <
+                                           Distance(ship.position, nearest->position)))
             {
                 nearest = reef;
             }
@@ -324,8 +326,8 @@ Entity* Voyage::NextSeaDestination()
     {
         auto* island = dynamic_cast<Island*>(entity);
         if (island != nullptr && !island->visited && !skipped(island) &&
-            (nearest == nullptr ||
-             Distance(ship.position, island->position) < Distance(ship.position, nearest->position)))
+            (nearest == nullptr || Distance(ship.position, island->position) <
+                                       Distance(ship.position, nearest->position)))
         {
             nearest = island;
         }
@@ -443,7 +445,8 @@ void Voyage::AtSea()
     // At the end of the route the ship sails straight at its destination: into the
     // landing circle, or onto the reef or the boss.
     const float heading = ship.hullSprite != nullptr ? ship.hullSprite->angle : 0.0f;
-    const NEVec2 target = Waypoint(ship.position, kShipArrival).value_or(course.destination->position);
+    const NEVec2 target =
+        Waypoint(ship.position, kShipArrival).value_or(course.destination->position);
     Hold(HelmKeys(ship.position, heading, Speed(ship), target));
 }
 
@@ -492,8 +495,8 @@ Entity* Voyage::NextIslandGoal(IslandScene& island)
         {
             continue;
         }
-        if (best == nullptr ||
-            Distance(player.position, obstacle->position) < Distance(player.position, best->position))
+        if (best == nullptr || Distance(player.position, obstacle->position) <
+                                   Distance(player.position, best->position))
         {
             best = obstacle;
         }
@@ -688,8 +691,9 @@ std::string Voyage::Report() const
     {
         out << " " << island;
     }
-    out << "\n  pickups taken: " << record.pickupsTaken << "\n  battles fought: "
-        << record.battlesFought << ", won: " << record.battlesWon << "\n  party levels:";
+    out << "\n  pickups taken: " << record.pickupsTaken
+        << "\n  battles fought: " << record.battlesFought << ", won: " << record.battlesWon
+        << "\n  party levels:";
     for (const Character& member : gGameState.party)
     {
         out << " " << member.name << " " << member.level;
