@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -131,6 +132,9 @@ protected:
     std::vector<bool> reached;
 };
 
+// Where the island levels named by the sea's "sceneToLoad" are built.
+constexpr const char* kIslandLevels = "assets/data/levels/";
+
 TEST_F(ShippedSeaTest, EveryIslandSignAndTheBossCanBeReachedFromTheStart)
 {
     ASSERT_NE(sea().shipBox, nullptr);
@@ -147,6 +151,8 @@ TEST_F(ShippedSeaTest, EveryIslandSignAndTheBossCanBeReachedFromTheStart)
             SCOPED_TRACE(island->sceneToLoad);
             ++islands;
             EXPECT_TRUE(CanReach(island->interactionCircle));
+            EXPECT_TRUE(std::filesystem::is_regular_file(kIslandLevels + island->sceneToLoad))
+                << "no island level for this island";
         }
         else if (entity->name.rfind("TutorialText", 0) == 0)
         {

@@ -16,6 +16,26 @@ constexpr long kClickFrames = 120;
 class VoyageTest : public GameRunTest
 {
 protected:
+    // A new voyage: a whole ship and a fed, healthy crew, every island unvisited and every
+    // pirate back on patrol.
+    void ExpectAFreshVoyage()
+    {
+        EXPECT_EQ(gGameState.shipHealth, gGameState.maxShipHealth);
+        EXPECT_EQ(gGameState.hunger, gGameState.maxHunger);
+        for (const Island* island : Islands())
+        {
+            EXPECT_FALSE(island->visited) << island->sceneToLoad;
+        }
+        for (const OverworldEnemy* enemy : app->overworld.enemyShips)
+        {
+            EXPECT_FALSE(enemy->engaged) << enemy->name;
+        }
+        for (const Character& member : gGameState.party)
+        {
+            EXPECT_EQ(member.hp, member.maxHp) << member.name;
+        }
+    }
+
     // The islands of the sea, as the overworld built them.
     std::vector<Island*> Islands() const
     {
@@ -32,27 +52,21 @@ protected:
 };
 } // namespace
 
-TEST_F(VoyageTest, AWreckEndsTheVoyageAndRestartStartsAFreshOne)
+TEST_F(VoyageTest, AWreckEndsTheVoyageAndRestartOrTheMenuStartsAFreshOne)
 {
     Voyage voyage(*app, Voyage::Aim::Wreck);
     ASSERT_TRUE(voyage.PlayUntilGameOver(kWreckFrames)) << voyage.Report();
     EXPECT_EQ(app->gameOverScene.reason, kGameOverDied);
     EXPECT_EQ(gGameState.shipHealth, 0);
-
     ASSERT_TRUE(voyage.Click(app->gameOverScene.restartButton, kClickFrames));
     EXPECT_EQ(app->currentScene, &app->overworld);
-    EXPECT_EQ(gGameState.shipHealth, gGameState.maxShipHealth);
-    EXPECT_EQ(gGameState.hunger, gGameState.maxHunger);
-    for (const Island* island : Islands())
-    {
-        EXPECT_FALSE(island->visited) << island->sceneToLoad;
-    }
-    for (const OverworldEnemy* enemy : app->overworld.enemyShips)
-    {
-        EXPECT_FALSE(enemy->engaged) << enemy->name;
-    }
-    for (const Character& member : gGameState.party)
-    {
-        EXPECT_EQ(member.hp, member.maxHp) << member.name;
-    }
+    ExpectAFreshVoyage();
+
+    Voyage again(*app, Voyage::Aim::Wreck);
+    ASSERT_TRUE(again.PlayUntilGameOver(kWreckFrames)) << again.Report();
+    ASSERT_TRUE(again.Click(app->gameOverScene.quitToMenuButton, kClickFrames));
+    EXPECT_EQ(app->currentScene, &app->mainMenu);
+    ASSERT_TRUE(again.Click(app->mainMenu.playButton, kClickFrames));
+    EXPECT_EQ(app->currentScene, &app->overworld);
+    ExpectAFreshVoyage();
 }
