@@ -155,6 +155,12 @@ void Voyage::Step()
             click = {};
         }
     }
+    else if (app.requestedScene != app.currentScene)
+    {
+        // A change of scene is due at the start of the next frame: nothing is held into it,
+        // so the new scene does not see a key let go that was meant for the old one.
+        NETestReleaseAllKeys();
+    }
     else if (app.currentScene == &app.mainMenu)
     {
         AtMainMenu();
