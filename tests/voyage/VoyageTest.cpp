@@ -6,8 +6,12 @@
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldEnemy.h"
 
+#include <iostream>
+
 namespace
 {
+// Frames the whole voyage may take: half an hour of play at 60 frames a second.
+constexpr long kVoyageFrames = 30L * 60L * 60L;
 // Frames a wreck on the reefs may take, and a click on the game-over screen.
 constexpr long kWreckFrames = 10L * 60L * 60L;
 constexpr long kClickFrames = 120;
@@ -51,6 +55,18 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(VoyageTest, PlaysFromTheMainMenuToTheBossVictory)
+{
+    Voyage voyage(*app, Voyage::Aim::Win);
+    const bool ended = voyage.PlayUntilGameOver(kVoyageFrames);
+    std::cout << voyage.Report();
+    ASSERT_TRUE(ended) << "the voyage did not end within half an hour of play";
+    EXPECT_EQ(app->gameOverScene.reason, kGameOverVictory);
+    EXPECT_EQ(voyage.record.islandsVisited.size(), Islands().size());
+    EXPECT_GT(voyage.record.pickupsTaken, 0);
+    EXPECT_GE(voyage.record.battlesWon, 1);
+}
 
 TEST_F(VoyageTest, AWreckEndsTheVoyageAndRestartOrTheMenuStartsAFreshOne)
 {
