@@ -9,6 +9,12 @@
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
+#include "world/overworld/Island.h"
+#include "world/overworld/Overworld.h"
+#include "world/overworld/OverworldCurrent.h"
+#include "world/overworld/OverworldEnemy.h"
+#include "world/overworld/OverworldObstacle.h"
+#include "world/overworld/OverworldPlayer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,6 +29,15 @@ std::string Rounded(double value)
 {
     char text[48];
     std::snprintf(text, sizeof(text), "%.3f", std::abs(value) < 0.0005 ? 0.0 : value);
+    return text;
+}
+
+// A small number as the comparison sees it: four significant digits, for the sea's scroll
+// speeds of a few hundred-thousandths.
+std::string Small(double value)
+{
+    char text[48];
+    std::snprintf(text, sizeof(text), "%.4g", value);
     return text;
 }
 
@@ -56,7 +71,7 @@ std::string Describe(Graphics* graphic)
     else if (auto* mesh = dynamic_cast<TexturedMesh*>(graphic))
     {
         file = mesh->file + " tiles " + Rounded(mesh->tileX) + " x " + Rounded(mesh->tileY) +
-               " scroll " + Rounded(mesh->scrollX) + ", " + Rounded(mesh->scrollY);
+               " scroll " + Small(mesh->scrollX) + ", " + Small(mesh->scrollY);
     }
     return "graphic " + std::to_string(graphic->GetType()) + " " + file + " " +
            Rounded(graphic->width) + " x " + Rounded(graphic->height) + " at " +
@@ -69,6 +84,10 @@ std::string Describe(Entity* entity)
 {
     std::string line = entity->name + " at " + Rounded(entity->position.x) + ", " +
                        Rounded(entity->position.y) + " layer " + std::to_string(entity->layer);
+    for (const std::string& tag : entity->tags)
+    {
+        line += " #" + tag;
+    }
     for (CollisionMask* mask : entity->masks)
     {
         line += " | mask " + std::to_string(mask->GetType()) + " " + Rounded(mask->GetWidth()) +
@@ -89,6 +108,52 @@ std::vector<std::string> World(const IslandScene& island)
     for (IslandEnemy* enemy : island.islandEnemies)
     {
         lines.push_back(Describe(enemy));
+    }
+    return lines;
+}
+
+// What the sea's loader read from an element's parameters besides its look and shape.
+std::string Behaviour(Entity* entity)
+{
+    if (auto* island = dynamic_cast<Island*>(entity))
+    {
+        CollisionMask* landing = island->interactionCircle.masks.at(0);
+        return " | lands on " + island->sceneToLoad + " within " + Rounded(landing->GetRadius());
+    }
+    if (auto* obstacle = dynamic_cast<OverworldObstacle*>(entity))
+    {
+        return " | damage " + std::to_string(obstacle->damageOnHit) + " every " +
+               Rounded(obstacle->damageInterval) + " pass " +
+               std::to_string(obstacle->canPassThrough) + " destroyed " +
+               std::to_string(obstacle->destroyOnCollide);
+    }
+    if (auto* current = dynamic_cast<OverworldCurrent*>(entity))
+    {
+        return " | current " + std::to_string(current->currentKind) + " push " +
+               Rounded(current->pushX) + ", " + Rounded(current->pushY) + " strength " +
+               Rounded(current->pushStrength) + " pull " + Rounded(current->pullRadius) +
+               " damage " + std::to_string(current->damageOnHit) + " every " +
+               Rounded(current->damageInterval);
+    }
+    if (auto* enemy = dynamic_cast<OverworldEnemy*>(entity))
+    {
+        return " | patrols to " + Rounded(enemy->patrolEnd.x) + ", " + Rounded(enemy->patrolEnd.y) +
+               " at " + Rounded(enemy->speed) + " seeing " + Rounded(enemy->detectionRadius);
+    }
+    return "";
+}
+
+// Everything the sea built from its level, in its lists' order.
+std::vector<std::string> World(const Overworld& sea)
+{
+    std::vector<std::string> lines = {Describe(sea.ship)};
+    for (Entity* entity : sea.seaEntities)
+    {
+        lines.push_back(Describe(entity) + Behaviour(entity));
+    }
+    for (OverworldEnemy* enemy : sea.enemyShips)
+    {
+        lines.push_back(Describe(enemy) + Behaviour(enemy));
     }
     return lines;
 }
@@ -137,5 +202,25 @@ TEST_F(RoundTripTest, ShippedIslandsBuildTheSameIslandsAfterAnEditorSave)
         EXPECT_GT(expected.size(), 20u);
         EXPECT_EQ(World(copy), expected);
     }
+}
+
+TEST_F(RoundTripTest, ShippedSeaBuildsTheSameSeaAfterAnEditorSave)
+{
+    OpenEditor({});
+    Ship("overworld");
+    LoadAndSaveAs("overworld", "overworldcopy");
+    Overworld shipped;
+    shipped.Load();
+    Overworld copy;
+    copy.levelPath = LevelFile("overworldcopy");
+    copy.Load();
+    const std::vector<std::string> expected = World(shipped);
+    EXPECT_GT(expected.size(), 40u);
+    EXPECT_EQ(World(copy), expected);
+    // The camera's bounds come from the storm wall's positions.
+    EXPECT_EQ(Rounded(copy.boundsMinX) + " " + Rounded(copy.boundsMinY) + " " +
+                  Rounded(copy.boundsMaxX) + " " + Rounded(copy.boundsMaxY),
+              Rounded(shipped.boundsMinX) + " " + Rounded(shipped.boundsMinY) + " " +
+                  Rounded(shipped.boundsMaxX) + " " + Rounded(shipped.boundsMaxY));
 }
 } // namespace
