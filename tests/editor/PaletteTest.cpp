@@ -1,10 +1,13 @@
-// The shipped palette: every kind the sea and the island levels build can be placed, and a
-// placed copy can be seen and clicked.
+// The shipped palette: every kind the sea and the island levels build can be placed, a
+// placed copy can be seen and clicked, and it does in the game what the shipped objects of
+// its kind do.
 #include "EditorRunTest.h"
 
+#include "core/ArcNode.h"
 #include "entity/Sprite.h"
 #include "entity/TexturedMesh.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -24,6 +27,36 @@ const std::set<std::string> kIslandKinds = {
     "Door240",    "Door11",          "Door211",      "Door221", "Door231",   "Door241",
     "Prize",      "TutorialText2",   "TutorialText5"};
 
+// The parameters that decide what an object gives or costs the ship or the walker (a
+// pickup's negative damage is what it gives) and where it is drawn among the others.
+const std::vector<std::string> kBehaviourKeys = {"canPassThrough", "destroyOnCollide",
+                                                 "dmgIntervalTime", "dmgOnHit", "layer"};
+
+// Every value each parameter takes in some levels, by kind and parameter name.
+using KindValues = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+
+// Reads the shipped levels of the build and gathers their parameter values by kind.
+KindValues ShippedValues(const std::vector<std::string>& levels)
+{
+    KindValues values;
+    for (const std::string& level : levels)
+    {
+        ArcNode root;
+        EXPECT_TRUE(root.LoadFromFile(false, "assets/data/levels/" + level + ".arc")) << level;
+        for (const ArcNode* element :
+             root.children.empty() ? std::vector<ArcNode*>{} : root.children[0]->children)
+        {
+            for (const auto& [name, value] : element->parameters)
+            {
+                values[element->name][std::string(name)].insert(std::string(value));
+            }
+        }
+        root.DeleteChildren();
+        root.Clear();
+    }
+    return values;
+}
+
 // The image file of an object's drawable, or empty text.
 std::string ImageOf(const EditorEntity& entity)
 {
@@ -38,13 +71,23 @@ std::string ImageOf(const EditorEntity& entity)
     return "";
 }
 
-TEST_F(EditorRunTest, ShippedPaletteOffersEveryKindOfTheSeaAndTheIslands)
+class ShippedPaletteTest : public EditorRunTest
 {
-    std::filesystem::create_directories(folder.File("assets/data"));
-    std::filesystem::copy_file("assets/data/Editor_Definitions.arc",
-                               folder.File("assets/data/Editor_Definitions.arc"),
-                               std::filesystem::copy_options::overwrite_existing);
-    EnterEditor();
+protected:
+    // Opens the editor with the palette the game ships.
+    void OpenShippedPalette()
+    {
+        std::filesystem::create_directories(folder.File("assets/data"));
+        std::filesystem::copy_file("assets/data/Editor_Definitions.arc",
+                                   folder.File("assets/data/Editor_Definitions.arc"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        EnterEditor();
+    }
+};
+
+TEST_F(ShippedPaletteTest, OffersEveryKindOfTheSeaAndTheIslands)
+{
+    OpenShippedPalette();
     EXPECT_EQ(editor->messageText.text, "") << "the palette loads without a fault";
     ASSERT_EQ(editor->paletteButtons.size(), kSeaKinds.size() + kIslandKinds.size());
     // The sea's kinds come first, then the islands'.
@@ -79,5 +122,42 @@ TEST_F(EditorRunTest, ShippedPaletteOffersEveryKindOfTheSeaAndTheIslands)
     EXPECT_FALSE(ground->properties.contains("sceneToLoad"));
     ClickAt(640.0f, 360.0f);
     EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{ground});
+}
+
+// A carrot placed from the palette feeds the walker as the shipped carrots do, a reef hurts
+// the ship as the shipped reefs do, and each copy is drawn on its kind's layer; a copy
+// also carries every parameter the game's loaders read for its kind, so a level holding it
+// loads without a missing-number error.
+TEST_F(ShippedPaletteTest, EntriesGiveAndCostWhatTheShippedObjectsOfTheirKindDo)
+{
+    OpenShippedPalette();
+    const KindValues sea = ShippedValues({"overworld"});
+    const KindValues islands = ShippedValues({"island1", "island2", "island3", "island4"});
+    ASSERT_TRUE(islands.contains("Carrots") && sea.contains("Corals"));
+    for (std::size_t i = 0; i < editor->palette.size(); ++i)
+    {
+        const EditorEntity& entry = *editor->palette[i];
+        SCOPED_TRACE(entry.elementName + " #" + std::to_string(i + 1));
+        const KindValues& shipped = i < kSeaKinds.size() ? sea : islands;
+        const auto kind = shipped.find(entry.elementName);
+        if (kind == shipped.end())
+        {
+            continue; // a kind the shipped levels do not use
+        }
+        for (const auto& [name, values] : kind->second)
+        {
+            EXPECT_TRUE(entry.properties.contains(name)) << "missing " << name;
+        }
+        for (const std::string& key : kBehaviourKeys)
+        {
+            const auto used = kind->second.find(key);
+            if (used != kind->second.end())
+            {
+                EXPECT_TRUE(used->second.contains(entry.GetProperty(key)))
+                    << key << " is " << entry.GetProperty(key) << ", shipped levels use "
+                    << *used->second.begin();
+            }
+        }
+    }
 }
 } // namespace
