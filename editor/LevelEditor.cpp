@@ -43,6 +43,11 @@ constexpr float kMessageY = 690.0f;
 // Palette buttons: ten to a row from (0, 480), rows 32 apart.
 constexpr float kPaletteTop = 480.0f;
 constexpr float kPaletteRowEnd = 896.0f;
+// A palette caption too wide for its button shrinks down to this size, and is cut short
+// with kCutMark only if it still does not fit; its ink keeps this far from the edges.
+constexpr int kSmallestCaptionSize = 10;
+constexpr float kCaptionMargin = 4.0f;
+constexpr const char* kCutMark = "..";
 
 // Property rows at the right edge: labels 288 pixels from it, inputs at 1120.
 constexpr float kPropertyLabelInset = 288.0f;
@@ -50,6 +55,9 @@ constexpr float kPropertyInputX = 1120.0f;
 constexpr float kPropertyRowHeight = 33.0f;
 constexpr float kPropertyInputWidth = 192.0f;
 constexpr float kPropertyInputHeight = 32.0f;
+// A key too long for the room before the inputs moves the whole label column left, so that
+// it ends this far before them.
+constexpr float kPropertyLabelGap = 8.0f;
 
 // Resizing: pixels per frame; rotating: radians per second.
 constexpr float kResizeStep = 4.0f;
@@ -71,6 +79,31 @@ std::string CountText(std::size_t count)
 std::string FileName(const std::string& name)
 {
     return name + kLevelExtension;
+}
+
+// The width of a line's ink in window pixels.
+float InkWidth(const Text& text)
+{
+    const NEGfxTextExtent extent = text.Measure();
+    return extent.inkRight - extent.inkLeft;
+}
+
+// Shrinks a palette button's caption, then cuts it short, until its ink fits the button.
+void FitCaption(Button& button)
+{
+    const float room = button.width - 2.0f * kCaptionMargin;
+    const std::string caption = button.label.text;
+    for (int size = kFontSize - 1; InkWidth(button.label) > room && size >= kSmallestCaptionSize;
+         --size)
+    {
+        button.label.SetFont(size, true, false, kInterfaceFont);
+        button.SetText(caption);
+    }
+    for (std::size_t kept = caption.size(); InkWidth(button.label) > room && kept > 1;)
+    {
+        --kept;
+        button.SetText(caption.substr(0, kept) + kCutMark);
+    }
 }
 
 // Sets up a label in the interface font.
@@ -153,6 +186,7 @@ void LevelEditor::AddPaletteButtons()
     {
         auto* button = new Button;
         SetUpButton(*button, entry->elementName.c_str(), y, 0.0f, 0.0f, 1.0f);
+        FitCaption(*button);
         button->position.x = x;
         button->onPress = [this](Button* pressed) { OnPalettePressed(pressed); };
         paletteButtons.push_back(button);
@@ -651,14 +685,28 @@ void LevelEditor::RefreshPropertyPanel()
         return;
     }
     std::size_t row = 0;
+    float widestKey = 0.0f;
     for (const auto& [key, value] : selection.front()->properties)
     {
-        PropertyLabel(row)->text = key;
+        Text* label = PropertyLabel(row);
+        label->text = key;
+        widestKey = std::max(widestKey, label->Width());
         PropertyInput(row)->text = value;
         ++row;
     }
     // Rows of an earlier, larger selection would edit keys this object does not have.
     HidePropertyRows(row);
+    PlacePropertyLabels(widestKey);
+}
+
+void LevelEditor::PlacePropertyLabels(float widestKey)
+{
+    const float column =
+        std::min(kViewWidth - kPropertyLabelInset, kPropertyInputX - kPropertyLabelGap - widestKey);
+    for (Text* label : propertyLabels)
+    {
+        label->offset.x = lastDrawCameraX + std::max(column, 0.0f);
+    }
 }
 
 void LevelEditor::OnNewPressed(Button*)

@@ -128,6 +128,9 @@ private:
     TextInput* PropertyInput(std::size_t row);
     // Hides and unfocuses the property inputs from row first on, and empties their labels.
     void HidePropertyRows(std::size_t first);
+    // Puts the label column where the widest shown key ends before the inputs, or at its
+    // usual place when every key fits there.
+    void PlacePropertyLabels(float widestKey);
     // Draws the outline around every selected object.
     void DrawSelectionBoxes();
     // Shows the result of a load or save, also in the log when it is a failure.

@@ -175,6 +175,21 @@ protected:
         return objects;
     }
 
+    // Whether a button's caption puts all its ink inside the button, by the font's measure.
+    static ::testing::AssertionResult CaptionFits(const Button& button)
+    {
+        const NEGfxTextExtent ink = button.label.Measure();
+        const float left = button.labelOffset.x + ink.inkLeft;
+        const float right = button.labelOffset.x + ink.inkRight;
+        if (left >= 0.0f && right <= button.width)
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "\"" << button.label.text << "\" at size " << button.label.size << " spans "
+               << left << " to " << right << " of a button " << button.width << " wide";
+    }
+
     // The visible property rows as key = value.
     std::vector<std::string> PanelRows() const
     {

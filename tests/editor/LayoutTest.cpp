@@ -1,0 +1,120 @@
+// The editor's captions and labels by the font's measure: a palette caption stays inside its
+// button, and a property key ends before its input, whatever their length.
+#include "EditorRunTest.h"
+
+#include "support/XDesktop.h"
+
+#include <algorithm>
+
+namespace
+{
+// The least room a key leaves before its input box, so that the two read apart.
+constexpr float kLeastGap = 4.0f;
+
+// A palette whose names run from short to far too long for a button.
+std::vector<arcfixture::Element> LongNamedPalette()
+{
+    std::vector<arcfixture::Element> entries;
+    for (const std::string kind : {"Box", "OverworldReturn", "TutorialText1", "IslandGrass",
+                                   "AKindWithANameFarTooLongForAnyButtonOfThePalette"})
+    {
+        entries.push_back(
+            {kind,
+             {{"layer", "3"}, {"canPassThrough", "False"}, {"destroyOnCollide", "True"}},
+             {{"CollisionMask",
+               {{"type", "AABB"}, {"width", "64"}, {"height", "32"}, {"x", "0"}, {"y", "0"}},
+               {}}}});
+    }
+    return entries;
+}
+
+class LayoutTest : public EditorRunTest
+{
+protected:
+    // Every shown property key ends clearly before its input and starts inside the view.
+    void ExpectLabelsEndBeforeTheirInputs()
+    {
+        ASSERT_FALSE(PanelRows().empty());
+        for (std::size_t row = 0; row < editor->propertyInputs.size(); ++row)
+        {
+            const TextInput& input = *editor->propertyInputs[row];
+            if (!input.visible)
+            {
+                continue;
+            }
+            const Text& label = *editor->propertyLabels[row];
+            SCOPED_TRACE(label.text);
+            const float left = label.offset.x - editor->cameraX;
+            const float end = left + std::max(label.Width(), label.Measure().inkRight);
+            EXPECT_GE(left, 0.0f);
+            EXPECT_LE(end + kLeastGap, input.position.x - editor->cameraX);
+        }
+    }
+};
+
+TEST_F(LayoutTest, EveryPaletteCaptionFitsItsButtonAndStillPlacesItsKind)
+{
+    const std::vector<arcfixture::Element> entries = LongNamedPalette();
+    OpenEditor(entries);
+    ASSERT_EQ(editor->paletteButtons.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const Button& button = *editor->paletteButtons[i];
+        SCOPED_TRACE(entries[i].name);
+        EXPECT_TRUE(CaptionFits(button));
+        EditorEntity* placed = Place(i);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->elementName, entries[i].name);
+    }
+    // A short name keeps the interface size; the long shipped names keep their whole text.
+    EXPECT_EQ(editor->paletteButtons[0]->label.size, 16);
+    EXPECT_EQ(editor->paletteButtons[1]->label.text, "OverworldReturn");
+    EXPECT_EQ(editor->paletteButtons[2]->label.text, "TutorialText1");
+}
+
+TEST_F(LayoutTest, PropertyKeysEndBeforeTheirInputsAsTheCameraMoves)
+{
+    OpenEditor(LongNamedPalette());
+    Place(0);
+    ClickAt(640.0f, 360.0f);
+    ASSERT_EQ(editor->selection.size(), 1u);
+    ASSERT_TRUE(editor->selection[0]->properties.contains("destroyOnCollide"));
+    ExpectLabelsEndBeforeTheirInputs();
+
+    SetKeys({kNEKeyD, kNEKeyS}, true);
+    Frames(20);
+    SetKeys({kNEKeyD, kNEKeyS}, false);
+    Frames(1);
+    ASSERT_GT(editor->cameraX, 0.0f);
+    ExpectLabelsEndBeforeTheirInputs();
+    // A later, shorter set of keys is laid out again from where the camera is.
+    ClickAt(640.0f, 360.0f);
+    Place(0);
+    ClickAt(640.0f, 360.0f);
+    ExpectLabelsEndBeforeTheirInputs();
+}
+
+TEST_F(LayoutTest, ShippedPaletteAndPanelOnScreen)
+{
+    std::filesystem::create_directories(folder.File("assets/data"));
+    std::filesystem::copy_file("assets/data/Editor_Definitions.arc",
+                               folder.File("assets/data/Editor_Definitions.arc"));
+    EnterEditor();
+    ASSERT_FALSE(editor->paletteButtons.empty());
+    for (const Button* button : editor->paletteButtons)
+    {
+        EXPECT_TRUE(CaptionFits(*button));
+    }
+    // A sea sign has the longest keys of the palette.
+    const auto sign = std::find_if(editor->palette.begin(), editor->palette.end(),
+                                   [](const EditorEntity* entry)
+                                   { return entry->elementName == "TutorialText1"; });
+    ASSERT_NE(sign, editor->palette.end());
+    ASSERT_NE(Place(static_cast<std::size_t>(sign - editor->palette.begin())), nullptr);
+    ClickAt(640.0f, 360.0f);
+    ExpectLabelsEndBeforeTheirInputs();
+    Frames(1);
+    std::filesystem::create_directories(EDITOR_ARTIFACT_DIR);
+    EXPECT_TRUE(XDesktop().Capture().SavePng(EDITOR_ARTIFACT_DIR "/palette-and-panel.png"));
+}
+} // namespace
