@@ -103,6 +103,16 @@ protected:
         EnterEditor();
     }
 
+    // Opens the editor with the palette the game ships.
+    void OpenShippedPalette()
+    {
+        std::filesystem::create_directories(folder.File("assets/data"));
+        std::filesystem::copy_file("assets/data/Editor_Definitions.arc",
+                                   folder.File("assets/data/Editor_Definitions.arc"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        EnterEditor();
+    }
+
     // Left Ctrl+F1 as the player presses it, then the frame in which the editor is entered.
     void EnterEditor()
     {

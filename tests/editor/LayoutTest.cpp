@@ -96,10 +96,7 @@ TEST_F(LayoutTest, PropertyKeysEndBeforeTheirInputsAsTheCameraMoves)
 
 TEST_F(LayoutTest, ShippedPaletteAndPanelOnScreen)
 {
-    std::filesystem::create_directories(folder.File("assets/data"));
-    std::filesystem::copy_file("assets/data/Editor_Definitions.arc",
-                               folder.File("assets/data/Editor_Definitions.arc"));
-    EnterEditor();
+    OpenShippedPalette();
     ASSERT_FALSE(editor->paletteButtons.empty());
     for (const Button* button : editor->paletteButtons)
     {

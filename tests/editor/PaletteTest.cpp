@@ -71,19 +71,7 @@ std::string ImageOf(const EditorEntity& entity)
     return "";
 }
 
-class ShippedPaletteTest : public EditorRunTest
-{
-protected:
-    // Opens the editor with the palette the game ships.
-    void OpenShippedPalette()
-    {
-        std::filesystem::create_directories(folder.File("assets/data"));
-        std::filesystem::copy_file("assets/data/Editor_Definitions.arc",
-                                   folder.File("assets/data/Editor_Definitions.arc"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        EnterEditor();
-    }
-};
+using ShippedPaletteTest = EditorRunTest;
 
 TEST_F(ShippedPaletteTest, OffersEveryKindOfTheSeaAndTheIslands)
 {
