@@ -2,6 +2,7 @@
 // in the game's own loaders: the same entities by name, position, layer, masks and graphic.
 #include "EditorRunTest.h"
 
+#include "core/GameConstants.h"
 #include "entity/CollisionMask.h"
 #include "entity/Graphics.h"
 #include "entity/Sprite.h"
@@ -16,6 +17,7 @@
 #include "world/overworld/OverworldObstacle.h"
 #include "world/overworld/OverworldPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -167,18 +169,30 @@ protected:
         std::filesystem::copy_file("assets/data/levels/" + name + ".arc", LevelFile(name));
     }
 
-    // Loads a level in the running editor and saves it under another name.
-    void LoadAndSaveAs(const std::string& name, const std::string& copy)
+    // Loads a level in the running editor.
+    void LoadNamed(const std::string& name)
     {
         editor->loadNameInput.text = name;
         ClickOn(editor->loadButton);
         Frames(1);
         ASSERT_EQ(editor->messageText.text.rfind("Loaded " + name + ".arc", 0), 0u)
             << editor->messageText.text;
-        editor->saveNameInput.text = copy;
+    }
+
+    // Saves the editor's level under a name.
+    void SaveAs(const std::string& name)
+    {
+        editor->saveNameInput.text = name;
         ClickOn(editor->saveButton);
-        ASSERT_EQ(editor->messageText.text.rfind("Saved " + copy + ".arc", 0), 0u)
+        ASSERT_EQ(editor->messageText.text.rfind("Saved " + name + ".arc", 0), 0u)
             << editor->messageText.text;
+    }
+
+    // Loads a level in the running editor and saves it under another name.
+    void LoadAndSaveAs(const std::string& name, const std::string& copy)
+    {
+        LoadNamed(name);
+        SaveAs(copy);
     }
 };
 
@@ -222,5 +236,49 @@ TEST_F(RoundTripTest, ShippedSeaBuildsTheSameSeaAfterAnEditorSave)
                   Rounded(copy.boundsMaxX) + " " + Rounded(copy.boundsMaxY),
               Rounded(shipped.boundsMinX) + " " + Rounded(shipped.boundsMinY) + " " +
                   Rounded(shipped.boundsMaxX) + " " + Rounded(shipped.boundsMaxY));
+}
+
+// The designer's errand: the real sea loaded, an island dragged to a new place and the sea
+// saved under a new name; the game's sea loads it with that island moved and all else as it
+// was.
+TEST_F(RoundTripTest, IslandDraggedInTheShippedSeaIsTheOnlyChange)
+{
+    OpenEditor({});
+    Ship("overworld");
+    LoadNamed("overworld");
+    const std::vector<EditorEntity*> objects = Objects();
+    const auto first =
+        std::find_if(objects.begin(), objects.end(),
+                     [](const EditorEntity* object) { return object->elementName == "Island"; });
+    ASSERT_NE(first, objects.end());
+    EditorEntity* island = *first;
+    const NEVec2 start = island->position;
+    editor->MoveCamera(start.x - kViewCentreX, start.y - kViewCentreY);
+    MoveCursorTo(kViewCentreX, kViewCentreY);
+    Frames(1);
+    MouseFrame(true);
+    ASSERT_EQ(editor->selection, std::vector<EditorEntity*>{island});
+    for (int step = 1; step <= 5; ++step)
+    {
+        MoveCursorTo(kViewCentreX + 20.0f * static_cast<float>(step),
+                     kViewCentreY + 10.0f * static_cast<float>(step));
+        Frames(1);
+    }
+    MouseFrame(false);
+    EXPECT_NEAR(island->position.x, start.x + 100.0f, 1.0f);
+    EXPECT_NEAR(island->position.y, start.y + 50.0f, 1.0f);
+    SaveAs("overworldmoved");
+
+    Overworld shipped;
+    shipped.Load();
+    const auto shippedIsland =
+        std::find_if(shipped.seaEntities.begin(), shipped.seaEntities.end(),
+                     [](Entity* entity) { return dynamic_cast<Island*>(entity) != nullptr; });
+    ASSERT_NE(shippedIsland, shipped.seaEntities.end());
+    (*shippedIsland)->position = island->position;
+    Overworld moved;
+    moved.levelPath = LevelFile("overworldmoved");
+    moved.Load();
+    EXPECT_EQ(World(moved), World(shipped));
 }
 } // namespace
