@@ -25,6 +25,11 @@ constexpr int kPromptLeft = 483;
 constexpr int kPromptTop = 533;
 constexpr int kPromptWidth = 320;
 constexpr int kPromptHeight = 30;
+// A stretch of the bar of the distance to the boss ship, shown at sea only.
+constexpr int kBossBarLeft = 440;
+constexpr int kBossBarTop = 44;
+constexpr int kBossBarWidth = 340;
+constexpr int kBossBarHeight = 8;
 // Strips at the left and right edges of the view, at the height of the captain.
 constexpr int kEdgeWidth = 60;
 constexpr int kEdgeTop = 240;
@@ -32,9 +37,9 @@ constexpr int kEdgeHeight = 240;
 constexpr auto kWalkTime = 1000ms;
 constexpr auto kSettleTime = 1000ms;
 
-bool IsGrass(const std::uint8_t* p)
+bool IsDark(const std::uint8_t* p)
 {
-    return p[1] > 120 && p[1] > p[0] + 30 && p[1] > p[2] + 50;
+    return p[0] < 60 && p[1] < 60 && p[2] < 90;
 }
 
 bool IsSea(const std::uint8_t* p)
@@ -83,7 +88,12 @@ protected:
 
     ScreenRect View() const { return OnScreen(0, 0, kViewWidth, kViewHeight, 0); }
 
-    int Grass(const Screenshot& shot) const { return CountPixels(shot, View(), IsGrass); }
+    // The sea's HUD is up: the bar of the distance to the boss ship.
+    bool AtSea(const Screenshot& shot) const
+    {
+        return FaceIs(shot, OnScreen(kBossBarLeft, kBossBarTop, kBossBarWidth, kBossBarHeight, 0),
+                      IsDark);
+    }
 
     // Holds a key for a while and lets the game catch up.
     void HoldKey(const char* key, std::chrono::milliseconds time)
@@ -118,15 +128,15 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     ASSERT_TRUE(game.Running()) << "the game ended on Play";
     const Screenshot sea = desktop.Capture();
     Keep(sea, "1-sea");
-    const int seaGrass = Grass(sea);
+    ASSERT_TRUE(AtSea(sea)) << "no sea after Play";
 
-    // Landing: the island's ground fills the view.
+    // Landing: the sea's HUD gives way to the island's.
     PressKeys({"f"});
-    WaitForScreen([&](const Screenshot& s) { return Grass(s) > 3 * seaGrass + 1000; });
+    WaitForScreen([&](const Screenshot& s) { return !AtSea(s); });
     std::this_thread::sleep_for(kSettleTime);
     const Screenshot island = desktop.Capture();
     Keep(island, "2-island");
-    ASSERT_GT(Grass(island), 3 * seaGrass + 1000) << "F did not land on the island";
+    ASSERT_FALSE(AtSea(island)) << "F did not land on the island";
     const ScreenRect hunger =
         OnScreen(kHungerFillLeft, kHungerFillTop, kHungerFillWidth, kHungerFillHeight, 0);
     EXPECT_TRUE(FaceIs(island, hunger, IsGreenFill)) << "no hunger bar on the island";
@@ -153,11 +163,9 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     Keep(atBoat, "4-at-the-boat");
     EXPECT_GT(PromptPixels(atBoat), 200) << "not back on the return point";
     PressKeys({"f"});
-    const Screenshot back =
-        WaitForScreen([&](const Screenshot& s) { return Grass(s) < 2 * seaGrass + 1000; });
-    std::this_thread::sleep_for(500ms);
-    Keep(desktop.Capture(), "5-back-at-sea");
-    EXPECT_LT(Grass(back), 2 * seaGrass + 1000) << "F did not return to the ship";
+    const Screenshot back = WaitForScreen([&](const Screenshot& s) { return AtSea(s); });
+    Keep(back, "5-back-at-sea");
+    EXPECT_TRUE(AtSea(back)) << "F did not return to the ship";
     ASSERT_TRUE(game.Running());
 
     const std::string log = ReadTestFile(folder.File("log.txt"));
