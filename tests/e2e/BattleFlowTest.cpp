@@ -1,6 +1,5 @@
 #include "tests/e2e/ScreenFlowTest.h"
-
-#include <sys/wait.h>
+#include "tests/e2e/SeaLevelText.h"
 
 // A battle as a player fights it: from the main menu to a small sea where a pirate lies a
 // short way ahead of the ship, W held until the ship sails into it and the battle opens (the
@@ -35,129 +34,17 @@ constexpr int kSmallInset = 6;
 // The sea the game opens on Play instead of the first voyage's: the ship heading north, a
 // pirate that holds its place 250 pixels ahead, the boss far off, and the storm wall's
 // corners, which bound the view.
-constexpr const char* kSeaLevelPath = "data/levels/overworld.arc";
-constexpr const char* kPirateAheadLevel = R"(element Level
-    element Sea
-        param x = 0
-        param y = -300
-        param layer = 20
-        element CollisionMask
-            param type = AABB
-            param width = 2048
-            param height = 2048
-            param x = 0
-            param y = 0
-        end
-        element Graphic
-            param type = TexturedMesh
-            param file = assets/graphics/sprites/entity/Sea_Tile.png
-            param x = 0
-            param y = 0
-            param width = 2048
-            param height = 2048
-            param angle = 0
-            param tileX = 8
-            param tileY = 8
-            param scrollX = 0
-            param scrollY = 0
-        end
-    end
-    element Boundary
-        param x = -1000
-        param y = -1300
-        param layer = 19
-        param canPassThrough = False
-        param destroyOnCollide = False
-        param dmgIntervalTime = 0.5
-        param dmgOnHit = 1
-        element CollisionMask
-            param type = AABB
-            param width = 64
-            param height = 64
-            param x = 0
-            param y = 0
-        end
-    end
-    element Boundary
-        param x = 1000
-        param y = 700
-        param layer = 19
-        param canPassThrough = False
-        param destroyOnCollide = False
-        param dmgIntervalTime = 0.5
-        param dmgOnHit = 1
-        element CollisionMask
-            param type = AABB
-            param width = 64
-            param height = 64
-            param x = 0
-            param y = 0
-        end
-    end
-    element Ship
-        param x = 0
-        param y = 0
-        param layer = 5
-        element CollisionMask
-            param type = AABB
-            param width = 60
-            param height = 60
-            param x = 0
-            param y = 0
-        end
-        element Graphic
-            param type = Sprite
-            param file = assets/graphics/sprites/entity/Ship_Player.png
-            param x = 0
-            param y = 0
-            param width = 128
-            param height = 64
-            param angle = 1.570796
-        end
-    end
-    element EnemyShip
-        param x = 0
-        param y = -250
-        param layer = 6
-        param endpos.x = 0
-        param endpos.y = 0
-        param detectionRadius = 100
-        param speed = 0
-        element CollisionMask
-            param type = AABB
-            param width = 64
-            param height = 64
-            param x = 0
-            param y = 0
-        end
-        element Graphic
-            param type = Sprite
-            param file = assets/graphics/sprites/entity/Ship_Pirate.png
-            param x = 0
-            param y = 0
-            param width = 128
-            param height = 64
-            param angle = 1.570796
-        end
-    end
-    element BossShip
-        param x = 0
-        param y = -1200
-        param layer = 6
-        param endpos.x = 0
-        param endpos.y = 0
-        param detectionRadius = 100
-        param speed = 0
-        element CollisionMask
-            param type = AABB
-            param width = 140
-            param height = 80
-            param x = 0
-            param y = 0
-        end
-    end
-end
-)";
+std::string PirateAheadSea()
+{
+    return SeaLevelText()
+        .Water(0, -300, 2048, 8)
+        .WallCorner(-1000, -1300)
+        .WallCorner(1000, 700)
+        .PlayerShip(0, 0)
+        .Pirate(0, -250, 100)
+        .Boss(0, -1200)
+        .Text();
+}
 
 class BattleFlowTest : public ScreenFlowTest
 {
@@ -181,22 +68,6 @@ protected:
         return OnScreen(kContinueLeft, kContinueTop, kContinueWidth, kContinueHeight, kFaceInset);
     }
 
-    // Packs the level text with the data tool into the place of the shipped sea; true when
-    // the tool succeeded.
-    bool UseSeaLevel(const char* text)
-    {
-        const std::string source = folder.File("sea.txt");
-        WriteTestFile(source, text);
-        RunningProgram pack(BRINMOOR_ARC_TOOL, folder.Path(), folder.File("arc-output.txt"),
-                            {"pack", source, OwnAsset(kSeaLevelPath)});
-        if (!pack.Started())
-        {
-            return false;
-        }
-        const int status = pack.WaitForExit(kScreenPatience);
-        return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
     // Clicks the button under a face.
     void ClickOn(const ScreenRect& face)
     {
@@ -207,7 +78,7 @@ protected:
 
 TEST_F(BattleFlowTest, SailIntoAPirateAttackUntilVictoryThenContinueBackToSea)
 {
-    ASSERT_TRUE(UseSeaLevel(kPirateAheadLevel)) << ReadTestFile(folder.File("arc-output.txt"));
+    ASSERT_TRUE(UseSeaLevel(PirateAheadSea())) << ReadTestFile(folder.File("arc-output.txt"));
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForFullscreenWindow());

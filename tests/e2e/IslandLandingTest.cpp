@@ -1,14 +1,15 @@
 #include "tests/e2e/ScreenFlowTest.h"
+#include "tests/e2e/SeaLevelText.h"
 
 // A landing: Play opens a small bay where the ship lies beside the first island; F lands
 // there. The island shows at half scale (the whole island fits the view, with the sea on
-// both sides), with the HUD and the return prompt; W walks the captain away from the boat
-// and S back; F returns to the ship. Every step is kept as a screenshot.
+// both sides), with the HUD and the return prompt; W walks the captain off the return point
+// (the prompt goes) and S back onto it (the prompt comes back); F returns to the ship. Every
+// step is kept as a screenshot.
 
 namespace
 {
 using namespace std::chrono_literals;
-namespace fs = std::filesystem;
 
 // The Play button in view pixels.
 constexpr int kPlayLeft = 512;
@@ -25,6 +26,11 @@ constexpr int kPromptLeft = 483;
 constexpr int kPromptTop = 533;
 constexpr int kPromptWidth = 320;
 constexpr int kPromptHeight = 30;
+// The prompt's white letters cover about a tenth of its rectangle; nothing else of the
+// island is that white (sand and foam stay darker), so a few stray pixels at most remain
+// once it is gone.
+constexpr int kPromptShownShare = 40;
+constexpr int kPromptGoneShare = 200;
 // A stretch of the bar of the distance to the boss ship, shown at sea only.
 constexpr int kBossBarLeft = 440;
 constexpr int kBossBarTop = 44;
@@ -34,8 +40,20 @@ constexpr int kBossBarHeight = 8;
 constexpr int kEdgeWidth = 60;
 constexpr int kEdgeTop = 240;
 constexpr int kEdgeHeight = 240;
-constexpr auto kWalkTime = 1000ms;
-constexpr auto kSettleTime = 1000ms;
+
+// The bay: the ship at anchor just south of an island whose landing circle it is already
+// in, so that F lands at once on the first island; the boss far to the north.
+std::string LandingBay()
+{
+    return SeaLevelText()
+        .Water(0, 0, 4096, 16)
+        .WallCorner(-1600, -1600)
+        .WallCorner(1600, 1600)
+        .RoundIsland(0, 0, 420, "island1.arc")
+        .PlayerShip(0, 330)
+        .Boss(0, -1200)
+        .Text();
+}
 
 bool IsDark(const std::uint8_t* p)
 {
@@ -52,41 +70,19 @@ bool IsGreenFill(const std::uint8_t* p)
     return p[1] > 180 && p[0] < 100 && p[2] < 100;
 }
 
-bool IsLight(const std::uint8_t* p)
+bool IsWhite(const std::uint8_t* p)
 {
-    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    return p[0] > 240 && p[1] > 240 && p[2] > 240;
 }
 
 class IslandLandingTest : public ScreenFlowTest
 {
 protected:
-    // The game's own assets, but for its sea the bay of this test.
-    void SetUp() override
-    {
-        ScreenFlowTest::SetUp();
-        const fs::path assets = folder.File("assets");
-        fs::remove(assets);
-        LinkAllBut(BRINMOOR_ASSETS, assets, "data");
-        LinkAllBut(fs::path(BRINMOOR_ASSETS) / "data", assets / "data", "levels");
-        LinkAllBut(fs::path(BRINMOOR_ASSETS) / "data" / "levels", assets / "data" / "levels",
-                   "overworld.arc");
-        fs::create_symlink(E2E_LANDING_SEA, assets / "data" / "levels" / "overworld.arc");
-    }
-
-    // A folder at to holding links to everything in from except the entry named skipped.
-    static void LinkAllBut(const fs::path& from, const fs::path& to, const std::string& skipped)
-    {
-        fs::create_directories(to);
-        for (const fs::directory_entry& entry : fs::directory_iterator(from))
-        {
-            if (entry.path().filename() != skipped)
-            {
-                fs::create_symlink(fs::absolute(entry.path()), to / entry.path().filename());
-            }
-        }
-    }
-
     ScreenRect View() const { return OnScreen(0, 0, kViewWidth, kViewHeight, 0); }
+    ScreenRect Prompt() const
+    {
+        return OnScreen(kPromptLeft, kPromptTop, kPromptWidth, kPromptHeight, 0);
+    }
 
     // The sea's HUD is up: the bar of the distance to the boss ship.
     bool AtSea(const Screenshot& shot) const
@@ -95,24 +91,34 @@ protected:
                       IsDark);
     }
 
-    // Holds a key for a while and lets the game catch up.
-    void HoldKey(const char* key, std::chrono::milliseconds time)
+    bool PromptShown(const Screenshot& shot) const
     {
-        desktop.SetKey(key, true);
-        std::this_thread::sleep_for(time);
-        desktop.SetKey(key, false);
-        std::this_thread::sleep_for(kHoldTime);
+        const ScreenRect prompt = Prompt();
+        return CountPixels(shot, prompt, IsWhite) >
+               prompt.width * prompt.height / kPromptShownShare;
     }
 
-    int PromptPixels(const Screenshot& shot) const
+    bool PromptGone(const Screenshot& shot) const
     {
-        return CountPixels(shot, OnScreen(kPromptLeft, kPromptTop, kPromptWidth, kPromptHeight, 0),
-                           IsLight);
+        const ScreenRect prompt = Prompt();
+        return CountPixels(shot, prompt, IsWhite) < prompt.width * prompt.height / kPromptGoneShare;
+    }
+
+    // Holds a key down until the screen passes the test or the patience runs out, then lets
+    // it go; the last screenshot. Walking this way does not depend on how fast the game runs.
+    Screenshot HoldKeyUntil(const char* key, const std::function<bool(const Screenshot&)>& test)
+    {
+        desktop.SetKey(key, true);
+        const Screenshot shot = WaitForScreen(test);
+        desktop.SetKey(key, false);
+        std::this_thread::sleep_for(kHoldTime);
+        return shot;
     }
 };
 
 TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
 {
+    ASSERT_TRUE(UseSeaLevel(LandingBay())) << ReadTestFile(folder.File("arc-output.txt"));
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForFullscreenWindow());
@@ -123,24 +129,21 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     PointAt(play);
     Click();
     desktop.MovePointer(screenWidth - 1, screenHeight - 1);
-    WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, play, IsRed); });
-    std::this_thread::sleep_for(1500ms);
-    ASSERT_TRUE(game.Running()) << "the game ended on Play";
-    const Screenshot sea = desktop.Capture();
+    const Screenshot sea = WaitForScreen([&](const Screenshot& s) { return AtSea(s); });
     Keep(sea, "1-sea");
     ASSERT_TRUE(AtSea(sea)) << "no sea after Play";
+    ASSERT_TRUE(game.Running()) << "the game ended on Play";
 
-    // Landing: the sea's HUD gives way to the island's.
+    // Landing: the sea's HUD gives way to the island's, the captain on the return point.
     PressKeys({"f"});
-    WaitForScreen([&](const Screenshot& s) { return !AtSea(s); });
-    std::this_thread::sleep_for(kSettleTime);
-    const Screenshot island = desktop.Capture();
+    const Screenshot island =
+        WaitForScreen([&](const Screenshot& s) { return !AtSea(s) && PromptShown(s); });
     Keep(island, "2-island");
     ASSERT_FALSE(AtSea(island)) << "F did not land on the island";
+    EXPECT_TRUE(PromptShown(island)) << "no return prompt on the return point";
     const ScreenRect hunger =
         OnScreen(kHungerFillLeft, kHungerFillTop, kHungerFillWidth, kHungerFillHeight, 0);
     EXPECT_TRUE(FaceIs(island, hunger, IsGreenFill)) << "no hunger bar on the island";
-    EXPECT_GT(PromptPixels(island), 200) << "no return prompt on the return point";
     // At half scale the whole island fits the view: sea at both edges.
     for (int left : {0, kViewWidth - kEdgeWidth})
     {
@@ -148,20 +151,18 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
         EXPECT_TRUE(FaceIs(island, edge, IsSea)) << "no sea at the edge " << left;
     }
 
-    // Walking: the view follows the captain away from the boat, and the prompt goes.
-    HoldKey("w", kWalkTime);
-    const Screenshot walked = desktop.Capture();
+    // Walking north off the return point: the view follows the captain, the prompt goes.
+    const Screenshot walked = HoldKeyUntil("w", [&](const Screenshot& s) { return PromptGone(s); });
     Keep(walked, "3-walked");
+    EXPECT_TRUE(PromptGone(walked)) << "the prompt stays away from the return point";
     EXPECT_GT(CountChangedPixels(island, walked, View()), View().width * View().height / 20)
         << "the view did not follow the walk";
-    EXPECT_LT(PromptPixels(walked), 50) << "the prompt stays away from the return point";
 
-    // Back to the boat and back to the ship.
-    HoldKey("s", kWalkTime);
-    std::this_thread::sleep_for(300ms);
-    const Screenshot atBoat = desktop.Capture();
+    // Back onto the return point, and back to the ship.
+    const Screenshot atBoat =
+        HoldKeyUntil("s", [&](const Screenshot& s) { return PromptShown(s); });
     Keep(atBoat, "4-at-the-boat");
-    EXPECT_GT(PromptPixels(atBoat), 200) << "not back on the return point";
+    ASSERT_TRUE(PromptShown(atBoat)) << "not back on the return point";
     PressKeys({"f"});
     const Screenshot back = WaitForScreen([&](const Screenshot& s) { return AtSea(s); });
     Keep(back, "5-back-at-sea");

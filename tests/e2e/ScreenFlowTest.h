@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -81,6 +83,22 @@ protected:
         here /= path.filename();
         std::filesystem::remove(here);
         return here.string();
+    }
+
+    // Packs a level's text with the arc tool into the place of the shipped sea; true when
+    // the tool succeeded (its output is kept in arc-output.txt).
+    bool UseSeaLevel(const std::string& text)
+    {
+        const std::string source = folder.File("sea.txt");
+        WriteTestFile(source, text);
+        RunningProgram pack(BRINMOOR_ARC_TOOL, folder.Path(), folder.File("arc-output.txt"),
+                            {"pack", source, OwnAsset("data/levels/overworld.arc")});
+        if (!pack.Started())
+        {
+            return false;
+        }
+        const int status = pack.WaitForExit(kScreenPatience);
+        return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     // Waits until the game's window covers the screen; false when it does not.
