@@ -45,7 +45,8 @@ constexpr float kStarvingTop = 565.3333f;
 // Pixels per second the tab and the panel slide.
 constexpr double kSlideSpeed = 1000.0;
 // Slide targets measured from the health icon's x: the tab's centre and the panel's left
-// edge, hidden (tucked off the left edge of the view) and shown.
+// edge, hidden (tucked off the left edge of the view) and shown. A hidden panel whose
+// lines are wider than the room left of the view goes further, until its right end is off.
 constexpr float kHiddenTabFromIcon = -192.0f;
 constexpr float kHiddenPanelFromIcon = -256.0f;
 constexpr float kShownTabFromIcon = 32.0f;
@@ -182,13 +183,25 @@ void PartyHud::SlidePanel()
     const double step = gGameApp->frameTime * gGameApp->timeScale * kSlideSpeed;
     const float iconX = healthIcon.offset.x;
     const float tabTarget = iconX + (statsHidden ? kHiddenTabFromIcon : kShownTabFromIcon);
-    const float panelTarget = iconX + (statsHidden ? kHiddenPanelFromIcon : kShownPanelFromIcon);
+    const float hiddenPanel =
+        std::min(iconX + kHiddenPanelFromIcon, iconX - kHealthIconHome.x - WidestPanelLine());
+    const float panelTarget = statsHidden ? hiddenPanel : iconX + kShownPanelFromIcon;
     statsTab.offset.x = static_cast<float>(Approach(statsTab.offset.x, tabTarget, step));
     statsHeader.offset.x = static_cast<float>(Approach(statsHeader.offset.x, panelTarget, step));
     for (Text& line : memberLines)
     {
         line.offset.x = static_cast<float>(Approach(line.offset.x, panelTarget, step));
     }
+}
+
+float PartyHud::WidestPanelLine() const
+{
+    float widest = statsHeader.Width();
+    for (const Text& line : memberLines)
+    {
+        widest = std::max(widest, line.Width());
+    }
+    return widest;
 }
 
 void PartyHud::Move(float dx, float dy)

@@ -81,6 +81,8 @@ private:
     void ShowStarvation(bool starving);
     // Moves the tab and the panel toward their targets for the current state.
     void SlidePanel();
+    // The width of the panel's widest line, in view pixels.
+    float WidestPanelLine() const;
     // Every part other than the bars, in drawing order.
     std::vector<Graphics*> Parts();
 };

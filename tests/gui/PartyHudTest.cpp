@@ -1,10 +1,15 @@
 #include "WidgetRunTest.h"
 
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "engine/NEKeys.h"
 #include "gui/PartyHud.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -91,6 +96,67 @@ protected:
         Stop();
         WidgetRunTest::TearDown();
     }
+
+    // The hidden panel's header and member lines lie wholly left of the view, and no
+    // nearer than the rest of the HUD's slide rule puts them.
+    static void ExpectPanelTuckedAway(const PartyHud& hud)
+    {
+        std::vector<const Text*> lines = {&hud.statsHeader};
+        for (const Text& line : hud.memberLines)
+        {
+            lines.push_back(&line);
+        }
+        for (const Text* line : lines)
+        {
+            EXPECT_LE(line->offset.x, 64.0f - 256.0f) << line->text;
+            EXPECT_LE(line->offset.x + line->Width(), 0.0f) << line->text;
+            EXPECT_FLOAT_EQ(line->offset.x, hud.statsHeader.offset.x) << line->text;
+        }
+    }
+
+    // Whether the panel's header and member lines change what the strip along the view's
+    // left edge shows: the frame drawn as it is and with those lines made invisible.
+    bool LinesShowAtLeftEdge(PartyHud& hud)
+    {
+        std::vector<Text*> lines = {&hud.statsHeader};
+        for (Text& line : hud.memberLines)
+        {
+            lines.push_back(&line);
+        }
+        const std::vector<unsigned char> drawn = DrawnLeftEdge();
+        for (Text* line : lines)
+        {
+            line->color.a = 0.0f;
+        }
+        const std::vector<unsigned char> withoutLines = DrawnLeftEdge();
+        for (Text* line : lines)
+        {
+            line->color.a = 1.0f;
+        }
+        return drawn != withoutLines;
+    }
+
+    // Draws the scene and reads back the strip along the view's left edge where the party
+    // panel's lines stand, RGBA rows from the bottom.
+    std::vector<unsigned char> DrawnLeftEdge()
+    {
+        const int width = static_cast<int>(kEdgeWidth * gNEScreenScaleX);
+        const int height = static_cast<int>((kPanelBottom - kPanelTop) * gNEScreenScaleY);
+        const int bottom = static_cast<int>((kViewHeight - kPanelBottom) * gNEScreenScaleY);
+        std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+        NESysFrameStart();
+        hudScene->Draw();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        NESysFrameEnd();
+        return rgba;
+    }
+
+    // The strip: from the left edge as wide as the tab shows, from the header's top to
+    // below the last member line.
+    static constexpr int kEdgeWidth = 48;
+    static constexpr int kPanelTop = 130;
+    static constexpr int kPanelBottom = 230;
 
     // Longer than the shortest frame the frame-rate cap allows: 20 pixels of slide.
     static constexpr double kFrame = 0.02;
@@ -183,11 +249,9 @@ TEST_F(PartyHudTest, TabSlidesThePanelInAndOutAtAThousandPixelsASecond)
     PartyHud& hud = Start(kIslandHomes).hud;
     FrameLasting(kFrame);
     EXPECT_NEAR(hud.statsTab.offset.x, -64.0f - 2 * 20.0f, 1e-3);
-    // Within one step of its target the panel lands on it.
-    EXPECT_FLOAT_EQ(hud.statsHeader.offset.x, 64.0f - 256.0f);
     FrameLasting(1.0);
     EXPECT_FLOAT_EQ(hud.statsTab.offset.x, 64.0f - 192.0f);
-    EXPECT_FLOAT_EQ(hud.memberLines[3].offset.x, 64.0f - 256.0f);
+    ExpectPanelTuckedAway(hud);
 
     PressTab();
     EXPECT_FALSE(hud.statsHidden);
@@ -202,6 +266,30 @@ TEST_F(PartyHudTest, TabSlidesThePanelInAndOutAtAThousandPixelsASecond)
     EXPECT_TRUE(hud.statsHidden);
     FrameLasting(1.0);
     EXPECT_FLOAT_EQ(hud.statsTab.offset.x, 64.0f - 192.0f);
+    ExpectPanelTuckedAway(hud);
+}
+
+TEST_F(PartyHudTest, AHiddenPanelDrawsNothingAtTheLeftEdgeOfTheView)
+{
+    // Long names and numbers make lines wider than the room left of the view.
+    for (Character& member : gGameState.party)
+    {
+        member.name = "Bartholomew";
+        member.hp = 1234;
+        member.defencePower = 9876;
+    }
+    for (const auto& [where, homes] : {std::pair{"sea", kSeaHomes}, {"island", kIslandHomes}})
+    {
+        SCOPED_TRACE(where);
+        HudScene& s = Start(homes);
+        FrameLasting(1.0);
+        ASSERT_TRUE(s.hud.statsHidden);
+        EXPECT_FALSE(LinesShowAtLeftEdge(s.hud)) << "hidden panel lines show at the left edge";
+        // Shown, the same lines do draw there: the strip is where they would show.
+        PressTab();
+        FrameLasting(1.0);
+        EXPECT_TRUE(LinesShowAtLeftEdge(s.hud)) << "the strip misses the panel";
+    }
 }
 
 TEST_F(PartyHudTest, AnEmptyMeterWarnsTurnsTheLinesRedAndKeepsThePanelOpen)
