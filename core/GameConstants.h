@@ -19,8 +19,10 @@ constexpr int kGameOverDehydrated = 1;
 constexpr int kGameOverDied = 2;
 constexpr int kGameOverVictory = 3;
 
-// Collision tags the play scenes share: the player's own tag, and the tags of obstacles
-// that bounce it and that it walks or sails through.
+// Collision tags the play scenes share: the player's own tag (the ship's at sea, the
+// walker's on an island), and the tags of obstacles that bounce it and that it walks or
+// sails through.
 constexpr const char* kTagPlayer = "Player";
+constexpr const char* kTagIslandPlayer = "IslandPlayer";
 constexpr const char* kTagBoundingObstacle = "BoundingObstacle";
 constexpr const char* kTagPassThroughObstacle = "PassThroughObstacle";

@@ -299,3 +299,33 @@ TEST_F(IslandTest, AStraightRapidPushesAlongItsVector)
     EXPECT_NEAR(island.player->velocity.x, -2.0f * dt * 300.0f, 1e-3f);
     EXPECT_NEAR(island.player->velocity.y, 1.0f * dt * 300.0f, 1e-3f);
 }
+
+TEST_F(IslandTest, EveryRapidButAnOutwardOneShowsItsFlow)
+{
+    // A straight rapid emits on its own, the swirling and inward ones place their particles
+    // by hand, an outward one shows none (unlike an outward maelstrom at sea).
+    struct Case
+    {
+        const char* type;
+        bool flows;
+    };
+    for (const Case& c : {Case{"straight", true},
+                          {"clockwise", true},
+                          {"antiClockwise", true},
+                          {"inward", true},
+                          {"outward", false}})
+    {
+        SCOPED_TRACE(c.type);
+        IslandScene& island = Land({Player(1000, 0), At("Rapids", 0, 0,
+                                                        {{"type", c.type},
+                                                         {"dmgIntervalTime", "1"},
+                                                         {"dmgOnHit", "0"},
+                                                         {"pushVectorX", "1"},
+                                                         {"pushVectorY", "0"}},
+                                                        {Round(200)})});
+        auto* rapid = dynamic_cast<IslandCurrent*>(Find(island, "Rapids"));
+        ASSERT_NE(rapid, nullptr);
+        Seconds(1.0);
+        EXPECT_EQ(rapid->flowEmitter.liveCount > 0, c.flows) << rapid->flowEmitter.liveCount;
+    }
+}

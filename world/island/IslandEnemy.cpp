@@ -1,6 +1,7 @@
 #include "world/island/IslandEnemy.h"
 
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "world/island/WalkerSprite.h"
 #include "world/overworld/OverworldObstacle.h"
 
@@ -17,10 +18,6 @@ constexpr const char* kFootprintImage =
 constexpr float kBodySize = 128.0f;
 // Minions turn this many times faster than the ships.
 constexpr float kTurnRate = 5.0f;
-// A turn is complete within this angle of its target (a hundredth of a half turn).
-constexpr float kTurnTolerance = 0.031415924f;
-// A walk ends within this distance of its target on both axes.
-constexpr double kArrivalDistance = 1.5;
 // Opacity lost per second while fading after the battle.
 constexpr float kFadePerSecond = 0.65f;
 // Footprints: layer, pace, size and stay.
@@ -35,22 +32,12 @@ constexpr double kScreenDegreesPerRadian = -57.29578;
 constexpr int kBattleChoices = 3;
 constexpr const char* kBattleFiles[kBattleChoices] = {
     "assets/data/Combat_Test.arc", "assets/data/Combat1.arc", "assets/data/Combat2.arc"};
-
-bool SamePoint(const NEVec2& a, const NEVec2& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-float Distance(const NEVec2& a, const NEVec2& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 } // namespace
 
-IslandEnemy::IslandEnemy()
+IslandEnemy::IslandEnemy() : PatrolWalker(kTurnRate)
 {
     AddTag("IslandEnemy");
-    collideWithTags.push_back("IslandPlayer");
+    collideWithTags.push_back(kTagIslandPlayer);
 }
 
 IslandEnemy::~IslandEnemy()
@@ -107,98 +94,14 @@ void IslandEnemy::Unload()
     DeleteLevelParts(*this);
 }
 
-bool IslandEnemy::TurnToward(const NEVec2& point)
+void IslandEnemy::ShowGait(bool moving)
 {
-    const float dt = gGameApp->ScaledFrameTime();
-    const float dx = point.x - position.x;
-    const float dy = point.y - position.y;
-    heading = std::atan2(dy, dx);
-    const float facing = std::atan2(-dy, dx);
-    bodySprite->angle += (facing - bodySprite->angle) * dt * kTurnRate;
-    return std::fabs(facing - bodySprite->angle) <= kTurnTolerance;
+    bodySprite->PlayAnimation(moving ? "Walk" : "Idle");
 }
 
-void IslandEnemy::SetOff(int state)
+Graphics* IslandEnemy::FacingGraphic() const
 {
-    velocity.x += std::cos(heading) * speed;
-    velocity.y += std::sin(heading) * speed;
-    patrolState = state;
-}
-
-void IslandEnemy::StartChase(const Entity& player)
-{
-    chaseOrigin = position;
-    velocity = {0.0f, 0.0f};
-    if (TurnToward(player.position))
-    {
-        SetOff(kChasing);
-    }
-}
-
-void IslandEnemy::StepBehaviour(const Entity& player)
-{
-    if (engaged)
-    {
-        bodySprite->PlayAnimation("Idle");
-        return;
-    }
-    switch (patrolState)
-    {
-    case kTurning:
-        bodySprite->PlayAnimation("Idle");
-        if (alerted)
-        {
-            StartChase(player);
-        }
-        else if (TurnToward(SamePoint(position, patrolEnd) ? patrolStart : patrolEnd))
-        {
-            moveTarget = SamePoint(position, patrolStart) ? patrolEnd : patrolStart;
-            SetOff(kWalking);
-        }
-        break;
-    case kWalking:
-        bodySprite->PlayAnimation("Walk");
-        if (alerted)
-        {
-            StartChase(player);
-            break;
-        }
-        if (Distance(position, player.position) < detectionRadius)
-        {
-            alerted = true;
-        }
-        if (std::fabs(static_cast<double>(position.x) - moveTarget.x) < kArrivalDistance &&
-            std::fabs(static_cast<double>(position.y) - moveTarget.y) < kArrivalDistance)
-        {
-            position = moveTarget;
-            velocity = {0.0f, 0.0f};
-            patrolState = kTurning;
-        }
-        break;
-    case kChasing:
-        bodySprite->PlayAnimation("Walk");
-        if (detectionRadius > Distance(position, chaseOrigin))
-        {
-            const float dx = player.position.x - position.x;
-            const float dy = player.position.y - position.y;
-            heading = std::atan2(dy, dx);
-            velocity = {std::cos(heading) * speed, std::sin(heading) * speed};
-            bodySprite->angle = std::atan2(-dy, dx);
-            break;
-        }
-        // Strayed too far from where the chase began: back to the start of the patrol.
-        alerted = false;
-        velocity = {0.0f, 0.0f};
-        moveTarget = patrolStart;
-        if (TurnToward(patrolStart))
-        {
-            SetOff(kWalking);
-        }
-        break;
-    default:
-        std::printf("Error in Enum OverworldcurrState, state not declared.\n");
-        break;
-    }
+    return bodySprite;
 }
 
 void IslandEnemy::Update()
@@ -239,6 +142,7 @@ void IslandEnemy::StartEncounter()
     const int drawn = std::rand() % kBattleChoices;
     std::printf("Encounter #: %d\n", drawn);
     std::fflush(stdout);
+    bodySprite->PlayAnimation("Idle");
     CombatScene& combat = gGameApp->combatScene;
     combat.shipBackground = false;
     combat.StartCombat(kBattleFiles[drawn]);

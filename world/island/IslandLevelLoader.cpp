@@ -228,7 +228,7 @@ void IslandLevelLoader::MakeRapid(const LevelElement& element)
     auto* rapid = new IslandCurrent;
     element.Apply(*rapid, kBoxAndCircle, kSpriteOrMesh);
     rapid->pullRadius = PullRadius(*rapid);
-    const int kind = IslandCurrent::KindFromType(element.Text("type"));
+    const int kind = IslandCurrent::KindFromText(element.Text("type"));
     rapid->damageInterval = element.Number("dmgIntervalTime");
     rapid->damageOnHit = element.Integer("dmgOnHit");
     rapid->Load();

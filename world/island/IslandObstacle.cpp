@@ -1,6 +1,7 @@
 #include "world/island/IslandObstacle.h"
 
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "entity/Graphics.h"
 #include "world/island/DoorRegistry.h"
@@ -51,7 +52,7 @@ void IslandObstacle::Enter()
 void IslandObstacle::Update()
 {
     Entity* hit = nullptr;
-    if (!CheckCollisionWithTag("IslandPlayer", nullptr, &hit))
+    if (!CheckCollisionWithTag(kTagIslandPlayer, nullptr, &hit))
     {
         return;
     }

@@ -1,6 +1,7 @@
 #include "world/island/IslandPlayer.h"
 
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "core/GlobalData.h"
 #include "core/Scene.h"
 #include "engine/NEInput.h"
@@ -64,7 +65,7 @@ bool IsSounding(SoundRecord& sound)
 IslandPlayer::IslandPlayer()
 {
     name = "Player";
-    AddTag("IslandPlayer");
+    AddTag(kTagIslandPlayer);
     collideWithTags.push_back("BoundingObstacle");
 }
 

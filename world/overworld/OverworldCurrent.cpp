@@ -86,9 +86,14 @@ void OverworldCurrent::Update()
         ship->DamageShip(damageOnHit);
         damageCooldown = damageInterval;
     }
-    const NEVec2 push = PushAt(hit->position, dt);
-    hit->velocity.x += push.x;
-    hit->velocity.y += push.y;
+    Push(*hit, dt);
+}
+
+void OverworldCurrent::Push(Entity& inside, float dt) const
+{
+    const NEVec2 push = PushAt(inside.position, dt);
+    inside.velocity.x += push.x;
+    inside.velocity.y += push.y;
 }
 
 void OverworldCurrent::SteerFlow(float dt)

@@ -8,6 +8,7 @@
 // A current of the sea: rapids that push the ship one way, or a maelstrom that swirls it
 // clockwise or anticlockwise, throws it outward or draws it in. It may also hurt the ship
 // once per damage interval while it is inside. Flow particles show which way it runs.
+// The island's rapids are currents of the same kinds (IslandCurrent builds on this class).
 class OverworldCurrent : public Entity
 {
 public:
@@ -59,9 +60,14 @@ public:
     // Called by the owning scene's unloading code: deletes the graphic and the masks.
     void Unload() override;
 
-private:
-    // This frame's emission settings of the flow, by kind.
+protected:
+    // This frame's emission settings of the flow, by kind, and the hand-placed particles of
+    // the swirling and inward kinds.
     void SteerFlow(float dt);
-    // The push this frame's dt gives a ship at the point.
+    // Adds the push this frame's dt gives to what is inside the current.
+    void Push(Entity& inside, float dt) const;
+
+private:
+    // The push this frame's dt gives something at the point.
     NEVec2 PushAt(const NEVec2& point, float dt) const;
 };

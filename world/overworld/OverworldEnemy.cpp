@@ -5,7 +5,6 @@
 #include "entity/Sprite.h"
 #include "world/overworld/OverworldObstacle.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,15 +21,13 @@ constexpr int kBattleCount = 3;
 constexpr unsigned kWaterBelowShip = 9;
 constexpr float kIdleSprayRate = 8.0f;
 constexpr float kSailWakeRate = 4.0f;
-// A facing within this of its target has finished turning (pi / 100).
-constexpr float kFacingTolerance = 0.031415924f;
-// Within this of its target on both axes a sailing ship has arrived.
-constexpr double kArrivalTolerance = 1.5;
+// Ships ease their facing toward a target by the frame time's share of the way.
+constexpr float kTurnRate = 1.0f;
 // Opacity lost per second while fading after the battle.
 constexpr float kFadeRate = 0.65f;
 } // namespace
 
-OverworldEnemy::OverworldEnemy()
+OverworldEnemy::OverworldEnemy() : PatrolWalker(kTurnRate)
 {
     collideWithTags.push_back(kTagPlayer);
 }
@@ -101,131 +98,15 @@ void OverworldEnemy::Unload()
     sailWake.emitter.Free();
 }
 
-void OverworldEnemy::SetWater(bool sailing)
+void OverworldEnemy::ShowGait(bool moving)
 {
-    idleSpray.emitter.spawnRate = sailing ? 0.0f : kIdleSprayRate;
-    sailWake.emitter.spawnRate = sailing ? kSailWakeRate : 0.0f;
+    idleSpray.emitter.spawnRate = moving ? 0.0f : kIdleSprayRate;
+    sailWake.emitter.spawnRate = moving ? kSailWakeRate : 0.0f;
 }
 
-bool OverworldEnemy::TurnToward(const NEVec2& point)
+Graphics* OverworldEnemy::FacingGraphic() const
 {
-    const float dx = point.x - position.x;
-    const float dy = point.y - position.y;
-    heading = std::atan2(dy, dx);
-    if (hullSprite == nullptr)
-    {
-        return true;
-    }
-    const float facing = std::atan2(-dy, dx);
-    hullSprite->angle += (facing - hullSprite->angle) * gGameApp->ScaledFrameTime();
-    return std::fabs(hullSprite->angle - facing) <= kFacingTolerance;
-}
-
-void OverworldEnemy::SetOff()
-{
-    velocity.x += std::cos(heading) * speed;
-    velocity.y += std::sin(heading) * speed;
-}
-
-void OverworldEnemy::StepBehaviour(Entity& player)
-{
-    if (engaged)
-    {
-        return;
-    }
-    const float distance =
-        std::hypot(player.position.x - position.x, player.position.y - position.y);
-    switch (patrolState)
-    {
-    case kTurning:
-    {
-        SetWater(false);
-        if (alerted)
-        {
-            StartChase(player);
-            return;
-        }
-        const bool atEnd = position.x == patrolEnd.x && position.y == patrolEnd.y;
-        if (!TurnToward(atEnd ? patrolStart : patrolEnd))
-        {
-            return;
-        }
-        const bool atStart = position.x == patrolStart.x && position.y == patrolStart.y;
-        moveTarget = atStart ? patrolEnd : patrolStart;
-        SetOff();
-        patrolState = kSailing;
-        return;
-    }
-    case kSailing:
-    {
-        SetWater(true);
-        if (alerted)
-        {
-            StartChase(player);
-            return;
-        }
-        if (distance < detectionRadius)
-        {
-            alerted = true;
-        }
-        const double x = position.x;
-        const double y = position.y;
-        const bool arrivedX =
-            moveTarget.x + kArrivalTolerance > x && x > moveTarget.x - kArrivalTolerance;
-        const bool arrivedY =
-            moveTarget.y + kArrivalTolerance > y && y > moveTarget.y - kArrivalTolerance;
-        if (arrivedX && arrivedY)
-        {
-            position = moveTarget;
-            velocity = {0.0f, 0.0f};
-            patrolState = kTurning;
-        }
-        return;
-    }
-    case kChasing:
-        SetWater(true);
-        Chase(player);
-        return;
-    default:
-        std::printf("Error in Enum OverworldcurrState, state not declared.\n");
-        return;
-    }
-}
-
-void OverworldEnemy::StartChase(const Entity& player)
-{
-    chaseOrigin = position;
-    velocity = {0.0f, 0.0f};
-    if (TurnToward(player.position))
-    {
-        SetOff();
-        patrolState = kChasing;
-    }
-}
-
-void OverworldEnemy::Chase(const Entity& player)
-{
-    const float strayed = std::hypot(chaseOrigin.x - position.x, chaseOrigin.y - position.y);
-    if (detectionRadius > strayed)
-    {
-        const float dx = player.position.x - position.x;
-        const float dy = player.position.y - position.y;
-        heading = std::atan2(dy, dx);
-        velocity = {std::cos(heading) * speed, std::sin(heading) * speed};
-        if (hullSprite != nullptr)
-        {
-            hullSprite->angle = std::atan2(-dy, dx);
-        }
-        return;
-    }
-    alerted = false;
-    velocity = {0.0f, 0.0f};
-    moveTarget = patrolStart;
-    if (TurnToward(patrolStart))
-    {
-        SetOff();
-        patrolState = kSailing;
-    }
+    return hullSprite;
 }
 
 void OverworldEnemy::Update()

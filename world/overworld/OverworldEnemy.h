@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entity/Entity.h"
 #include "entity/ParticleEntity.h"
+#include "entity/PatrolWalker.h"
 
 class Sprite;
 
@@ -10,16 +10,11 @@ class Sprite;
 // long as it stays within that radius of where the chase began, then turns back to its
 // patrol. Touching the player's ship stops it and starts a battle; the pirate then fades
 // out of the sea for good.
-class OverworldEnemy : public Entity
+class OverworldEnemy : public PatrolWalker
 {
 public:
-    // States of the patrol.
-    enum State
-    {
-        kTurning = 0,
-        kSailing = 1,
-        kChasing = 2,
-    };
+    // At sea the walking state of the patrol is sailing.
+    static constexpr int kSailing = kWalking;
 
     // The level element names of an ordinary pirate and of the boss.
     static constexpr const char* kPirateName = "EnemyShip";
@@ -27,36 +22,15 @@ public:
     // The boss's battle.
     static constexpr const char* kBossBattle = "assets/data/Combat_boss.arc";
 
-    // One of State; any other value is reported and the ship stands still.
-    int patrolState = kTurning;
-    // The two ends of the patrol line.
-    NEVec2 patrolStart = {0.0f, 0.0f};
-    NEVec2 patrolEnd = {0.0f, 0.0f};
-    // Where the ship sails while sailing.
-    NEVec2 moveTarget = {0.0f, 0.0f};
-    // Where the chase began; the ship gives up beyond detectionRadius of it.
-    NEVec2 chaseOrigin = {0.0f, 0.0f};
-    // Pixels per second.
-    float speed = 70.0f;
-    // How near the player must come to be noticed, in pixels.
-    float detectionRadius = 180.0f;
-    // Direction of travel, radians with y down.
-    float heading = 3.5f;
-    // The player was noticed; the chase begins at the next step.
-    bool alerted = false;
     // The ship's sprite, also its graphic; its angle is the visible facing and its tint
     // fades after the battle (owned).
     Sprite* hullSprite = nullptr;
     ParticleEntity idleSpray;
     ParticleEntity sailWake;
-    // The battle has started; the ship never fights again.
-    bool engaged = false;
 
     // A pirate that collides with the player's ship.
     OverworldEnemy();
 
-    // One step of the patrol with the player's ship, run by the sea before its entities.
-    void StepBehaviour(Entity& player);
     // Called by the scene's add operation (and again by StartEncounter): particle set-up.
     void Initialize() override;
     // Called by the scene's add operation: adds the particles.
@@ -78,19 +52,13 @@ public:
     // minions draw theirs the same way.
     static const char* DrawOrdinaryBattle();
 
+protected:
+    // Called by every patrol step: the spray of a standing ship or the wake of a sailing one.
+    void ShowGait(bool moving) override;
+    // Called whenever the ship turns: its sprite.
+    Graphics* FacingGraphic() const override;
+
 private:
     // The scene the ship joined last, where its particles live.
     Scene* home = nullptr;
-
-    // The spray and wake rates of standing or sailing.
-    void SetWater(bool sailing);
-    // Eases the sprite toward facing the point and aims the heading at it; true once it
-    // faces the point.
-    bool TurnToward(const NEVec2& point);
-    // Sets off along the heading at full speed.
-    void SetOff();
-    // The chase start from turning or sailing once alerted.
-    void StartChase(const Entity& player);
-    // Chasing: follow the player, or give up and head back to the patrol start.
-    void Chase(const Entity& player);
 };
