@@ -15,10 +15,6 @@ constexpr auto kBattlePatience = 120s;
 constexpr auto kSailPatience = 30s;
 
 // Buttons in reference-window pixels: left, top, width, height.
-constexpr int kPlayLeft = 512;
-constexpr int kPlayTop = 312;
-constexpr int kPlayWidth = 256;
-constexpr int kPlayHeight = 64;
 constexpr int kCommandLeft = 544;
 constexpr int kCommandWidth = 192;
 constexpr int kCommandHeight = 32;
@@ -49,10 +45,6 @@ std::string PirateAheadSea()
 class BattleFlowTest : public ScreenFlowTest
 {
 protected:
-    ScreenRect PlayFace() const
-    {
-        return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
-    }
     // The battle button in row `row` (Attack, Defend, skill, Flee; or the targets 1 to 4).
     ScreenRect RowFace(int row) const
     {
@@ -82,14 +74,7 @@ TEST_F(BattleFlowTest, SailIntoAPirateAttackUntilVictoryThenContinueBackToSea)
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForFullscreenWindow());
-
-    const Screenshot menu =
-        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, PlayFace(), IsRed); });
-    ASSERT_TRUE(FaceIs(menu, PlayFace(), IsRed)) << "no main menu";
-    ClickOn(PlayFace());
-    const Screenshot sea =
-        WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, PlayFace(), IsRed); });
-    ASSERT_FALSE(FaceIs(sea, PlayFace(), IsRed)) << "Play did not leave the menu";
+    ASSERT_TRUE(PlayFromTheMainMenu()) << "no main menu, or Play did not leave it";
     std::this_thread::sleep_for(1s);
     Keep(desktop.Capture(), "1-sea");
 

@@ -11,11 +11,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The Play button in view pixels.
-constexpr int kPlayLeft = 512;
-constexpr int kPlayTop = 312;
-constexpr int kPlayWidth = 256;
-constexpr int kPlayHeight = 64;
 // The fill of the hunger bar (full at the start of a voyage).
 constexpr int kHungerFillLeft = 72;
 constexpr int kHungerFillTop = 40;
@@ -122,13 +117,7 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForFullscreenWindow());
-    const ScreenRect play = OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
-    ASSERT_TRUE(FaceIs(WaitForScreen([&](const Screenshot& s) { return FaceIs(s, play, IsRed); }),
-                       play, IsRed))
-        << "no main menu";
-    PointAt(play);
-    Click();
-    desktop.MovePointer(screenWidth - 1, screenHeight - 1);
+    ASSERT_TRUE(PlayFromTheMainMenu()) << "no main menu, or Play did not leave it";
     const Screenshot sea = WaitForScreen([&](const Screenshot& s) { return AtSea(s); });
     Keep(sea, "1-sea");
     ASSERT_TRUE(AtSea(sea)) << "no sea after Play";

@@ -34,6 +34,11 @@ protected:
     static constexpr const char* kWindowTitle = "Brinmoor Voyages";
     // A button's rounded rim, left out of its face.
     static constexpr int kFaceInset = 10;
+    // The main menu's Play button in view pixels.
+    static constexpr int kPlayLeft = 512;
+    static constexpr int kPlayTop = 312;
+    static constexpr int kPlayWidth = 256;
+    static constexpr int kPlayHeight = 64;
 
     void SetUp() override
     {
@@ -120,6 +125,29 @@ protected:
         return {static_cast<int>((left + inset) * sx), static_cast<int>((top + inset) * sy),
                 static_cast<int>((width - 2 * inset) * sx),
                 static_cast<int>((height - 2 * inset) * sy)};
+    }
+
+    // The face of the main menu's Play button.
+    ScreenRect PlayFace() const
+    {
+        return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
+    }
+
+    // Waits for the main menu, clicks Play and moves the pointer out of the way of the
+    // voyage; true when the menu showed and Play left it.
+    bool PlayFromTheMainMenu()
+    {
+        const auto menuShows = [&](const Screenshot& s) { return FaceIs(s, PlayFace(), IsRed); };
+        if (!menuShows(WaitForScreen(menuShows)))
+        {
+            return false;
+        }
+        PointAt(PlayFace());
+        Click();
+        pointerX = screenWidth - 1;
+        pointerY = screenHeight - 1;
+        desktop.MovePointer(pointerX, pointerY);
+        return !menuShows(WaitForScreen([&](const Screenshot& s) { return !menuShows(s); }));
     }
 
     // Counts the pixels of a rectangle that satisfy a test.

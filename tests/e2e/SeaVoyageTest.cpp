@@ -10,11 +10,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The Play button in view pixels.
-constexpr int kPlayLeft = 512;
-constexpr int kPlayTop = 312;
-constexpr int kPlayWidth = 256;
-constexpr int kPlayHeight = 64;
 // Where the party panel shows once open: the tab and the member lines, left of the view.
 constexpr int kPanelLeft = 8;
 constexpr int kPanelTop = 140;
@@ -61,31 +56,14 @@ int DownwardShift(const Screenshot& a, const Screenshot& b, const ScreenRect& re
     return bestShift;
 }
 
-class SeaVoyageTest : public ScreenFlowTest
-{
-protected:
-    ScreenRect PlayFace() const
-    {
-        return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
-    }
-};
+using SeaVoyageTest = ScreenFlowTest;
 
 TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
 {
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForFullscreenWindow());
-    const Screenshot menu =
-        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, PlayFace(), IsRed); });
-    ASSERT_TRUE(FaceIs(menu, PlayFace(), IsRed)) << "no main menu";
-
-    PointAt(PlayFace());
-    Click();
-    // The pointer leaves the sea alone.
-    desktop.MovePointer(screenWidth - 1, screenHeight - 1);
-    const Screenshot sea =
-        WaitForScreen([&](const Screenshot& s) { return !FaceIs(s, PlayFace(), IsRed); });
-    ASSERT_FALSE(FaceIs(sea, PlayFace(), IsRed)) << "Play did not leave the menu";
+    ASSERT_TRUE(PlayFromTheMainMenu()) << "no main menu, or Play did not leave it";
     // Let the loading finish and the camera settle on the ship.
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(game.Running()) << "the game ended on Play";
