@@ -3,15 +3,12 @@
 #include "core/GameConstants.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
 constexpr const char* kBaseImagePath = "assets/graphics/sprites/gui/GUI_ProgressBar_Base.png";
 constexpr const char* kFillImagePath = "assets/graphics/sprites/gui/GUI_ProgressBar_Fill.png";
 constexpr int kCaptionSize = 16;
-// The caption sits a third of the bar's size left of and above its centre.
-constexpr float kCaptionInsetDivisor = 3.0f;
 } // namespace
 
 ProgressBar::~ProgressBar() = default;
@@ -32,8 +29,6 @@ void ProgressBar::Configure(float newWidth, float newHeight, float newFraction)
     baseImage.width = newWidth;
     baseImage.height = newHeight;
     SetFraction(newFraction);
-    labelInset = {std::round(newWidth / kCaptionInsetDivisor),
-                  std::round(newHeight / kCaptionInsetDivisor)};
     SetLayer(0);
 }
 
@@ -55,7 +50,8 @@ void ProgressBar::Unload()
 
 void ProgressBar::Draw()
 {
-    label.offset = {position.x - labelInset.x, position.y - labelInset.y};
+    // Measured every draw: the owner changes the text and moves the bar at any time.
+    label.CentreOn(position.x, position.y);
     baseImage.Draw();
     fillImage.Draw();
     label.Draw();

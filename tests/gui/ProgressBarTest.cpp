@@ -1,8 +1,12 @@
 #include "WidgetRunTest.h"
 
+#include "core/GameApp.h"
 #include "gui/ProgressBar.h"
+#include "support/InkFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -42,20 +46,19 @@ TEST(ProgressBar, FillIsClampedAndKeepsItsLeftEdgeOnTheBar)
     }
 }
 
-TEST(ProgressBar, ConfigureSizesTheBarClampsAndInsetsTheCaption)
+TEST(ProgressBar, ConfigureSizesTheBarAndClamps)
 {
     struct Case
     {
         float width;
         float height;
         float fraction;
-        NEVec2 expectedInset;
         float expectedFraction;
     };
     const Case cases[] = {
-        {100.0f, 20.0f, 0.5f, {33.0f, 7.0f}, 0.5f}, // 33.33 and 6.67 rounded
-        {7.5f, 4.5f, 2.0f, {3.0f, 2.0f}, 1.0f},     // halves round away from zero
-        {300.0f, 30.0f, -1.0f, {100.0f, 10.0f}, 0.0f},
+        {100.0f, 20.0f, 0.5f, 0.5f},
+        {7.5f, 4.5f, 2.0f, 1.0f},
+        {300.0f, 30.0f, -1.0f, 0.0f},
     };
     for (const Case& c : cases)
     {
@@ -67,8 +70,6 @@ TEST(ProgressBar, ConfigureSizesTheBarClampsAndInsetsTheCaption)
         EXPECT_FLOAT_EQ(bar.baseImage.height, c.height);
         EXPECT_FLOAT_EQ(bar.fraction, c.expectedFraction);
         EXPECT_FLOAT_EQ(bar.fillImage.width, c.width * c.expectedFraction);
-        EXPECT_FLOAT_EQ(bar.labelInset.x, c.expectedInset.x);
-        EXPECT_FLOAT_EQ(bar.labelInset.y, c.expectedInset.y);
         EXPECT_EQ(bar.layer, 0u);
     }
 }
@@ -77,7 +78,7 @@ class ProgressBarRunTest : public WidgetRunTest
 {
 };
 
-TEST_F(ProgressBarRunTest, CaptionAndImagesFollowTheBarWhenDrawn)
+TEST_F(ProgressBarRunTest, ImagesFollowTheBarWhenDrawn)
 {
     ProgressBar bar;
     bar.Setup();
@@ -86,8 +87,6 @@ TEST_F(ProgressBarRunTest, CaptionAndImagesFollowTheBarWhenDrawn)
     bar.position = {640.0f, 40.0f};
     scene.AddEntity(&bar);
     Frames(1);
-    EXPECT_FLOAT_EQ(bar.label.offset.x, 640.0f - 33.0f);
-    EXPECT_FLOAT_EQ(bar.label.offset.y, 40.0f - 7.0f);
     EXPECT_EQ(bar.baseImage.ownerPosition, &bar.position);
     EXPECT_EQ(bar.fillImage.ownerPosition, &bar.position);
     EXPECT_EQ(bar.label.size, 16);
@@ -98,6 +97,66 @@ TEST_F(ProgressBarRunTest, CaptionAndImagesFollowTheBarWhenDrawn)
     Frames(1);
     EXPECT_FLOAT_EQ(bar.baseImage.worldPosition.x, 700.0f);
     EXPECT_FLOAT_EQ(bar.fillImage.worldPosition.x, 700.0f - 25.0f);
+    scene.RemoveAllEntities();
+}
+
+TEST_F(ProgressBarRunTest, TheNumbersStandCentredOnTheBarInFullscreenAndInAWindow)
+{
+    // How far, in screen pixels, the numbers' ink may stand off the bar's middle.
+    constexpr double kTolerance = 2.0;
+    struct Case
+    {
+        const char* text;
+        float width;
+        float height;
+        NEVec2 position;
+        float fraction;
+        Color fill;
+    };
+    // The game tints every fill: the white one would hide the white numbers.
+    constexpr Color kGreen = {0.0f, 1.0f, 0.0f, 1.0f};
+    constexpr Color kRed = {1.0f, 0.0f, 0.0f, 1.0f};
+    constexpr Color kBlue = {0.0f, 0.0f, 1.0f, 1.0f};
+    // The party panel's bars, the distance to the boss, and a short and a long number on a
+    // small bar, over an empty, a part-filled and a full fill.
+    const Case cases[] = {
+        {"3/12", 128.0f, 32.0f, {128.0f, 48.0f}, 0.25f, kGreen},
+        {"10/10", 128.0f, 32.0f, {128.0f, 96.0f}, 1.0f, kRed},
+        {"Boss 1240", 384.0f, 24.0f, {608.0f, 48.0f}, 0.6f, kBlue},
+        {"7", 64.0f, 20.0f, {900.0f, 600.0f}, 0.0f, kRed},
+        {"1000/1000", 96.0f, 24.0f, {300.0f, 500.0f}, 0.5f, kGreen},
+    };
+    ProgressBar bar;
+    bar.Setup();
+    scene.AddEntity(&bar);
+    for (bool fullscreen : {true, false})
+    {
+        app->fullscreen = fullscreen;
+        NEToogleFullScreen(fullscreen);
+        Frames(1);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(fullscreen ? "fullscreen, \"" : "windowed, \"") + c.text +
+                         "\"");
+            bar.Configure(c.width, c.height, c.fraction);
+            bar.fillImage.tint = c.fill;
+            bar.position = c.position;
+            bar.label.text = c.text;
+            const Frame with = DrawFrame(scene);
+            bar.label.text.clear();
+            const Frame without = DrawFrame(scene);
+            const float sx = gNEScreenScaleX;
+            const float sy = gNEScreenScaleY;
+            const InkBox ink = FindInk(TextOnlyFrame{with, without}, 0, 0, with.width, with.height,
+                                       with.width, with.height);
+            ASSERT_FALSE(ink.Empty());
+            EXPECT_NEAR(ink.CentreX(), c.position.x * sx, kTolerance);
+            EXPECT_NEAR(ink.CentreY(), c.position.y * sy, kTolerance);
+            // Nothing of it spills off the bar.
+            EXPECT_GE(ink.left, (c.position.x - c.width / 2) * sx);
+            EXPECT_LE(ink.right, (c.position.x + c.width / 2) * sx);
+        }
+    }
     scene.RemoveAllEntities();
 }
 } // namespace

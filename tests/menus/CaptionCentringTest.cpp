@@ -1,17 +1,16 @@
-// Captions and the quit question stand centred on what they belong to, read back from the
-// pixels of the main menu's and the victory screen's own drawing, in fullscreen and in a
-// window.
+// Captions and the quit questions stand centred on what they belong to, read back from the
+// pixels of the main menu's, the pause menu's, the game-over and the victory screens' own
+// drawing, in fullscreen and in a window.
 
 #include "core/GameConstants.h"
 #include "gui/WidgetRunTest.h"
 
 #include "core/Audio.h"
+#include "support/InkFrame.h"
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,76 +18,6 @@ namespace
 {
 // How far, in screen pixels, a centred ink box may stand off the middle.
 constexpr double kTolerance = 2.0;
-// White glyph pixels (and their mostly covered edges); the red and blue button faces, the
-// red cross and dots and the yellow pointer have at least one channel well below this.
-constexpr int kInkThreshold = 170;
-
-// A frame of the whole scaled window, read back; rows from the top of the screen.
-struct Frame
-{
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
-    const unsigned char* At(int x, int y) const
-    {
-        return &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-    }
-
-    bool IsInk(int x, int y) const
-    {
-        const unsigned char* p = At(x, y);
-        return p[0] > kInkThreshold && p[1] > kInkThreshold && p[2] > kInkThreshold;
-    }
-};
-
-// A frame's pixels that differ clearly from those of the same frame drawn without a text.
-struct TextOnlyFrame
-{
-    const Frame& with;
-    const Frame& without;
-
-    bool IsInk(int x, int y) const
-    {
-        const unsigned char* p = with.At(x, y);
-        const unsigned char* q = without.At(x, y);
-        return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 96;
-    }
-};
-
-// The bounding box of the ink inside a screen rectangle.
-struct InkBox
-{
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = INT_MIN;
-    int bottom = INT_MIN;
-
-    bool Empty() const { return right < left; }
-    double CentreX() const { return (left + right + 1) * 0.5; }
-    double CentreY() const { return (top + bottom + 1) * 0.5; }
-    int Height() const { return bottom - top + 1; }
-};
-
-template <typename Pixels>
-InkBox FindInk(const Pixels& frame, int left, int top, int right, int bottom, int width, int height)
-{
-    InkBox box;
-    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
-    {
-        for (int x = std::max(left, 0); x < std::min(right, width); ++x)
-        {
-            if (frame.IsInk(x, y))
-            {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-            }
-        }
-    }
-    return box;
-}
 
 class CaptionCentringTest : public WidgetRunTest
 {
@@ -108,29 +37,49 @@ protected:
         NEToogleFullScreen(on);
     }
 
-    // Opens a page, parks the pointer in a corner away from every button and reads back one
-    // frame of the menu's drawing.
-    Frame DrawPage(void (MainMenu::*show)(Button*))
+    // One screen of buttons: the scene that draws it, what brings the screen up once the
+    // scene is current, and the buttons it shows.
+    struct Screen
     {
-        (menu->*show)(nullptr);
+        std::string name;
+        Scene* scene;
+        std::function<void()> show;
+        std::vector<const Button*> buttons;
+    };
+
+    // Makes the screen's scene current, brings the screen up, parks the pointer in a corner
+    // away from every button and reads back one frame of the scene's drawing.
+    Frame DrawScreen(const Screen& screen)
+    {
+        if (app->currentScene != screen.scene)
+        {
+            app->requestedScene = screen.scene;
+            Frames(1);
+        }
+        screen.show();
         MoveCursorTo(1270.0f, 5.0f);
         Frames(2);
-        return DrawFrame(*menu);
+        return DrawFrame(*screen.scene);
     }
 
-    // One frame of a scene's drawing as it stands, read back.
-    static Frame DrawFrame(Scene& scene)
+    // A page of the pause menu, opened over the main menu.
+    Screen PausePage(const char* name, void (PauseScene::*show)(Button*),
+                     std::vector<const Button*> buttons)
     {
-        Frame frame;
-        frame.width = static_cast<int>(kViewWidth * gNEScreenScaleX);
-        frame.height = static_cast<int>(kViewHeight * gNEScreenScaleY);
-        frame.rgba.resize(static_cast<size_t>(frame.width) * frame.height * 4);
-        NESysFrameStart();
-        scene.Draw();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
-        NESysFrameEnd();
-        return frame;
+        PauseScene* pause = &app->pauseScene;
+        pause->returnScene = menu;
+        return {std::string("pause ") + name, pause, [pause, show] { (pause->*show)(nullptr); },
+                std::move(buttons)};
+    }
+
+    // The game-over scene for a reason.
+    Screen GameOverScreen(const char* name, int reason)
+    {
+        GameOverScene* over = &app->gameOverScene;
+        return {std::string("game over, ") + name,
+                over,
+                [over, reason] { over->reason = reason; },
+                {&over->restartButton, &over->quitToMenuButton}};
     }
 
     // The caption's ink on a button, looked for inside the button's rectangle.
@@ -162,22 +111,32 @@ protected:
 
 TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWindow)
 {
-    struct Page
-    {
-        const char* name;
-        void (MainMenu::*show)(Button*);
-        std::vector<const Button*> buttons;
+    const auto mainPage = [this](const char* name, void (MainMenu::*show)(Button*),
+                                 std::vector<const Button*> buttons) {
+        return Screen{name, menu, [this, show] { (menu->*show)(nullptr); }, std::move(buttons)};
     };
-    const Page pages[] = {
-        {"main",
-         &MainMenu::ShowMainPage,
-         {&menu->playButton, &menu->optionsButton, &menu->howToPlayButton, &menu->creditsButton,
-          &menu->quitButton}},
-        {"options",
-         &MainMenu::ShowOptionsPage,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton}},
-        {"quit", &MainMenu::ShowQuitPage, {&menu->confirmQuitButton, &menu->cancelQuitButton}},
-        {"how to play", &MainMenu::ShowHowToPlayPage, {&menu->howToPlayBackButton}},
+    const PauseScene& pause = app->pauseScene;
+    const Screen screens[] = {
+        mainPage("main", &MainMenu::ShowMainPage,
+                 {&menu->playButton, &menu->optionsButton, &menu->howToPlayButton,
+                  &menu->creditsButton, &menu->quitButton}),
+        mainPage("options", &MainMenu::ShowOptionsPage,
+                 {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton}),
+        mainPage("quit", &MainMenu::ShowQuitPage,
+                 {&menu->confirmQuitButton, &menu->cancelQuitButton}),
+        mainPage("how to play", &MainMenu::ShowHowToPlayPage, {&menu->howToPlayBackButton}),
+        PausePage(
+            "main", &PauseScene::ShowMainPage,
+            {&pause.resumeButton, &pause.optionsButton, &pause.howToPlayButton, &pause.quitButton}),
+        PausePage("options", &PauseScene::ShowOptionsPage,
+                  {&pause.muteButton, &pause.fullscreenButton, &pause.optionsBackButton}),
+        PausePage("quit", &PauseScene::ShowQuitPage,
+                  {&pause.quitToMenuButton, &pause.quitToDesktopButton, &pause.cancelQuitButton}),
+        PausePage("how to play", &PauseScene::ShowHowToPlayPage, {&pause.howToPlayBackButton}),
+        GameOverScreen("starved", kGameOverStarved),
+        GameOverScreen("dehydrated", kGameOverDehydrated),
+        GameOverScreen("died", kGameOverDied),
+        GameOverScreen("victory", kGameOverVictory),
     };
     for (bool fullscreen : {true, false})
     {
@@ -186,13 +145,15 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWi
         for (bool muted : {false, true})
         {
             SetSoundMuted(muted);
-            menu->Enter();
-            for (const Page& page : pages)
+            // Every scene enters afresh, showing the captions for the setting.
+            app->requestedScene = nullptr;
+            Frames(1);
+            for (const Screen& screen : screens)
             {
-                const Frame frame = DrawPage(page.show);
-                SCOPED_TRACE(std::string(fullscreen ? "fullscreen, " : "windowed, ") + page.name +
-                             " page");
-                for (const Button* button : page.buttons)
+                const Frame frame = DrawScreen(screen);
+                SCOPED_TRACE(std::string(fullscreen ? "fullscreen, " : "windowed, ") +
+                             (muted ? "muted, " : "") + screen.name + " page");
+                for (const Button* button : screen.buttons)
                 {
                     ExpectCaptionCentred(frame, *button);
                 }
@@ -201,28 +162,41 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWi
     }
 }
 
-TEST_F(CaptionCentringTest, TheQuitQuestionStandsInTheMiddleOfTheView)
+TEST_F(CaptionCentringTest, TheQuitQuestionsStandInTheMiddleOfTheView)
 {
+    struct Question
+    {
+        Screen screen;
+        Text* text;
+    };
+    const Question questions[] = {
+        {{"main menu", menu, [this] { menu->ShowQuitPage(nullptr); }, {}}, &menu->confirmText},
+        {PausePage("quit", &PauseScene::ShowQuitPage, {}), &app->pauseScene.confirmText},
+    };
     for (bool fullscreen : {true, false})
     {
-        SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed");
         SetFullscreen(fullscreen);
-        // The same frame drawn with and without the question: the sunlit sky behind it is
-        // left out.
-        const Frame with = DrawPage(&MainMenu::ShowQuitPage);
-        const std::string question = menu->confirmText.text;
-        menu->confirmText.text.clear();
-        const Frame without = DrawFrame(*menu);
-        menu->confirmText.text = question;
-        const float sx = gNEScreenScaleX;
-        const float sy = gNEScreenScaleY;
-        const InkBox ink = FindInk(TextOnlyFrame{with, without}, 0, 0, with.width, with.height,
-                                   with.width, with.height);
-        ASSERT_FALSE(ink.Empty());
-        EXPECT_NEAR(ink.CentreX(), 640 * sx, kTolerance);
-        // Its top stays where the line was placed: "A" reaches up to the cap height.
-        EXPECT_GT(ink.top, 360 * sy);
-        EXPECT_LT(ink.top, (360 + 48 * 0.5) * sy);
+        for (const Question& question : questions)
+        {
+            SCOPED_TRACE(std::string(fullscreen ? "fullscreen, " : "windowed, ") +
+                         question.screen.name);
+            // The same frame drawn with and without the question: the sky behind it is left
+            // out.
+            const Frame with = DrawScreen(question.screen);
+            const std::string line = question.text->text;
+            question.text->text.clear();
+            const Frame without = DrawFrame(*question.screen.scene);
+            question.text->text = line;
+            const float sx = gNEScreenScaleX;
+            const float sy = gNEScreenScaleY;
+            const InkBox ink = FindInk(TextOnlyFrame{with, without}, 0, 0, with.width, with.height,
+                                       with.width, with.height);
+            ASSERT_FALSE(ink.Empty());
+            EXPECT_NEAR(ink.CentreX(), 640 * sx, kTolerance);
+            // Its top stays where the line was placed: "A" reaches up to the cap height.
+            EXPECT_GT(ink.top, 360 * sy);
+            EXPECT_LT(ink.top, (360 + 48 * 0.5) * sy);
+        }
     }
 }
 
