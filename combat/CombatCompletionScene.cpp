@@ -30,7 +30,6 @@ constexpr float kButtonY = 576.0f;
 constexpr Color kButtonTint = {1.0f, 0.0f, 0.0f, 1.0f};
 
 constexpr int kLineFontSize = 24;
-constexpr float kLineX = 400.0f;
 constexpr float kFirstLineY = 240.0f;
 constexpr float kLineStep = 32.0f;
 // The member lines follow the three reward lines and the blank one.
@@ -63,7 +62,7 @@ void CombatCompletionScene::Load()
     for (int i = 0; i < kLineCount; ++i)
     {
         lines[i].SetFont(kLineFontSize, true, false, kInterfaceFont);
-        lines[i].offset = {kLineX, kFirstLineY + kLineStep * static_cast<float>(i)};
+        lines[i].offset = {kViewCentreX, kFirstLineY + kLineStep * static_cast<float>(i)};
     }
     background.tint.a = kBackgroundOpacity;
     victoryMusic = RegisterMusic(kMusicPath, kMusicName);
@@ -90,6 +89,11 @@ void CombatCompletionScene::Initialize()
             line.text = gGameState.party[j].name + " has leveled up by " +
                         std::to_string(levelGains[j]) + "!";
         }
+    }
+    // Each line stands centred on the panel, whatever its numbers and names.
+    for (Text& line : lines)
+    {
+        line.CentreOnX(kViewCentreX);
     }
 }
 

@@ -38,7 +38,8 @@ public:
 
     // Called by the application at start-up: the pictures, the button, the lines, the music.
     void Load() override;
-    // Called by the battle after every victory, once the fields are set: the line texts.
+    // Called by the battle after every victory, once the fields are set: the line texts,
+    // each centred on the panel.
     void Initialize() override;
     // Called by the main loop when the screen becomes current: the victory music, once.
     void Enter() override;

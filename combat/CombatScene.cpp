@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -60,12 +61,14 @@ constexpr float kEnemyColumnX = 864.0f;
 constexpr float kPartyColumnX = 64.0f;
 constexpr float kHeaderY = 448.0f;
 constexpr float kRowStep = 32.0f;
-constexpr float kMessageX = 576.0f;
 constexpr float kMessageY = 384.0f;
-constexpr const char* kEnemyHeader = "NAME        HP      ATK   DEF    SPD";
-constexpr const char* kPartyHeader =
-    "NAME        LVL          HP          ATK   DEF   SPD       XP";
-constexpr const char* kFieldGap = "        ";
+// The stats tables' columns: where each field starts, in pixels from the row's left edge,
+// wide enough for the longest enemy name and for health and experience as "50/50".
+const std::vector<std::string> kEnemyHeaderFields = {"NAME", "HP", "ATK", "DEF", "SPD"};
+const std::vector<float> kEnemyColumns = {0.0f, 128.0f, 184.0f, 240.0f, 296.0f};
+const std::vector<std::string> kPartyHeaderFields = {"NAME", "LVL", "HP", "ATK",
+                                                     "DEF",  "SPD", "XP"};
+const std::vector<float> kPartyColumns = {0.0f, 80.0f, 128.0f, 208.0f, 256.0f, 304.0f, 352.0f};
 
 constexpr int kButtonFontSize = 16;
 constexpr float kButtonWidth = 192.0f;
@@ -81,7 +84,8 @@ constexpr float kArrowAngle = -1.5707963f;
 constexpr int kAdditiveBlend = 2;
 constexpr Color kActorArrowTint = {0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Color kTargetArrowTint = {1.0f, 0.25f, 0.0f, 1.0f};
-constexpr Color kActorRowColor = {0.0f, 0.0f, 1.0f, 1.0f};
+// Light enough to read on the dark panel.
+constexpr Color kActorRowColor = {0.35f, 0.7f, 1.0f, 1.0f};
 // An arrow sits left of its row, level with the middle of the line.
 constexpr float kArrowOffsetX = -32.0f;
 constexpr float kArrowOffsetY = 12.0f;
@@ -238,7 +242,7 @@ void CombatScene::StartCombat(const std::string& path)
         return;
     }
     SetUpText(enemyHeader, kRowFontSize, true, kEnemyColumnX, kHeaderY);
-    enemyHeader.text = kEnemyHeader;
+    enemyHeader.text = ColumnLine(enemyHeader, kEnemyHeaderFields, kEnemyColumns);
     SetUpParty();
     AddButtons();
     messageText.text.clear();
@@ -300,7 +304,7 @@ void CombatScene::SetUpParty()
         SetUpText(row, kRowFontSize, false, kPartyColumnX, kHeaderY + kRowStep * (slot + 1.0f));
     }
     SetUpText(partyHeader, kRowFontSize, true, kPartyColumnX, kHeaderY);
-    partyHeader.text = kPartyHeader;
+    partyHeader.text = ColumnLine(partyHeader, kPartyHeaderFields, kPartyColumns);
 }
 
 void CombatScene::SetUpWidgets()
@@ -332,7 +336,7 @@ void CombatScene::SetUpWidgets()
     }
     actorArrow.tint = kActorArrowTint;
     targetArrow.tint = kTargetArrowTint;
-    SetUpText(messageText, kMessageFontSize, false, kMessageX, kMessageY);
+    SetUpText(messageText, kMessageFontSize, false, kViewCentreX, kMessageY);
     SetUpText(damageText, kDamageFontSize, false, 0.0f, 0.0f);
     SetUpEmitters();
 }
@@ -889,6 +893,7 @@ void CombatScene::BurstAtCaster(const Character& caster)
 void CombatScene::ShowMessage(const std::string& message)
 {
     messageText.text = message;
+    messageText.CentreOnX(kViewCentreX);
     messageText.color.a = 1.0f;
 }
 
@@ -992,18 +997,45 @@ void CombatScene::Draw()
     cursorSprite.Draw();
 }
 
-std::string CombatScene::RowText(const Character& combatant)
+std::string CombatScene::RowText(Text& row, const Character& combatant)
 {
-    const auto field = [](int value) { return kFieldGap + std::to_string(value); };
+    const auto outOf = [](int value, int whole)
+    { return std::to_string(value) + "/" + std::to_string(whole); };
     if (combatant.IsAI())
     {
-        return combatant.name + field(combatant.hp) + field(combatant.attackPower) +
-               field(combatant.defencePower) + field(combatant.speed);
+        return ColumnLine(row,
+                          {combatant.name, std::to_string(combatant.hp),
+                           std::to_string(combatant.attackPower),
+                           std::to_string(combatant.defencePower), std::to_string(combatant.speed)},
+                          kEnemyColumns);
     }
-    return combatant.name + field(combatant.level) + field(combatant.hp) + "/" +
-           std::to_string(combatant.maxHp) + field(combatant.attackPower) +
-           field(combatant.defencePower) + field(combatant.speed) + field(combatant.xp) + "/" +
-           std::to_string(combatant.xpToNextLevel);
+    return ColumnLine(row,
+                      {combatant.name, std::to_string(combatant.level),
+                       outOf(combatant.hp, combatant.maxHp), std::to_string(combatant.attackPower),
+                       std::to_string(combatant.defencePower), std::to_string(combatant.speed),
+                       outOf(combatant.xp, combatant.xpToNextLevel)},
+                      kPartyColumns);
+}
+
+std::string CombatScene::ColumnLine(Text& ruler, const std::vector<std::string>& fields,
+                                    const std::vector<float>& columns)
+{
+    ruler.text = " ";
+    const float space = ruler.Width();
+    std::string line;
+    for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i)
+    {
+        if (i > 0)
+        {
+            ruler.text = line;
+            const float gap = columns[i] - ruler.Width();
+            const long spaces = space > 0.0f ? std::lround(gap / space) : 1;
+            line.append(static_cast<std::size_t>(std::max(1L, spaces)), ' ');
+        }
+        line += fields[i];
+    }
+    ruler.text = line;
+    return line;
 }
 
 void CombatScene::DrawRows(const std::vector<Character*>& side, std::vector<Text>& rows)
@@ -1013,7 +1045,7 @@ void CombatScene::DrawRows(const std::vector<Character*>& side, std::vector<Text
     {
         Character& combatant = *side[i];
         Text& row = rows[i];
-        row.text = RowText(combatant);
+        row.text = RowText(row, combatant);
         // Hit flashes fade back to the full colours in a second.
         Color& tint = combatant.sprite.tint;
         tint.r = Recover(tint.r, step);

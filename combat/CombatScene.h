@@ -180,8 +180,14 @@ private:
     void BurstAtCaster(const Character& caster);
     // Rebuilds, recolours and draws the rows of one side.
     void DrawRows(const std::vector<Character*>& side, std::vector<Text>& rows);
-    // A combatant's stats line: name, (level,) HP, attack, defence, speed (and experience).
-    static std::string RowText(const Character& combatant);
+    // A combatant's stats line in its table's columns, measured in the row's font: name,
+    // (level,) HP, attack, defence, speed (and experience).
+    static std::string RowText(Text& row, const Character& combatant);
+    // The fields joined into one line whose field i starts at columns[i] pixels from the
+    // line's start (to the nearest space), measured in the ruler's font; a field too wide
+    // for its column pushes the next one a space on. Leaves the line in the ruler.
+    static std::string ColumnLine(Text& ruler, const std::vector<std::string>& fields,
+                                  const std::vector<float>& columns);
     // The enemies as combatant pointers, in file order.
     std::vector<Character*> EnemyPointers();
     // The combatant target button k picks in the current mode, or null.

@@ -1,14 +1,38 @@
 #include "core/GameConstants.h"
+#include "core/GameState.h"
 #include "engine/NESystem.h"
+#include "support/InkFrame.h"
 #include "tests/combat/CombatRunTest.h"
 
 #include <GL/gl.h>
 #include <array>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace
 {
 using Rgb = std::array<int, 3>;
+
+// Where each field of a stats line starts, measured in the line's font: fields are parted by
+// two spaces or more (a name may hold a single one).
+std::vector<float> FieldStarts(const Text& line)
+{
+    std::vector<float> starts;
+    Text ruler = line;
+    const std::string& text = line.text;
+    for (std::size_t at = 0; at < text.size(); at = text.find("  ", at))
+    {
+        at = text.find_first_not_of(' ', at);
+        if (at == std::string::npos)
+        {
+            break;
+        }
+        ruler.text = text.substr(0, at);
+        starts.push_back(ruler.Width());
+    }
+    return starts;
+}
 
 class BattleDrawTest : public CombatRunTest
 {
@@ -48,5 +72,62 @@ TEST_F(BattleDrawTest, TheBackgroundShowsWhereTheBattleBeganAndNothingIsDrawnWit
     Begin("assets/data/No_Such_Battle.arc", nullptr);
     const Rgb grey = {51, 51, 51};
     EXPECT_EQ(DrawAndRead(kX, kY), grey);
+}
+
+TEST_F(BattleDrawTest, EveryStatsFieldStandsUnderItsHeading)
+{
+    // Within a space's width, and the heading's bold against the rows' regular face.
+    constexpr float kTolerance = 4.0f;
+    // The longest name the tables hold, and a short one.
+    Begin(WriteBattle("table.arc", {Enemy("Quartermaster", 140, 12, 10, 7, "Heal"),
+                                    Enemy("Eel", 9, 1, 0, 1, "Heal")}),
+          &scene);
+    Frames(1);
+    struct Table
+    {
+        const char* name;
+        const Text* header;
+        const std::vector<Text>* rows;
+    };
+    for (const Table& table : {Table{"party", &battle->partyHeader, &battle->partyRows},
+                               Table{"enemies", &battle->enemyHeader, &battle->enemyRows}})
+    {
+        const std::vector<float> headings = FieldStarts(*table.header);
+        ASSERT_GE(headings.size(), 5u) << table.name;
+        for (const Text& row : *table.rows)
+        {
+            SCOPED_TRACE(std::string(table.name) + ": \"" + row.text + "\"");
+            const std::vector<float> fields = FieldStarts(row);
+            ASSERT_EQ(fields.size(), headings.size());
+            for (std::size_t i = 0; i < fields.size(); ++i)
+            {
+                EXPECT_NEAR(fields[i], headings[i], kTolerance) << "field " << i;
+            }
+        }
+    }
+}
+
+TEST_F(BattleDrawTest, TheTurnMessageStandsInTheMiddleOfTheView)
+{
+    constexpr double kTolerance = 2.0;
+    // The band the message line is drawn in, clear of the portraits' bursts.
+    constexpr float kBandTop = 376.0f;
+    constexpr float kBandBottom = 416.0f;
+    SetPartySpeeds({100, 1, 1, 1});
+    Begin(WriteBattle("message.arc", {Enemy("Crab", 40, 0, 5, -100, "Heal")}), &scene);
+    ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
+    Click(battle->defendButton);
+    ASSERT_EQ(battle->messageText.text, "Maren defends!");
+    // The same frame drawn with and without the message.
+    const Frame with = DrawFrame(*battle);
+    const std::string message = battle->messageText.text;
+    battle->messageText.text.clear();
+    const Frame without = DrawFrame(*battle);
+    battle->messageText.text = message;
+    const InkBox ink = FindInk(
+        TextOnlyFrame{with, without}, 0, static_cast<int>(kBandTop * gNEScreenScaleY), with.width,
+        static_cast<int>(kBandBottom * gNEScreenScaleY), with.width, with.height);
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_NEAR(ink.CentreX(), kViewCentreX * gNEScreenScaleX, kTolerance);
 }
 } // namespace

@@ -1,6 +1,6 @@
 // Captions and the quit questions stand centred on what they belong to, read back from the
-// pixels of the main menu's, the pause menu's, the game-over and the victory screens' own
-// drawing, in fullscreen and in a window.
+// pixels of the main menu's (every page), the pause menu's (every page), the game-over (every
+// reason) and the victory screens' own drawing, in fullscreen and in a window.
 
 #include "core/GameConstants.h"
 #include "gui/WidgetRunTest.h"
@@ -125,6 +125,7 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWi
         mainPage("quit", &MainMenu::ShowQuitPage,
                  {&menu->confirmQuitButton, &menu->cancelQuitButton}),
         mainPage("how to play", &MainMenu::ShowHowToPlayPage, {&menu->howToPlayBackButton}),
+        mainPage("credits", &MainMenu::ShowCreditsPage, {&menu->creditsBackButton}),
         PausePage(
             "main", &PauseScene::ShowMainPage,
             {&pause.resumeButton, &pause.optionsButton, &pause.howToPlayButton, &pause.quitButton}),
@@ -200,12 +201,15 @@ TEST_F(CaptionCentringTest, TheQuitQuestionsStandInTheMiddleOfTheView)
     }
 }
 
-TEST_F(CaptionCentringTest, TheVictoryScreensContinueIsCentred)
+TEST_F(CaptionCentringTest, TheVictoryScreensContinueAndLinesAreCentred)
 {
     CombatCompletionScene& victory = app->combatCompletionScene;
     victory.foodReward = 20;
-    victory.hpReward = 15;
+    victory.hpReward = 115;
     victory.xpReward = 50;
+    // Two members rose a level: lines of their own under the rewards.
+    constexpr int kNone = CombatCompletionScene::kNoLevelGain;
+    victory.levelGains = {kNone, 1, kNone, 2};
     victory.Initialize();
     app->requestedScene = &victory;
     MoveCursorTo(1270.0f, 5.0f);
@@ -216,7 +220,28 @@ TEST_F(CaptionCentringTest, TheVictoryScreensContinueIsCentred)
         SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed");
         SetFullscreen(fullscreen);
         Frames(1);
-        ExpectCaptionCentred(DrawFrame(victory), victory.continueButton);
+        const Frame with = DrawFrame(victory);
+        ExpectCaptionCentred(with, victory.continueButton);
+        for (Text& line : victory.lines)
+        {
+            if (line.text.empty())
+            {
+                continue;
+            }
+            SCOPED_TRACE("\"" + line.text + "\"");
+            // The same frame without this line, looked at in the line's own band.
+            const std::string text = line.text;
+            line.text.clear();
+            const Frame without = DrawFrame(victory);
+            line.text = text;
+            const float sy = gNEScreenScaleY;
+            const InkBox ink =
+                FindInk(TextOnlyFrame{with, without}, 0, static_cast<int>(line.offset.y * sy),
+                        with.width, static_cast<int>((line.offset.y + line.size * 1.25f) * sy),
+                        with.width, with.height);
+            ASSERT_FALSE(ink.Empty());
+            EXPECT_NEAR(ink.CentreX(), kViewCentreX * gNEScreenScaleX, kTolerance);
+        }
     }
 }
 } // namespace
