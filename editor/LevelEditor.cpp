@@ -49,12 +49,14 @@ constexpr int kSmallestCaptionSize = 10;
 constexpr float kCaptionMargin = 4.0f;
 constexpr const char* kCutMark = "..";
 
-// Property rows at the right edge: labels 288 pixels from it, inputs at 1120.
+// Property rows at the right edge: labels 288 pixels from it, inputs ending 8 pixels before
+// it, so that a long value is not cut off by the edge of the view.
 constexpr float kPropertyLabelInset = 288.0f;
-constexpr float kPropertyInputX = 1120.0f;
 constexpr float kPropertyRowHeight = 33.0f;
 constexpr float kPropertyInputWidth = 192.0f;
 constexpr float kPropertyInputHeight = 32.0f;
+constexpr float kPropertyInputMargin = 8.0f;
+constexpr float kPropertyInputX = kViewWidth - kPropertyInputMargin - kPropertyInputWidth;
 // A key too long for the room before the inputs moves the whole label column left, so that
 // it ends this far before them.
 constexpr float kPropertyLabelGap = 8.0f;

@@ -2,6 +2,7 @@
 // button, and a property key ends before its input, whatever their length.
 #include "EditorRunTest.h"
 
+#include "core/GameConstants.h"
 #include "support/XDesktop.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::vector<arcfixture::Element> LongNamedPalette()
 class LayoutTest : public EditorRunTest
 {
 protected:
-    // Every shown property key ends clearly before its input and starts inside the view.
+    // Every shown property key ends clearly before its input and starts inside the view, and
+    // every input ends inside it.
     void ExpectLabelsEndBeforeTheirInputs()
     {
         ASSERT_FALSE(PanelRows().empty());
@@ -48,6 +50,8 @@ protected:
             const float end = left + std::max(label.Width(), label.Measure().inkRight);
             EXPECT_GE(left, 0.0f);
             EXPECT_LE(end + kLeastGap, input.position.x - editor->cameraX);
+            EXPECT_LE(input.position.x - editor->cameraX + input.width,
+                      static_cast<float>(kViewWidth));
         }
     }
 };
