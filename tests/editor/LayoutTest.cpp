@@ -3,6 +3,7 @@
 #include "EditorRunTest.h"
 
 #include "core/GameConstants.h"
+#include "support/InkFrame.h"
 #include "support/XDesktop.h"
 
 #include <algorithm>
@@ -27,6 +28,26 @@ std::vector<arcfixture::Element> LongNamedPalette()
                {}}}});
     }
     return entries;
+}
+
+// The editor's own frame as a picture: other tests' windows on the shared screen never show
+// in it, as they could in a capture of the whole screen.
+Screenshot PictureOf(Scene& scene)
+{
+    const Frame frame = DrawFrame(scene);
+    Screenshot picture;
+    picture.width = frame.width;
+    picture.height = frame.height;
+    picture.rgb.reserve(static_cast<size_t>(frame.width) * frame.height * 3);
+    for (int y = 0; y < frame.height; ++y)
+    {
+        for (int x = 0; x < frame.width; ++x)
+        {
+            const unsigned char* pixel = frame.At(x, y);
+            picture.rgb.insert(picture.rgb.end(), pixel, pixel + 3);
+        }
+    }
+    return picture;
 }
 
 class LayoutTest : public EditorRunTest
@@ -114,8 +135,7 @@ TEST_F(LayoutTest, ShippedPaletteAndPanelOnScreen)
     ASSERT_NE(Place(static_cast<std::size_t>(sign - editor->palette.begin())), nullptr);
     ClickAt(640.0f, 360.0f);
     ExpectLabelsEndBeforeTheirInputs();
-    Frames(1);
     std::filesystem::create_directories(EDITOR_ARTIFACT_DIR);
-    EXPECT_TRUE(XDesktop().Capture().SavePng(EDITOR_ARTIFACT_DIR "/palette-and-panel.png"));
+    EXPECT_TRUE(PictureOf(*editor).SavePng(EDITOR_ARTIFACT_DIR "/palette-and-panel.png"));
 }
 } // namespace
