@@ -564,8 +564,9 @@ void DrawCombatUpperLayer(cairo_t* cr, double w, double h)
 {
     const double top = 26;
     cairo_rectangle(cr, 0, top, w, h - top);
-    SetLinear(cr, 0, top, 0, h,
-              {{0.0, WithAlpha(Hex(0x101A2C), 0.9)}, {1.0, WithAlpha(Hex(0x080D18), 0.95)}});
+    // Opaque: nothing of the deck or the island's palms behind shows through the stats
+    // tables.
+    SetLinear(cr, 0, top, 0, h, {{0.0, Hex(0x101A2C)}, {1.0, Hex(0x080D18)}});
     cairo_fill(cr);
     // The timber beam along the top edge with its rope.
     cairo_rectangle(cr, 0, 4, w, top);
