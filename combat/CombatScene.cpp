@@ -1073,9 +1073,7 @@ void CombatScene::DrawRows(const std::vector<Character*>& side, std::vector<Text
 
 void CombatScene::Unload()
 {
-    RemoveAllEntities();
-    pendingAdds.clear();
-    pendingRemoves.clear();
+    ClearEntities();
     enemies.clear();
     enemyRows.clear();
     partyRows.clear();

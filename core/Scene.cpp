@@ -211,6 +211,20 @@ void Scene::RemoveAllEntities()
     }
 }
 
+void Scene::ClearEntities()
+{
+    // An entity's Exit may queue its children's removal, and in turn an addition: repeat
+    // until nothing is left anywhere.
+    while (!pendingAdds.empty() || !entities.empty())
+    {
+        ApplyPendingAdds();
+        RemoveAllEntities();
+    }
+    // Whatever was queued to leave has left with the rest, and may have deleted itself: the
+    // queue is dropped without being walked.
+    pendingRemoves.clear();
+}
+
 void Scene::MoveCamera(float dx, float dy)
 {
     // The delta is zoomed, the old camera is not.

@@ -10,7 +10,9 @@ class Entity;
 // per-layer lists, applies additions and removals queued during a frame at the start of its
 // next update, runs the update and motion passes, draws layer by layer with view culling,
 // draws the pointer sprite on top, and turns its camera into the engine camera.
-// The entities belong to the derived scene, which deletes them in its own unloading code.
+// The entities belong to the derived scene, which deletes them in its own unloading code,
+// after ClearEntities; an entity that deletes itself when it leaves (a floating text) is
+// freed by ClearEntities.
 class Scene
 {
 public:
@@ -79,6 +81,10 @@ public:
     void RemoveEntityNow(Entity* entity);
     // Removes entities from the back of the list until none is left.
     void RemoveAllEntities();
+    // Called by a scene's unloading code: every queued entity joins, then every entity
+    // leaves, until both the list and the queues are empty. Each entity thus gets its Exit,
+    // so one that deletes itself on leaving is freed even when it was still queued.
+    void ClearEntities();
     // Moves the camera by a delta; the delta is zoomed for the engine camera.
     void MoveCamera(float dx, float dy);
     // Moves the camera toward (x, y) by at most step on each axis.

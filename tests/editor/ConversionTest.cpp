@@ -59,11 +59,10 @@ protected:
     std::unique_ptr<EditorEntity> Convert(const arcfixture::Element& element,
                                           std::string* error = nullptr)
     {
-        ArcNode root;
-        ArcNode* node = arcfixture::BuildNode(element, &root);
-        std::unique_ptr<EditorEntity> entity(ElementToEditorEntity(node, 0, error));
-        delete node;
-        return entity;
+        ReadBack file; // frees the built tree, as it frees a parsed one
+        file.root.AddChild(arcfixture::BuildNode(element, &file.root));
+        return std::unique_ptr<EditorEntity>(
+            ElementToEditorEntity(file.root.children[0], 0, error));
     }
 
     // Saves the objects as a level and parses the written file.

@@ -1,26 +1,13 @@
 #include "WidgetRunTest.h"
 
 #include "gui/TextFeedBack.h"
+#include "support/WatchedFeedBack.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
 {
-// A message that tells the test when it is deleted.
-class WatchedFeedBack : public TextFeedBack
-{
-public:
-    WatchedFeedBack(Scene* owner, const NEVec2* point, const Color& colour, bool* deletedFlag)
-        : TextFeedBack(owner, "+5 hunger!", point, colour, false), deleted(deletedFlag)
-    {
-    }
-    ~WatchedFeedBack() override { *deleted = true; }
-
-private:
-    bool* deleted;
-};
-
 class TextFeedBackTest : public WidgetRunTest
 {
 protected:
@@ -95,5 +82,26 @@ TEST_F(TextFeedBackTest, FadesAndRisesFasterUntilItRemovesItself)
     EXPECT_TRUE(deleted);
     EXPECT_NEAR(lived - kStep, 1.0 / 0.65, 0.03);
     EXPECT_TRUE(scene.entities.empty());
+}
+
+TEST_F(TextFeedBackTest, ClearingTheSceneDeletesMessagesShownLeavingOrStillQueued)
+{
+    bool shownDeleted = false;
+    bool leavingDeleted = false;
+    bool queuedDeleted = false;
+    new WatchedFeedBack(&scene, &point, kGreen, &shownDeleted);
+    auto* leaving =
+        new WatchedFeedBack(&scene, &point, {0.25f, 1.0f, 0.25f, 0.0f}, &leavingDeleted);
+    Frames(1); // both join; the invisible one queues its own removal
+    ASSERT_EQ(std::count(scene.pendingRemoves.begin(), scene.pendingRemoves.end(), leaving), 1);
+    new WatchedFeedBack(&scene, &point, kGreen, &queuedDeleted); // as a hit in the last frame
+
+    scene.ClearEntities();
+    EXPECT_TRUE(shownDeleted);
+    EXPECT_TRUE(leavingDeleted);
+    EXPECT_TRUE(queuedDeleted) << "a message that never joined is deleted too";
+    EXPECT_TRUE(scene.entities.empty());
+    EXPECT_TRUE(scene.pendingAdds.empty());
+    EXPECT_TRUE(scene.pendingRemoves.empty());
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "IslandTest.h"
 
 #include "core/DataError.h"
+#include "support/WatchedFeedBack.h"
 #include "world/island/IslandLevelLoader.h"
 
 #include "engine/NESystem.h"
@@ -64,6 +65,23 @@ TEST_F(IslandTest, ASecondLoadBuildsNothingMore)
     EXPECT_EQ(island.entities.size(), entities);
     EXPECT_EQ(island.islandEntities.size(), 1u);
     EXPECT_EQ(island.player, player);
+}
+
+TEST_F(IslandTest, FloatingTextsShownOrStillQueuedAreFreedWhenTheIslandUnloads)
+{
+    IslandScene& island = Land({Player(0, 0)});
+    bool shownDeleted = false;
+    bool queuedDeleted = false;
+    new WatchedFeedBack(&island, &island.player->position, {0.0f, 1.0f, 0.0f, 1.0f}, &shownDeleted);
+    Frames(1);
+    new WatchedFeedBack(&island, &island.player->position, {0.0f, 1.0f, 0.0f, 1.0f},
+                        &queuedDeleted);
+
+    island.Unload();
+    EXPECT_TRUE(shownDeleted);
+    EXPECT_TRUE(queuedDeleted);
+    EXPECT_TRUE(island.entities.empty());
+    EXPECT_TRUE(island.pendingAdds.empty());
 }
 
 TEST_F(IslandTest, CameraFollowsTheCaptainAndHudStaysOnScreen)

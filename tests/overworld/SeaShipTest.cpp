@@ -3,6 +3,7 @@
 #include "engine/NEKeys.h"
 #include "entity/Sprite.h"
 #include "gui/TextFeedBack.h"
+#include "support/WatchedFeedBack.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldObstacle.h"
 
@@ -112,6 +113,21 @@ TEST_F(SeaShipTest, AReefHurtsBouncesAndShakesUnlessTheShipIsInvulnerable)
         app->debugInvulnerable = false;
         ResetGameState();
     }
+}
+
+TEST_F(SeaShipTest, FloatingTextsLeftAtSeaAreFreedWhenANewVoyageReloadsIt)
+{
+    StartSea({Ship(0, 0), FarBoss()});
+    bool shownDeleted = false;
+    bool queuedDeleted = false;
+    new WatchedFeedBack(&sea(), &ship().position, {1.0f, 0.0f, 0.0f, 1.0f}, &shownDeleted);
+    FrameLasting(kFrame);
+    // Queued by the last frame, as the text of a hit that wrecks the ship.
+    new WatchedFeedBack(&sea(), &ship().position, {1.0f, 0.0f, 0.0f, 1.0f}, &queuedDeleted);
+
+    StartSea({Ship(0, 0), FarBoss()});
+    EXPECT_TRUE(shownDeleted);
+    EXPECT_TRUE(queuedDeleted);
 }
 
 TEST_F(SeaShipTest, BlockingObstaclesOtherThanHazardsOnlyBump)

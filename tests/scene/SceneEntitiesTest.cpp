@@ -157,6 +157,29 @@ TEST_F(SceneTest, RemoveAllEntitiesEmptiesEveryListButKeepsTheKeys)
     }
 }
 
+TEST_F(SceneTest, ClearEntitiesLetsTheQueuedJoinThenEveryEntityLeavesOnce)
+{
+    ProbeEntity& shown = Make("shown");
+    ProbeEntity& leaving = Make("leaving");
+    ProbeEntity& queued = Make("queued");
+    ProbeEntity& child = Make("child");
+    scene.AddEntityNow(&shown);
+    scene.AddEntityNow(&leaving);
+    scene.RemoveEntity(&leaving);
+    queued.onEnter = [&](ProbeEntity* self) { self->scene->AddEntity(&child); };
+    scene.AddEntity(&queued);
+    journal.clear();
+
+    scene.ClearEntities();
+    EXPECT_THAT(journal,
+                ElementsAre("queued.Initialize", "queued.Enter", "child.Initialize", "child.Enter",
+                            "child.Exit", "queued.Exit", "leaving.Exit", "shown.Exit"));
+    EXPECT_THAT(scene.entities, IsEmpty());
+    EXPECT_THAT(scene.pendingAdds, IsEmpty());
+    EXPECT_THAT(scene.pendingRemoves, IsEmpty());
+    EXPECT_THAT(scene.layers[0], IsEmpty());
+}
+
 TEST_F(SceneTest, DrawVisitsLayersFromTopDownAndSkipsLayersAboveTheTop)
 {
     ProbeEntity& top = Make("top");

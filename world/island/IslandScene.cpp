@@ -158,9 +158,7 @@ void IslandScene::SetCamera(float x, float y)
 
 void IslandScene::Unload()
 {
-    RemoveAllEntities();
-    ApplyPendingRemoves();
-    pendingAdds.clear();
+    ClearEntities();
     if (player != nullptr)
     {
         player->Unload();

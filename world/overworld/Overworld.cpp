@@ -451,11 +451,7 @@ void Overworld::DeleteEntity(Entity* entity)
 
 void Overworld::Unload()
 {
-    RemoveAllEntities();
-    // Everything queued has just left with the rest; a floating text queued to leave has
-    // deleted itself already, so the queue must not be walked again.
-    pendingRemoves.clear();
-    pendingAdds.clear();
+    ClearEntities();
     DeleteEntity(ship);
     ship = nullptr;
     shipSprite = nullptr;
