@@ -261,28 +261,29 @@ TEST_F(PauseSceneTest, HoldingTheEscapeThatOpenedTheMenuDoesNotResume)
 
 TEST_F(PauseSceneTest, ExactlyOnePagesButtonsAfterAnySequenceOfPageChangesInOneFrame)
 {
-    using Show = void (PauseScene::*)(Button*);
+    // Plain functions rather than pointers to members: GCC's undefined-behaviour checks
+    // misreport this call through a pointer to a member function as a misaligned access.
+    using Show = void (*)(PauseScene&);
+    const Show showMain = [](PauseScene& scene) { scene.ShowMainPage(nullptr); };
+    const Show showOptions = [](PauseScene& scene) { scene.ShowOptionsPage(nullptr); };
+    const Show showHowToPlay = [](PauseScene& scene) { scene.ShowHowToPlayPage(nullptr); };
+    const Show showQuit = [](PauseScene& scene) { scene.ShowQuitPage(nullptr); };
     struct Sequence
     {
         const char* name;
         std::vector<Show> shows;
         std::vector<const Button*> expected;
     };
-    const std::vector<const Button*> options = {&menu->muteButton, &menu->fullscreenButton,
-                                                &menu->optionsBackButton};
-    const std::vector<const Button*> quit = {&menu->cancelQuitButton, &menu->quitToMenuButton,
-                                             &menu->quitToDesktopButton};
+    const std::vector<const Button*> optionsPage = {&menu->muteButton, &menu->fullscreenButton,
+                                                    &menu->optionsBackButton};
+    const std::vector<const Button*> quitPage = {&menu->cancelQuitButton, &menu->quitToMenuButton,
+                                                 &menu->quitToDesktopButton};
     const Sequence sequences[] = {
-        {"options, main, quit",
-         {&PauseScene::ShowOptionsPage, &PauseScene::ShowMainPage, &PauseScene::ShowQuitPage},
-         quit},
-        {"main twice", {&PauseScene::ShowMainPage, &PauseScene::ShowMainPage}, MainPage()},
-        {"quit, how to play, options",
-         {&PauseScene::ShowQuitPage, &PauseScene::ShowHowToPlayPage, &PauseScene::ShowOptionsPage},
-         options},
+        {"options, main, quit", {showOptions, showMain, showQuit}, quitPage},
+        {"main twice", {showMain, showMain}, MainPage()},
+        {"quit, how to play, options", {showQuit, showHowToPlay, showOptions}, optionsPage},
         {"options twice, then how to play",
-         {&PauseScene::ShowOptionsPage, &PauseScene::ShowOptionsPage,
-          &PauseScene::ShowHowToPlayPage},
+         {showOptions, showOptions, showHowToPlay},
          {&menu->howToPlayBackButton}},
     };
     OpenMenu();
@@ -291,7 +292,7 @@ TEST_F(PauseSceneTest, ExactlyOnePagesButtonsAfterAnySequenceOfPageChangesInOneF
         SCOPED_TRACE(sequence.name);
         for (Show show : sequence.shows)
         {
-            (menu->*show)(nullptr);
+            show(*menu);
         }
         Frames(1);
         EXPECT_TRUE(ShowsExactly(sequence.expected));
