@@ -111,9 +111,10 @@ protected:
 
 TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWindow)
 {
-    const auto mainPage = [this](const char* name, void (MainMenu::*show)(Button*),
-                                 std::vector<const Button*> buttons) {
-        return Screen{name, menu, [this, show] { (menu->*show)(nullptr); }, std::move(buttons)};
+    // The page's own lambda holds the menu itself, not the test, like the pause pages.
+    const auto mainPage = [owner = menu](const char* name, void (MainMenu::*show)(Button*),
+                                         std::vector<const Button*> buttons) {
+        return Screen{name, owner, [owner, show] { (owner->*show)(nullptr); }, std::move(buttons)};
     };
     const PauseScene& pause = app->pauseScene;
     const Screen screens[] = {
