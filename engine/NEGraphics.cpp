@@ -100,6 +100,8 @@ struct GraphicsState
     int currentRenderMode = NE_GFX_RENDER_NONE;
     int currentBlendMode = NE_GFX_BLEND_OFF;
     GLuint boundTexture = 0;
+    // False while frames are not presented (see NEGfxSetFramePresentation).
+    bool presentFrames = true;
     // Entry 0 stands for "no program"; 1 and 2 are the colour and texture programs.
     NEGfxProgram programs[3] = {};
 };
@@ -436,8 +438,17 @@ void NEGfxExit()
 
 void NEGfxStart()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, gState.windowWidth, gState.windowHeight);
+    if (gState.presentFrames)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // An empty scissor box clips every draw call of the frame away before it touches a
+    // pixel: the calls and their state changes are still made, the rasterising is not.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
 }
 
 void NEGfxEnd()
@@ -445,8 +456,32 @@ void NEGfxEnd()
     NE_GFX_CHECK_ERRORS();
     NEGfxSetRenderMode(NE_GFX_RENDER_NONE);
     NE_GFX_CHECK_ERRORS();
+    if (!gState.presentFrames)
+    {
+        // Nothing was drawn: the commands are handed to the driver so that they never pile
+        // up, without waiting for them or swapping.
+        glFlush();
+        return;
+    }
     glFinish();
     NEPlatformSwapBuffers();
+}
+
+void NEGfxSetFramePresentation(bool present)
+{
+    // After a stretch of unpresented frames, Mesa's software renderer reads back parts of
+    // the next presented frame wrong (black or shifted) until the buffers have been swapped
+    // once: one swap here, so that the first frame presented again is whole.
+    if (present && !gState.presentFrames && gState.contextReady)
+    {
+        NEPlatformSwapBuffers();
+    }
+    gState.presentFrames = present;
+}
+
+bool NEGfxIsFramePresentation()
+{
+    return gState.presentFrames;
 }
 
 int NEGetWindowWidth()

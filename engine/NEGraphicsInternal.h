@@ -60,6 +60,14 @@ int NEGfxScaledWidth();
 // See NEGfxScaledWidth.
 int NEGfxScaledHeight();
 
+// Switches frame presentation on (the default) or off. Off, NEGfxStart clips every draw
+// call of the frame to an empty scissor box instead of clearing, and NEGfxEnd flushes
+// instead of waiting for the renderer and swapping: frames cost the game's logic and the
+// draw calls, not the pixels (for the test seam's logic tests).
+void NEGfxSetFramePresentation(bool present);
+// True while frames are presented.
+bool NEGfxIsFramePresentation();
+
 // Empties the mesh builder.
 void NEGfxMeshReset();
 

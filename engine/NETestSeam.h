@@ -34,6 +34,14 @@
 //     // NEFrameRateControllerGetFrameTime() == 0.25
 //     NETestUseRealClock();
 //
+// Frame presentation. NETestSetFramePresentation(false) is for tests that read only game
+// state: from the next frame on, every draw call is still made but clipped to an empty
+// scissor box, and the frame is neither cleared, waited for nor swapped, so that a frame
+// costs the game's logic rather than a full-screen software render and a copy to the X
+// server. Tests that read pixels back keep presentation on (the default).
+//
+//     NETestSetFramePresentation(false); // frames from here on draw nothing on the screen
+//
 // Window. NETestPostWindowClose puts a close request for the game window on SDL's event
 // queue; the next NESysUpdate or NESysFrameEnd handles it as a close from the window system
 // (gNEWindowExists becomes 0, the process goes on).
@@ -65,6 +73,11 @@ NE_API double NETestGetVirtualClock();
 NE_API void NETestUseRealClock();
 // True while the virtual clock is on.
 NE_API bool NETestIsVirtualClock();
+
+// Switches frame presentation on (the default) or off; see above.
+NE_API void NETestSetFramePresentation(bool present);
+// True while frames are presented.
+NE_API bool NETestIsFramePresentation();
 
 // Posts a close request for the game window, handled at the next message pump.
 NE_API void NETestPostWindowClose();

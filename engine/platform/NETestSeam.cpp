@@ -1,5 +1,6 @@
 #include "engine/NETestSeam.h"
 
+#include "engine/NEGraphicsInternal.h"
 #include "engine/NEKeys.h"
 #include "engine/platform/NEPlatform.h"
 
@@ -152,6 +153,16 @@ void NETestUseRealClock()
 bool NETestIsVirtualClock()
 {
     return NEPlatformDevicesInUse().getCounter == ReadVirtualClock;
+}
+
+void NETestSetFramePresentation(bool present)
+{
+    NEGfxSetFramePresentation(present);
+}
+
+bool NETestIsFramePresentation()
+{
+    return NEGfxIsFramePresentation();
 }
 
 void NETestPostWindowClose()

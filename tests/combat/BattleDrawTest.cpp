@@ -4,7 +4,7 @@
 #include "support/InkFrame.h"
 #include "tests/combat/CombatRunTest.h"
 
-#include <GL/gl.h>
+#include "support/DrawnPixels.h"
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,14 +40,10 @@ protected:
     // Draws the battle into a frame and reads back the pixel at a point of the view.
     Rgb DrawAndRead(float x, float y)
     {
-        NESysFrameStart();
-        battle->Draw();
-        unsigned char rgba[4] = {};
         // The frame's rows count from the bottom.
-        glReadPixels(static_cast<int>(x * gNEScreenScaleX),
-                     static_cast<int>((kViewHeight - y) * gNEScreenScaleY), 1, 1, GL_RGBA,
-                     GL_UNSIGNED_BYTE, rgba);
-        NESysFrameEnd();
+        const std::vector<unsigned char> rgba =
+            ReadDrawnPixels([&] { battle->Draw(); }, static_cast<int>(x * gNEScreenScaleX),
+                            static_cast<int>((kViewHeight - y) * gNEScreenScaleY), 1, 1);
         return {rgba[0], rgba[1], rgba[2]};
     }
 };

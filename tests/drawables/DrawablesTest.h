@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         GameRunTest::SetUp();
+        // Every frame here is read back.
+        NETestSetFramePresentation(true);
         app->fullscreen = false;
         NEToogleFullScreen(false);
     }

@@ -3,7 +3,7 @@
 
 #include "gui/Button.h"
 
-#include <GL/gl.h>
+#include "support/DrawnPixels.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,13 +66,8 @@ protected:
         const int width = static_cast<int>(button.width * gNEScreenScaleX);
         const int height = static_cast<int>(button.height * gNEScreenScaleY);
         const int frameHeight = static_cast<int>(kViewHeight * gNEScreenScaleY);
-        std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
-        NESysFrameStart();
-        scene.Draw();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(left, frameHeight - top - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba.data());
-        NESysFrameEnd();
+        const std::vector<unsigned char> rgba =
+            ReadDrawnPixels([&] { scene.Draw(); }, left, frameHeight - top - height, width, height);
         ScreenBox box;
         for (int row = 0; row < height; ++row)
         {

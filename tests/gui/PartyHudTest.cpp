@@ -5,7 +5,7 @@
 #include "engine/NEKeys.h"
 #include "gui/PartyHud.h"
 
-#include <GL/gl.h>
+#include "support/DrawnPixels.h"
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -143,13 +143,7 @@ protected:
         const int width = static_cast<int>(kEdgeWidth * gNEScreenScaleX);
         const int height = static_cast<int>((kPanelBottom - kPanelTop) * gNEScreenScaleY);
         const int bottom = static_cast<int>((kViewHeight - kPanelBottom) * gNEScreenScaleY);
-        std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
-        NESysFrameStart();
-        hudScene->Draw();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        NESysFrameEnd();
-        return rgba;
+        return ReadDrawnPixels([&] { hudScene->Draw(); }, 0, bottom, width, height);
     }
 
     // The strip: from the left edge as wide as the tab shows, from the header's top to

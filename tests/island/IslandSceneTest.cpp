@@ -6,7 +6,7 @@
 
 #include "engine/NESystem.h"
 
-#include <GL/gl.h>
+#include "support/DrawnPixels.h"
 #include <cmath>
 
 using namespace islandlevel;
@@ -116,12 +116,9 @@ TEST_F(IslandTest, InvisibleWallsBlockButDrawNothing)
     // clear colour where the wall stands, with the captain moved aside.
     island.player->position = {-2000.0f, 0.0f};
     island.SetCamera(150.0f - 640.0f, -360.0f);
-    NESysFrameStart();
-    island.Draw();
-    unsigned char rgba[4] = {};
-    glReadPixels(static_cast<int>(640 * gNEScreenScaleX), static_cast<int>(360 * gNEScreenScaleY),
-                 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    NESysFrameEnd();
+    const std::vector<unsigned char> rgba =
+        ReadDrawnPixels([&] { island.Draw(); }, static_cast<int>(640 * gNEScreenScaleX),
+                        static_cast<int>(360 * gNEScreenScaleY), 1, 1);
     EXPECT_EQ(rgba[0] + rgba[1] + rgba[2], 0);
 }
 

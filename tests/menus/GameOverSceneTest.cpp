@@ -4,7 +4,7 @@
 #include "core/GameConstants.h"
 #include "core/GameState.h"
 
-#include <GL/gl.h>
+#include "support/DrawnPixels.h"
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <chrono>
@@ -46,13 +46,9 @@ protected:
     // red, green and blue) of a pixel given in reference-window pixels.
     int DrawAndReadBrightness(float x, float y)
     {
-        NESysFrameStart();
-        screen->Draw();
-        unsigned char rgba[4] = {};
-        glReadPixels(static_cast<int>(x * gNEScreenScaleX),
-                     static_cast<int>((kViewHeight - y) * gNEScreenScaleY), 1, 1, GL_RGBA,
-                     GL_UNSIGNED_BYTE, rgba);
-        NESysFrameEnd();
+        const std::vector<unsigned char> rgba =
+            ReadDrawnPixels([&] { screen->Draw(); }, static_cast<int>(x * gNEScreenScaleX),
+                            static_cast<int>((kViewHeight - y) * gNEScreenScaleY), 1, 1);
         return rgba[0] + rgba[1] + rgba[2];
     }
 

@@ -5,7 +5,7 @@
 #include "entity/Sprite.h"
 #include "support/GameRunTest.h"
 
-#include <GL/gl.h>
+#include "support/DrawnPixels.h"
 #include <array>
 
 namespace
@@ -56,13 +56,9 @@ protected:
     // Draws the scene into a frame and returns the pixel at the window centre.
     Rgb DrawCentre()
     {
-        NESysFrameStart();
-        scene.Draw();
-        unsigned char rgba[4] = {};
-        glReadPixels(static_cast<int>(640 * gNEScreenScaleX),
-                     static_cast<int>(360 * gNEScreenScaleY), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba);
-        NESysFrameEnd();
+        const std::vector<unsigned char> rgba =
+            ReadDrawnPixels([&] { scene.Draw(); }, static_cast<int>(640 * gNEScreenScaleX),
+                            static_cast<int>(360 * gNEScreenScaleY), 1, 1);
         return {rgba[0], rgba[1], rgba[2]};
     }
 

@@ -10,6 +10,9 @@
 
 // The real game started for a test through GameInit, with scripted input and the virtual
 // clock, so that frames run through GameFrame exactly as in the game; GameExit at the end.
+// Frames are not presented (every draw call is made, no pixel is drawn): a test that looks
+// at the picture reads it through ReadDrawnPixels (support/DrawnPixels.h), which presents the
+// frame it reads, or switches presentation on for all its frames.
 class GameRunTest : public ::testing::Test
 {
 protected:
@@ -20,6 +23,7 @@ protected:
     {
         NETestUseVirtualClock(100.0);
         NETestUseScriptedInput();
+        NETestSetFramePresentation(false);
         app = std::make_unique<GameApp>();
         started = app->GameInit(nullptr, kShowNormal);
         ASSERT_TRUE(started);
@@ -32,6 +36,7 @@ protected:
             app->GameExit();
         }
         gGameApp = nullptr;
+        NETestSetFramePresentation(true);
     }
 
     // Sets keys down (or up) for the following frames.

@@ -2,9 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/Scene.h"
-#include "engine/NESystem.h"
-
-#include <GL/gl.h>
+#include "tests/support/DrawnPixels.h"
 
 #include <algorithm>
 #include <climits>
@@ -95,11 +93,6 @@ inline Frame DrawFrame(Scene& scene)
     Frame frame;
     frame.width = static_cast<int>(kViewWidth * gNEScreenScaleX);
     frame.height = static_cast<int>(kViewHeight * gNEScreenScaleY);
-    frame.rgba.resize(static_cast<size_t>(frame.width) * frame.height * 4);
-    NESysFrameStart();
-    scene.Draw();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
-    NESysFrameEnd();
+    frame.rgba = ReadDrawnPixels([&] { scene.Draw(); }, 0, 0, frame.width, frame.height);
     return frame;
 }
