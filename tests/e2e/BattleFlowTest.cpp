@@ -12,7 +12,7 @@ namespace
 using namespace std::chrono_literals;
 
 constexpr auto kBattlePatience = 120s;
-constexpr auto kSailPatience = 30s;
+constexpr auto kSailPatience = 60s;
 
 // Buttons in reference-window pixels: left, top, width, height.
 constexpr int kCommandLeft = 544;
@@ -64,7 +64,7 @@ protected:
     void ClickOn(const ScreenRect& face)
     {
         PointAt(face);
-        Click();
+        Click(face);
     }
 };
 
@@ -73,17 +73,20 @@ TEST_F(BattleFlowTest, SailIntoAPirateAttackUntilVictoryThenContinueBackToSea)
     ASSERT_TRUE(UseSeaLevel(PirateAheadSea())) << ReadTestFile(folder.File("arc-output.txt"));
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(WaitForFullscreenWindow());
-    ASSERT_TRUE(PlayFromTheMainMenu()) << "no main menu, or Play did not leave it";
-    std::this_thread::sleep_for(1s);
-    Keep(desktop.Capture(), "1-sea");
-
+    ASSERT_TRUE(WaitForFullscreenWindow(game));
+    // The debug keys work in every scene; they are pressed in the main menu, which draws the
+    // game's pointer, so that the test sees each of them read down and up although they show
+    // nothing.
+    ASSERT_TRUE(WaitForMainMenu()) << "no main menu";
     PressKeys({"Control_L", "F2"});
     PressKeys({"Control_L", "F3"});
-    desktop.SetKey("w", true);
-    const Screenshot opening = WaitForScreen(
-        [&](const Screenshot& s) { return FaceIs(s, RowFace(0), IsRed); }, kSailPatience);
-    desktop.SetKey("w", false);
+    ASSERT_TRUE(PlayFromTheMainMenu()) << "Play did not leave the main menu";
+    const Screenshot sea = WaitForScreen([&](const Screenshot& s) { return ShowsSea(s); });
+    Keep(sea, "1-sea");
+    ASSERT_TRUE(ShowsSea(sea)) << "no sea after Play";
+
+    const Screenshot opening = HoldKeysUntil(
+        {"w"}, [&](const Screenshot& s) { return FaceIs(s, RowFace(0), IsRed); }, kSailPatience);
     Keep(opening, "2-battle");
     ASSERT_TRUE(FaceIs(opening, RowFace(0), IsRed)) << "no battle with an Attack button";
 
@@ -134,7 +137,7 @@ TEST_F(BattleFlowTest, SailIntoAPirateAttackUntilVictoryThenContinueBackToSea)
     EXPECT_FALSE(FaceIs(back, RowFace(0), IsRed)) << "back in the battle instead of at sea";
     ASSERT_TRUE(game.Running());
 
-    desktop.SendCloseRequest(desktop.FindFullscreenWindow(kWindowTitle));
+    desktop.SendCloseRequest(gameWindow);
     const int status = game.WaitForExit(kScreenPatience);
     ASSERT_NE(status, -1) << "the game did not end after the close request";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -20,6 +20,7 @@ constexpr int kMenuHeight = 64;
 constexpr int kPlayTop = 312;
 constexpr int kQuitTop = 632;
 constexpr int kConfirmQuitTop = 472;
+constexpr int kCancelQuitTop = 568;
 // The editor's left column, 96 wide: NEW, load name, LOAD, save name, SAVE.
 constexpr int kColumnWidth = 96;
 constexpr int kRowHeight = 32;
@@ -92,16 +93,18 @@ protected:
     void ClickOn(const ScreenRect& face)
     {
         PointAt(face);
-        Click();
+        Click(face);
     }
 
-    // Clicks a name field and types a lower-case word into it, one key at a time.
+    // Clicks a name field and types a lower-case word into it, one key at a time, each held
+    // until the game has read it down and then up.
     void TypeInto(int fieldTop, const std::string& word)
     {
         ClickOn(ColumnFace(fieldTop));
         for (char c : word)
         {
-            PressKeys({std::string(1, c).c_str()});
+            const std::string key(1, c);
+            PressKeys({key.c_str()});
         }
         PressKeys({"Return"});
     }
@@ -115,7 +118,7 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
 {
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(WaitForFullscreenWindow());
+    ASSERT_TRUE(WaitForFullscreenWindow(game));
     const ScreenRect play = Face(kMenuLeft, kPlayTop, kMenuWidth, kMenuHeight);
     ASSERT_TRUE(FaceIs(WaitForScreen([&](const Screenshot& s) { return FaceIs(s, play, IsRed); }),
                        play, IsRed))
@@ -129,20 +132,20 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
     EXPECT_TRUE(FaceIs(opened, ColumnFace(kSaveTop), IsRed));
     EXPECT_FALSE(BuoyShownAt(opened, kPlacedX, kPlacedY));
 
-    // A palette button reacts to the press itself: held for a moment, it places one buoy.
+    // A palette button reacts to the press itself: held until the game reads it, it places one
+    // buoy.
     ClickOn(Face(kBuoyButtonLeft, kPaletteTop, kColumnWidth, kRowHeight));
     const Screenshot placed =
         WaitForScreen([&](const Screenshot& s) { return BuoyShownAt(s, kPlacedX, kPlacedY); });
     Keep(placed, "2-placed");
     ASSERT_TRUE(BuoyShownAt(placed, kPlacedX, kPlacedY)) << "no buoy in the middle of the view";
 
-    // Press on it (which selects it), move with the button held, let go.
+    // Press on it (which selects it), move with the button held, let go; each step waits until
+    // the game has drawn its pointer where the step put it.
     GlideTo(ScreenX(kPlacedX), ScreenY(kPlacedY));
-    desktop.SetButton(1, true);
-    std::this_thread::sleep_for(kHoldTime);
+    SetButtonSeen(true, CursorPatch());
     GlideTo(ScreenX(kDraggedX), ScreenY(kDraggedY));
-    desktop.SetButton(1, false);
-    std::this_thread::sleep_for(kHoldTime);
+    SetButtonSeen(false, CursorPatch());
     const Screenshot dragged =
         WaitForScreen([&](const Screenshot& s) { return BuoyShownAt(s, kDraggedX, kDraggedY); });
     Keep(dragged, "3-dragged");
@@ -180,7 +183,11 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
     ASSERT_TRUE(FaceIs(menu, play, IsRed)) << "Escape did not return to the main menu";
 
     ClickOn(Face(kMenuLeft, kQuitTop, kMenuWidth, kMenuHeight));
-    std::this_thread::sleep_for(500ms);
+    const ScreenRect cancel = Face(kMenuLeft, kCancelQuitTop, kMenuWidth, kMenuHeight);
+    ASSERT_TRUE(
+        FaceIs(WaitForScreen([&](const Screenshot& s) { return FaceIs(s, cancel, IsBlue); }),
+               cancel, IsBlue))
+        << "Quit opened no quit page";
     ClickOn(Face(kMenuLeft, kConfirmQuitTop, kMenuWidth, kMenuHeight));
     const int status = game.WaitForExit(kScreenPatience);
     ASSERT_NE(status, -1) << "the game did not end after Quit";

@@ -26,11 +26,6 @@ constexpr int kPromptHeight = 30;
 // once it is gone.
 constexpr int kPromptShownShare = 40;
 constexpr int kPromptGoneShare = 200;
-// A stretch of the bar of the distance to the boss ship, shown at sea only.
-constexpr int kBossBarLeft = 440;
-constexpr int kBossBarTop = 44;
-constexpr int kBossBarWidth = 340;
-constexpr int kBossBarHeight = 8;
 // Strips at the left and right edges of the view, at the height of the captain.
 constexpr int kEdgeWidth = 60;
 constexpr int kEdgeTop = 240;
@@ -48,11 +43,6 @@ std::string LandingBay()
         .PlayerShip(0, 330)
         .Boss(0, -1200)
         .Text();
-}
-
-bool IsDark(const std::uint8_t* p)
-{
-    return p[0] < 60 && p[1] < 60 && p[2] < 90;
 }
 
 bool IsSea(const std::uint8_t* p)
@@ -79,13 +69,6 @@ protected:
         return OnScreen(kPromptLeft, kPromptTop, kPromptWidth, kPromptHeight, 0);
     }
 
-    // The sea's HUD is up: the bar of the distance to the boss ship.
-    bool AtSea(const Screenshot& shot) const
-    {
-        return FaceIs(shot, OnScreen(kBossBarLeft, kBossBarTop, kBossBarWidth, kBossBarHeight, 0),
-                      IsDark);
-    }
-
     bool PromptShown(const Screenshot& shot) const
     {
         const ScreenRect prompt = Prompt();
@@ -98,17 +81,6 @@ protected:
         const ScreenRect prompt = Prompt();
         return CountPixels(shot, prompt, IsWhite) < prompt.width * prompt.height / kPromptGoneShare;
     }
-
-    // Holds a key down until the screen passes the test or the patience runs out, then lets
-    // it go; the last screenshot. Walking this way does not depend on how fast the game runs.
-    Screenshot HoldKeyUntil(const char* key, const std::function<bool(const Screenshot&)>& test)
-    {
-        desktop.SetKey(key, true);
-        const Screenshot shot = WaitForScreen(test);
-        desktop.SetKey(key, false);
-        std::this_thread::sleep_for(kHoldTime);
-        return shot;
-    }
 };
 
 TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
@@ -116,19 +88,19 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     ASSERT_TRUE(UseSeaLevel(LandingBay())) << ReadTestFile(folder.File("arc-output.txt"));
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(WaitForFullscreenWindow());
+    ASSERT_TRUE(WaitForFullscreenWindow(game));
     ASSERT_TRUE(PlayFromTheMainMenu()) << "no main menu, or Play did not leave it";
-    const Screenshot sea = WaitForScreen([&](const Screenshot& s) { return AtSea(s); });
+    const Screenshot sea = WaitForScreen([&](const Screenshot& s) { return ShowsSea(s); });
     Keep(sea, "1-sea");
-    ASSERT_TRUE(AtSea(sea)) << "no sea after Play";
+    ASSERT_TRUE(ShowsSea(sea)) << "no sea after Play";
     ASSERT_TRUE(game.Running()) << "the game ended on Play";
 
-    // Landing: the sea's HUD gives way to the island's, the captain on the return point.
-    PressKeys({"f"});
+    // Landing: the sea's HUD gives way to the island's, the captain on the return point. F acts
+    // when it is let go.
     const Screenshot island =
-        WaitForScreen([&](const Screenshot& s) { return !AtSea(s) && PromptShown(s); });
+        TapKeysUntil({"f"}, [&](const Screenshot& s) { return !ShowsSea(s) && PromptShown(s); });
     Keep(island, "2-island");
-    ASSERT_FALSE(AtSea(island)) << "F did not land on the island";
+    ASSERT_FALSE(ShowsSea(island)) << "F did not land on the island";
     EXPECT_TRUE(PromptShown(island)) << "no return prompt on the return point";
     const ScreenRect hunger =
         OnScreen(kHungerFillLeft, kHungerFillTop, kHungerFillWidth, kHungerFillHeight, 0);
@@ -141,7 +113,8 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     }
 
     // Walking north off the return point: the view follows the captain, the prompt goes.
-    const Screenshot walked = HoldKeyUntil("w", [&](const Screenshot& s) { return PromptGone(s); });
+    const Screenshot walked =
+        HoldKeysUntil({"w"}, [&](const Screenshot& s) { return PromptGone(s); });
     Keep(walked, "3-walked");
     EXPECT_TRUE(PromptGone(walked)) << "the prompt stays away from the return point";
     EXPECT_GT(CountChangedPixels(island, walked, View()), View().width * View().height / 20)
@@ -149,13 +122,12 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
 
     // Back onto the return point, and back to the ship.
     const Screenshot atBoat =
-        HoldKeyUntil("s", [&](const Screenshot& s) { return PromptShown(s); });
+        HoldKeysUntil({"s"}, [&](const Screenshot& s) { return PromptShown(s); });
     Keep(atBoat, "4-at-the-boat");
     ASSERT_TRUE(PromptShown(atBoat)) << "not back on the return point";
-    PressKeys({"f"});
-    const Screenshot back = WaitForScreen([&](const Screenshot& s) { return AtSea(s); });
+    const Screenshot back = TapKeysUntil({"f"}, [&](const Screenshot& s) { return ShowsSea(s); });
     Keep(back, "5-back-at-sea");
-    EXPECT_TRUE(AtSea(back)) << "F did not return to the ship";
+    EXPECT_TRUE(ShowsSea(back)) << "F did not return to the ship";
     ASSERT_TRUE(game.Running());
 
     const std::string log = ReadTestFile(folder.File("log.txt"));

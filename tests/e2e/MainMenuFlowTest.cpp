@@ -28,6 +28,20 @@ constexpr int kBackTop = 632;
 constexpr int kQuitTop = 632;
 constexpr int kConfirmQuitTop = 472;
 constexpr int kCancelQuitTop = 568;
+// The splash's logo in the middle of the view, and the share of its pixels lit once it shows.
+constexpr int kLogoLeft = 320;
+constexpr int kLogoTop = 260;
+constexpr int kLogoWidth = 640;
+constexpr int kLogoHeight = 200;
+constexpr int kLogoLitShare = 50;
+constexpr int kLitBrightness = 150;
+// Lit looks: how much redder a button's end gets under the pointer, and how near its rest a
+// button's end stays when the pointer is elsewhere.
+constexpr double kLitGain = 8.0;
+constexpr double kRestSlack = 3.0;
+// How long the test watches the Mute button before the click, to tell the caption's change
+// from any change the face makes by itself.
+constexpr auto kIdleLook = 300ms;
 
 // The mean red level of a rectangle.
 double MeanRed(const Screenshot& shot, const ScreenRect& rect)
@@ -82,6 +96,18 @@ protected:
     // Glides the pointer onto the middle of a menu button.
     void PointAt(int top) { ScreenFlowTest::PointAt(ButtonFace(top)); }
 
+    // Clicks the menu button the pointer is on.
+    void ClickButton(int top) { Click(ButtonFace(top)); }
+
+    // True when some of the splash's logo is lit on the black screen.
+    bool ShowsLogo(const Screenshot& shot) const
+    {
+        const ScreenRect logo = OnScreen(kLogoLeft, kLogoTop, kLogoWidth, kLogoHeight, 0);
+        return CountPixels(shot, logo,
+                           [](const std::uint8_t* p) { return Brightness(p) > kLitBrightness; }) >
+               logo.width * logo.height / kLogoLitShare;
+    }
+
     // Glides the pointer onto the left end of a menu button.
     void HoverOver(int top)
     {
@@ -95,7 +121,7 @@ protected:
     {
         game = std::make_unique<RunningProgram>(BRINMOOR_PROGRAM, folder.Path(),
                                                 folder.File("output.txt"));
-        return game->Started() && WaitForMainPage();
+        return game->Started() && WaitForFullscreenWindow(*game) && WaitForMainPage();
     }
 
     // Opens the quit page from the main page and confirms; the game's exit status, -1 when it
@@ -103,11 +129,15 @@ protected:
     int QuitFromMainPage(RunningProgram& game)
     {
         PointAt(kQuitTop);
-        Click();
-        WaitForScreen([&](const Screenshot& s)
-                      { return FaceIs(s, ButtonFace(kCancelQuitTop), IsBlue); });
+        ClickButton(kQuitTop);
+        if (!FaceIs(WaitForScreen([&](const Screenshot& s)
+                                  { return FaceIs(s, ButtonFace(kCancelQuitTop), IsBlue); }),
+                    ButtonFace(kCancelQuitTop), IsBlue))
+        {
+            ADD_FAILURE() << "no quit page";
+        }
         PointAt(kConfirmQuitTop);
-        Click();
+        ClickButton(kConfirmQuitTop);
         return game.WaitForExit(kScreenPatience);
     }
 };
@@ -118,12 +148,14 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     ASSERT_TRUE(game.Started());
 
     // Fullscreen from the start.
-    ASSERT_TRUE(WaitForFullscreenWindow());
+    ASSERT_TRUE(WaitForFullscreenWindow(game));
 
-    // The splash first: no menu buttons yet.
-    std::this_thread::sleep_for(1500ms);
-    const Screenshot splash = desktop.Capture();
+    // The splash first: its logo, no menu buttons yet.
+    const Screenshot splash =
+        WaitForScreen([&](const Screenshot& s)
+                      { return ShowsLogo(s) || FaceIs(s, ButtonFace(kPlayTop), IsRed); });
     Keep(splash, "1-splash");
+    EXPECT_TRUE(ShowsLogo(splash)) << "no splash";
     EXPECT_FALSE(FaceIs(splash, ButtonFace(kPlayTop), IsRed)) << "the menu shows too early";
 
     // The main menu once the splash has run out.
@@ -136,19 +168,22 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     // The lit look follows the pointer from button to button, before any click.
     const double optionsAtRest = MeanRed(menu, ButtonEnd(kOptionsTop));
     const double creditsAtRest = MeanRed(menu, ButtonEnd(kCreditsTop));
+    // Each glide ends once the game has drawn its pointer there, in the frame that lights the
+    // button under it.
     HoverOver(kOptionsTop);
     const Screenshot overOptions = desktop.Capture();
     Keep(overOptions, "2-hover-options");
-    EXPECT_GT(MeanRed(overOptions, ButtonEnd(kOptionsTop)), optionsAtRest + 8) << "not lit";
-    EXPECT_NEAR(MeanRed(overOptions, ButtonEnd(kCreditsTop)), creditsAtRest, 3);
+    EXPECT_GT(MeanRed(overOptions, ButtonEnd(kOptionsTop)), optionsAtRest + kLitGain) << "not lit";
+    EXPECT_NEAR(MeanRed(overOptions, ButtonEnd(kCreditsTop)), creditsAtRest, kRestSlack);
     HoverOver(kCreditsTop);
     const Screenshot overCredits = desktop.Capture();
-    EXPECT_NEAR(MeanRed(overCredits, ButtonEnd(kOptionsTop)), optionsAtRest, 3) << "still lit";
-    EXPECT_GT(MeanRed(overCredits, ButtonEnd(kCreditsTop)), creditsAtRest + 8) << "not lit";
+    EXPECT_NEAR(MeanRed(overCredits, ButtonEnd(kOptionsTop)), optionsAtRest, kRestSlack)
+        << "still lit";
+    EXPECT_GT(MeanRed(overCredits, ButtonEnd(kCreditsTop)), creditsAtRest + kLitGain) << "not lit";
 
     // Options: the page with the blue Back button.
     PointAt(kOptionsTop);
-    Click();
+    ClickButton(kOptionsTop);
     const Screenshot options =
         WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kBackTop), IsBlue); });
     ASSERT_TRUE(FaceIs(options, ButtonFace(kBackTop), IsBlue)) << "the options page did not open";
@@ -157,11 +192,11 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     PointAt(kMuteTop);
     const ScreenRect caption = ButtonFace(kMuteTop);
     const Screenshot beforeMute = desktop.Capture();
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(kIdleLook);
     const Screenshot stillBeforeMute = desktop.Capture();
     Keep(beforeMute, "3-options");
     const int idleChange = CountChangedPixels(beforeMute, stillBeforeMute, caption);
-    Click();
+    ClickButton(kMuteTop);
     const int needed = caption.width * caption.height / 50;
     const Screenshot muted = WaitForScreen(
         [&](const Screenshot& s) { return CountChangedPixels(beforeMute, s, caption) > needed; });
@@ -174,7 +209,7 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     // Back to the main page; the picture pages cover the main buttons and have a Back of
     // their own.
     PointAt(kBackTop);
-    Click();
+    ClickButton(kBackTop);
     ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
     struct PicturePage
     {
@@ -186,7 +221,7 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     {
         SCOPED_TRACE(page.name);
         PointAt(page.openerTop);
-        Click();
+        ClickButton(page.openerTop);
         const Screenshot shown = WaitForScreen(
             [&](const Screenshot& s) {
                 return FaceIs(s, ButtonFace(kBackTop), IsBlue) &&
@@ -196,13 +231,13 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
         EXPECT_TRUE(FaceIs(shown, ButtonFace(kBackTop), IsBlue));
         EXPECT_FALSE(FaceIs(shown, ButtonFace(kPlayTop), IsRed));
         PointAt(kBackTop);
-        Click();
+        ClickButton(kBackTop);
         ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
     }
 
     // Quit: "Are you sure?" with Quit and Back.
     PointAt(kQuitTop);
-    Click();
+    ClickButton(kQuitTop);
     const Screenshot quitPage = WaitForScreen(
         [&](const Screenshot& s) { return FaceIs(s, ButtonFace(kCancelQuitTop), IsBlue); });
     Keep(quitPage, "8-quit-page");
@@ -212,7 +247,7 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     ASSERT_TRUE(game.Running());
 
     PointAt(kConfirmQuitTop);
-    Click();
+    ClickButton(kConfirmQuitTop);
     const int status = game.WaitForExit(kScreenPatience);
     ASSERT_NE(status, -1) << "the game did not end after Quit";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
@@ -237,15 +272,18 @@ TEST_F(MainMenuFlowTest, WithoutASoundDeviceOneLineSaysSoAndTheGamePlaysOn)
 
     // Clicks that play the click sound, and the music's mute toggle.
     PointAt(kOptionsTop);
-    Click();
-    WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kBackTop), IsBlue); });
+    ClickButton(kOptionsTop);
+    ASSERT_TRUE(FaceIs(
+        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kBackTop), IsBlue); }),
+        ButtonFace(kBackTop), IsBlue))
+        << "the options page did not open";
+    PointAt(kMuteTop);
     for (int toggle = 0; toggle < 2; ++toggle)
     {
-        PointAt(kMuteTop);
-        Click();
+        ClickButton(kMuteTop);
     }
     PointAt(kBackTop);
-    Click();
+    ClickButton(kBackTop);
     ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
     const int status = QuitFromMainPage(*game);
     ASSERT_NE(status, -1) << "the game did not end after Quit";

@@ -14,7 +14,9 @@ namespace
 using namespace std::chrono_literals;
 
 // Sailing into the storm wall takes the hull's health away a point every half second.
-constexpr auto kWreckPatience = 90s;
+constexpr auto kWreckPatience = 120s;
+// How long after a restart the test looks on to see the fresh ship stays afloat.
+constexpr auto kAfloatLook = 1s;
 
 // Buttons in view pixels: left, top, width, height.
 struct ButtonPlace
@@ -59,7 +61,7 @@ protected:
     void ClickOn(const ButtonPlace& place)
     {
         PointAt(Face(place));
-        Click();
+        Click(Face(place));
     }
 
     // The pause menu's main page: Resume red, Quit red on the last row.
@@ -68,13 +70,11 @@ protected:
         return FaceIs(shot, Face(kResume), IsRed) && FaceIs(shot, Face(kPauseLastRow), IsRed);
     }
 
-    // Presses Escape at sea and waits for the pause menu; false when it does not open.
+    // Holds Escape at sea until the pause menu shows; false when it does not open.
     bool OpenPauseMenu()
     {
-        PressKeys({"Escape"});
-        const Screenshot shot =
-            WaitForScreen([&](const Screenshot& s) { return ShowsPauseMainPage(s); });
-        return ShowsPauseMainPage(shot);
+        return ShowsPauseMainPage(
+            HoldKeysUntil({"Escape"}, [&](const Screenshot& s) { return ShowsPauseMainPage(s); }));
     }
 };
 
@@ -82,12 +82,12 @@ TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
 {
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(WaitForFullscreenWindow());
+    ASSERT_TRUE(WaitForFullscreenWindow(game));
     ASSERT_TRUE(FaceIs(WaitForFace(kPlay, IsRed), Face(kPlay), IsRed)) << "no main menu";
 
     ClickOn(kPlay);
     ASSERT_FALSE(FaceIs(WaitForFaceGone(kPlay), Face(kPlay), IsRed)) << "Play stayed";
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(WaitForSea()) << "no sea after Play";
 
     // Escape at sea: the pause menu.
     ASSERT_TRUE(OpenPauseMenu()) << "Escape at sea did not pause";
@@ -99,7 +99,7 @@ TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
     ASSERT_TRUE(FaceIs(options, Face(kPauseLastRow), IsBlue)) << "no options page";
     PointAt(Face(kPauseSecondRow));
     const Screenshot beforeMute = desktop.Capture();
-    Click();
+    Click(Face(kPauseSecondRow));
     const ScreenRect caption = Face(kPauseSecondRow);
     const int needed = caption.width * caption.height / 50;
     const Screenshot muted = WaitForScreen(
@@ -130,22 +130,23 @@ TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
     // A new voyage, wrecked on the storm wall behind the ship.
     ClickOn(kPlay);
     ASSERT_FALSE(FaceIs(WaitForFaceGone(kPlay), Face(kPlay), IsRed));
-    std::this_thread::sleep_for(1s);
-    desktop.SetKey("S", true);
-    const Screenshot gameOver = WaitForScreen(
+    ASSERT_TRUE(WaitForSea()) << "no sea after the second Play";
+    const Screenshot gameOver = HoldKeysUntil(
+        {"S"},
         [&](const Screenshot& s)
         { return FaceIs(s, Face(kRestart), IsRed) && FaceIs(s, Face(kQuitToMenu), IsRed); },
         kWreckPatience);
-    desktop.SetKey("S", false);
     Keep(gameOver, "5-game-over");
     ASSERT_TRUE(FaceIs(gameOver, Face(kRestart), IsRed)) << "the ship was not wrecked";
 
     // Restart Game: at sea again at once, with a sound ship that Escape can pause.
     ClickOn(kRestart);
-    const Screenshot restarted = WaitForFaceGone(kRestart);
+    const Screenshot restarted = WaitForScreen(
+        [&](const Screenshot& s) { return !FaceIs(s, Face(kRestart), IsRed) && ShowsSea(s); });
     Keep(restarted, "6-restarted-at-sea");
     ASSERT_FALSE(FaceIs(restarted, Face(kRestart), IsRed)) << "Restart Game stayed";
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(ShowsSea(restarted)) << "no sea after Restart Game";
+    std::this_thread::sleep_for(kAfloatLook);
     EXPECT_FALSE(FaceIs(desktop.Capture(), Face(kRestart), IsRed)) << "wrecked again at once";
     ASSERT_TRUE(OpenPauseMenu()) << "not at sea after the restart";
     ASSERT_TRUE(game.Running());

@@ -127,12 +127,8 @@ protected:
         setenv("DISPLAY", previousDisplay.c_str(), 1);
         const Screenshot menu = WaitForMainMenu(screenDesktop, screen);
         Keep(menu, "main-menu-" + size);
-        std::vector<InkBox> captions;
-        for (int top : kButtonTops)
-        {
-            captions.push_back(FindInk(menu, Face(screen, top)));
-        }
-        const unsigned long window = screenDesktop.FindFullscreenWindow(kWindowTitle);
+        const std::vector<InkBox> captions = Captions(menu, screen);
+        const unsigned long window = screenDesktop.FindFullscreenWindow(kWindowTitle, game.Id());
         EXPECT_NE(window, 0u) << "the game does not cover the " << size << " screen";
         screenDesktop.SendCloseRequest(window);
         const int status = game.WaitForExit(kScreenPatience);
@@ -173,7 +169,29 @@ protected:
                 static_cast<int>((kButtonHeight - 2 * kFaceInset) * sy)};
     }
 
-    // Screenshots of the screen until the main page's Play button shows, past the splash.
+    // The caption boxes of the main page's buttons in a screenshot, in the order of the buttons.
+    static std::vector<InkBox> Captions(const Screenshot& shot, const Screen& screen)
+    {
+        std::vector<InkBox> captions;
+        for (int top : kButtonTops)
+        {
+            captions.push_back(FindInk(shot, Face(screen, top)));
+        }
+        return captions;
+    }
+
+    static bool SameBoxes(const std::vector<InkBox>& a, const std::vector<InkBox>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const InkBox& p, const InkBox& q) {
+                              return p.left == q.left && p.top == q.top && p.right == q.right &&
+                                     p.bottom == q.bottom;
+                          });
+    }
+
+    // Screenshots of the screen until the main page's Play button shows, past the splash, and
+    // then until two in a row show every caption in the same place, so that nothing is caught
+    // mid-change.
     Screenshot WaitForMainMenu(const XDesktop& screenDesktop, const Screen& screen)
     {
         const auto deadline = Clock::now() + kStartPatience;
@@ -185,9 +203,19 @@ protected:
             shot = screenDesktop.Capture();
         }
         EXPECT_TRUE(FaceIs(shot, play, IsRed)) << "no main menu";
-        // A few more frames, so that nothing is caught mid-change.
-        std::this_thread::sleep_for(300ms);
-        return screenDesktop.Capture();
+        std::vector<InkBox> previous = Captions(shot, screen);
+        while (Clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(kPollInterval);
+            shot = screenDesktop.Capture();
+            std::vector<InkBox> now = Captions(shot, screen);
+            if (SameBoxes(previous, now))
+            {
+                break;
+            }
+            previous = std::move(now);
+        }
+        return shot;
     }
 };
 

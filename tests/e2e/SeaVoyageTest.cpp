@@ -19,13 +19,17 @@ constexpr int kPanelHeight = 80;
 constexpr int kSeaPatchLeft = 840;
 constexpr int kSeaPatchTop = 150;
 constexpr int kSeaPatchSize = 400;
-constexpr auto kSailTime = 2000ms;
-// Rows the sea moves down the screen at least when the view has followed the ship north.
+// How long W may be held before the view must have followed the ship.
+constexpr auto kSailPatience = 45s;
+// Rows the sea moves down the screen at least, between two looks, when the view follows the
+// ship north.
 constexpr int kLeastShift = 8;
 constexpr int kSeaTilePeriod = 256;
+// The pause between two looks at the sea, short enough that the ship sails well below one
+// tile of the repeating sea between them.
 constexpr auto kLookEvery = 250ms;
-// The panel slides in within a third of a second; wait a little longer.
-constexpr auto kSlideTime = 700ms;
+// How long the view may take to come to rest once nothing moves the ship.
+constexpr auto kRestPatience = 45s;
 
 // How far (in screen rows) the picture inside rect moved down from a to b: the shift that
 // matches b best to a, searched up to maxShift rows. Sailing north moves the sea down.
@@ -56,32 +60,52 @@ int DownwardShift(const Screenshot& a, const Screenshot& b, const ScreenRect& re
     return bestShift;
 }
 
-using SeaVoyageTest = ScreenFlowTest;
+class SeaVoyageTest : public ScreenFlowTest
+{
+protected:
+    // Looks at the sea every kLookEvery until two looks in a row show it in the same place;
+    // the last look, or an empty screenshot when the view kept moving for the whole patience.
+    Screenshot WaitForViewAtRest(const ScreenRect& patch, int maxShift)
+    {
+        const auto deadline = Clock::now() + kRestPatience;
+        Screenshot previous = desktop.Capture();
+        while (Clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(kLookEvery);
+            Screenshot now = desktop.Capture();
+            if (DownwardShift(previous, now, patch, maxShift) == 0)
+            {
+                return now;
+            }
+            previous = std::move(now);
+        }
+        return Screenshot();
+    }
+};
 
 TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
 {
     RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(WaitForFullscreenWindow());
+    ASSERT_TRUE(WaitForFullscreenWindow(game));
     ASSERT_TRUE(PlayFromTheMainMenu()) << "no main menu, or Play did not leave it";
-    // Let the loading finish and the camera settle on the ship.
-    std::this_thread::sleep_for(1500ms);
+    // The loading over, the sea's HUD up and the camera settled on the ship.
+    ASSERT_TRUE(WaitForSea()) << "no sea after Play";
     ASSERT_TRUE(game.Running()) << "the game ended on Play";
-    const Screenshot before = desktop.Capture();
-    Keep(before, "1-start");
-
     const ScreenRect patch = OnScreen(kSeaPatchLeft, kSeaPatchTop, kSeaPatchSize, kSeaPatchSize, 0);
     // The sea's tiles repeat every 256 view pixels: a shift is told only below that.
     const int maxShift = OnScreen(0, 0, 0, kSeaTilePeriod * 9 / 10, 0).height;
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(DownwardShift(before, desktop.Capture(), patch, maxShift), 0)
-        << "the view moves by itself";
-    // W held for the sail time; the view is read every quarter second, so that each step
-    // stays well below one tile of the repeating sea.
+    const Screenshot before = WaitForViewAtRest(patch, maxShift);
+    ASSERT_GT(before.width, 0) << "the view moves by itself";
+    Keep(before, "1-start");
+
+    // W held until the view follows the ship north; the view is read every quarter second,
+    // so that each step stays well below one tile of the repeating sea.
     desktop.SetKey("w", true);
     Screenshot previous = before;
     int largestStep = 0;
-    for (auto sailed = 0ms; sailed < kSailTime; sailed += kLookEvery)
+    const auto sailDeadline = Clock::now() + kSailPatience;
+    while (largestStep <= kLeastShift && Clock::now() < sailDeadline)
     {
         std::this_thread::sleep_for(kLookEvery);
         Screenshot now = desktop.Capture();
@@ -92,14 +116,17 @@ TEST_F(SeaVoyageTest, PlaySailsTheShipAndTabOpensThePartyPanel)
     Keep(previous, "2-sailed");
     EXPECT_GT(largestStep, kLeastShift) << "the view did not follow the ship north";
 
+    // Tab held until the panel has slid in, over a sea at rest again, so that only the panel
+    // changes its corner of the view.
     const ScreenRect panel = OnScreen(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, 0);
-    std::this_thread::sleep_for(kSlideTime);
-    const Screenshot closed = desktop.Capture();
-    PressKeys({"Tab"});
-    std::this_thread::sleep_for(kSlideTime);
-    const Screenshot open = desktop.Capture();
+    const Screenshot closed = WaitForViewAtRest(patch, maxShift);
+    ASSERT_GT(closed.width, 0) << "the view did not come to rest once W was let go";
+    const int slidIn = panel.width * panel.height / 10;
+    const Screenshot open =
+        HoldKeysUntil({"Tab"}, [&](const Screenshot& s)
+                      { return CountChangedPixels(closed, s, panel) > slidIn; });
     Keep(open, "3-party-panel");
-    EXPECT_GT(CountChangedPixels(closed, open, panel), panel.width * panel.height / 10)
+    EXPECT_GT(CountChangedPixels(closed, open, panel), slidIn)
         << "Tab did not slide the party panel in";
     ASSERT_TRUE(game.Running());
 

@@ -22,6 +22,9 @@ public:
 
     // True when the program could be started.
     bool Started() const { return pid > 0; }
+    // The program's process id, as its windows name it (_NET_WM_PID); -1 when it was not
+    // started or has ended and been waited for.
+    pid_t Id() const { return pid; }
     // True while the program has not ended.
     bool Running() const;
     // Waits for the program to end: its wait status, or -1 when it did not end within patience.

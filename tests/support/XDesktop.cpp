@@ -26,6 +26,38 @@ Display* AsDisplay(void* display)
     return static_cast<Display*>(display);
 }
 
+// Lets an X error pass instead of ending the process as Xlib's own handler does. A request
+// about another program's window fails with BadWindow when that window has gone since it was
+// listed; the call that made it returns a failure, which the caller takes as a miss.
+int PassOverXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// While it lives, X errors are passed over rather than fatal: for calls about windows of other
+// programs, which may vanish at any moment. At its end the errors of the calls made meanwhile
+// are collected and the handler that was there before comes back, so the process's own
+// handling of errors elsewhere stays as it was.
+class VanishingWindowsTolerated
+{
+public:
+    explicit VanishingWindowsTolerated(Display* connection)
+        : display(connection), previous(XSetErrorHandler(PassOverXError))
+    {
+    }
+    ~VanishingWindowsTolerated()
+    {
+        XSync(display, False);
+        XSetErrorHandler(previous);
+    }
+    VanishingWindowsTolerated(const VanishingWindowsTolerated&) = delete;
+    VanishingWindowsTolerated& operator=(const VanishingWindowsTolerated&) = delete;
+
+private:
+    Display* display;
+    XErrorHandler previous;
+};
+
 // The display a name means: $DISPLAY for an empty name.
 std::string DisplayName(const std::string& name)
 {
@@ -104,10 +136,21 @@ void* XDesktop::Connected(const char* what) const
 
 XDesktop::~XDesktop()
 {
-    if (display != nullptr)
+    if (display == nullptr)
     {
-        XCloseDisplay(AsDisplay(display));
+        return;
     }
+    Display* d = AsDisplay(display);
+    for (unsigned code : heldKeys)
+    {
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+    }
+    for (int button : heldButtons)
+    {
+        XTestFakeButtonEvent(d, static_cast<unsigned>(button), False, CurrentTime);
+    }
+    XSync(d, False);
+    XCloseDisplay(d);
 }
 
 bool XDesktop::IsOpen() const
@@ -143,20 +186,21 @@ void XDesktop::GetScreenSize(int* width, int* height) const
     *height = DisplayHeight(d, DefaultScreen(d));
 }
 
-unsigned long XDesktop::FindFullscreenWindow(const std::string& title) const
+unsigned long XDesktop::FindFullscreenWindow(const std::string& title, long owner) const
 {
     Display* d = AsDisplay(Connected("look for a window"));
     if (d == nullptr)
     {
         return 0;
     }
-    const unsigned long window = FindBelow(DefaultRootWindow(d), title);
+    const VanishingWindowsTolerated tolerated(d);
+    const unsigned long window = FindBelow(DefaultRootWindow(d), title, owner);
     if (window == 0)
     {
         return 0;
     }
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(d, window, &attributes) == 0)
+    if (XGetWindowAttributes(d, window, &attributes) == 0 || attributes.map_state != IsViewable)
     {
         return 0;
     }
@@ -166,7 +210,7 @@ unsigned long XDesktop::FindFullscreenWindow(const std::string& title) const
     return attributes.width == width && attributes.height == height ? window : 0;
 }
 
-unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title) const
+unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title, long owner) const
 {
     Display* d = AsDisplay(display);
     Window root = 0;
@@ -184,7 +228,8 @@ unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title
         XWindowAttributes attributes;
         if (XFetchName(d, children[i], &name) != 0 && name != nullptr)
         {
-            if (title == name && XGetWindowAttributes(d, children[i], &attributes) != 0 &&
+            if (title == name && (owner == 0 || WindowOwner(children[i]) == owner) &&
+                XGetWindowAttributes(d, children[i], &attributes) != 0 &&
                 attributes.map_state == IsViewable)
             {
                 found = children[i];
@@ -193,7 +238,7 @@ unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title
         }
         if (found == 0)
         {
-            found = FindBelow(children[i], title);
+            found = FindBelow(children[i], title, owner);
         }
     }
     if (children != nullptr)
@@ -203,6 +248,30 @@ unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title
     return found;
 }
 
+long XDesktop::WindowOwner(unsigned long window) const
+{
+    Display* d = AsDisplay(display);
+    Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &remaining, &data) != Success)
+    {
+        return 0;
+    }
+    // Xlib hands 32-bit properties over as longs.
+    const long pid =
+        data != nullptr && format == 32 && items == 1 ? *reinterpret_cast<const long*>(data) : 0;
+    if (data != nullptr)
+    {
+        XFree(data);
+    }
+    return pid;
+}
+
 long XDesktop::GetIconLength(unsigned long window) const
 {
     Display* d = AsDisplay(Connected("read a window's icon"));
@@ -210,6 +279,7 @@ long XDesktop::GetIconLength(unsigned long window) const
     {
         return 0;
     }
+    const VanishingWindowsTolerated tolerated(d);
     Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
     Atom type = 0;
     int format = 0;
@@ -235,6 +305,7 @@ void XDesktop::SendCloseRequest(unsigned long window) const
     {
         return;
     }
+    const VanishingWindowsTolerated tolerated(d);
     XEvent event = {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -310,6 +381,14 @@ void XDesktop::SetButton(int button, bool down) const
     }
     XTestFakeButtonEvent(d, static_cast<unsigned>(button), down ? True : False, CurrentTime);
     XSync(d, False);
+    if (down)
+    {
+        heldButtons.insert(button);
+    }
+    else
+    {
+        heldButtons.erase(button);
+    }
 }
 
 void XDesktop::SetKey(const std::string& keyName, bool down) const
@@ -327,4 +406,12 @@ void XDesktop::SetKey(const std::string& keyName, bool down) const
     }
     XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
     XSync(d, False);
+    if (down)
+    {
+        heldKeys.insert(code);
+    }
+    else
+    {
+        heldKeys.erase(code);
+    }
 }

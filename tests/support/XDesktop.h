@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 // outside, to send it what a window manager would, to give real pointer input (XTEST) and to
 // take screenshots. Xlib stays inside XDesktop.cpp, so that its macros never meet
 // GoogleTest's names. Without a reachable X server every call fails the running test with a
-// message saying so and does nothing (finding nothing, an empty screenshot).
+// message saying so and does nothing (finding nothing, an empty screenshot). The windows it
+// looks at belong to other programs and may vanish between two calls: an X error about a
+// window that is gone makes the call find nothing instead of ending the test's process.
 
 // A picture of the whole screen, 8-bit RGB, top row first.
 struct Screenshot
@@ -42,7 +45,7 @@ public:
     XDesktop();
     // Opens the named display, such as ":5".
     explicit XDesktop(const std::string& displayName);
-    // Closes the display.
+    // Lets go of the keys and pointer buttons it still holds down, then closes the display.
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
@@ -55,12 +58,16 @@ public:
     void* Handle() const;
     // The screen's size.
     void GetScreenSize(int* width, int* height) const;
-    // The first viewable window named title that covers the whole screen, or 0.
-    unsigned long FindFullscreenWindow(const std::string& title) const;
-    // True while a viewable window named title covers the whole screen.
-    bool HasFullscreenWindow(const std::string& title) const
+    // The first viewable window named title that covers the whole screen, or 0. With an owner
+    // other than 0, only a window of that process (its _NET_WM_PID) counts, so that a window
+    // of a program that has just ended is never taken for the one of the program started
+    // after it.
+    unsigned long FindFullscreenWindow(const std::string& title, long owner = 0) const;
+    // True while a viewable window named title (of the owner, when not 0) covers the whole
+    // screen.
+    bool HasFullscreenWindow(const std::string& title, long owner = 0) const
     {
-        return FindFullscreenWindow(title) != 0;
+        return FindFullscreenWindow(title, owner) != 0;
     }
     // The number of 32-bit values of the window's _NET_WM_ICON property (0 without one).
     long GetIconLength(unsigned long window) const;
@@ -81,8 +88,11 @@ public:
     void SetKey(const std::string& keyName, bool down) const;
 
 private:
-    // Depth-first search for the first viewable window named title below parent, or 0.
-    unsigned long FindBelow(unsigned long parent, const std::string& title) const;
+    // Depth-first search for the first viewable window named title (of the owner, when not 0)
+    // below parent, or 0.
+    unsigned long FindBelow(unsigned long parent, const std::string& title, long owner) const;
+    // The process that made the window (its _NET_WM_PID), or 0 when it does not say.
+    long WindowOwner(unsigned long window) const;
     // The connection for a call that needs it; without one, fails the test saying what could
     // not be done and returns null.
     void* Connected(const char* what) const;
@@ -90,4 +100,8 @@ private:
     void* display;
     // The display's name as it was asked for, for the failure message.
     std::string name;
+    // What this connection holds down: X key codes and pointer buttons, let go at the end, so
+    // that a test that stops half-way leaves no key pressed for the next one.
+    mutable std::set<unsigned> heldKeys;
+    mutable std::set<int> heldButtons;
 };
