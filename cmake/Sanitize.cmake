@@ -13,6 +13,10 @@ set(BRINMOOR_SANITIZE_FLAGS
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 add_compile_options(${BRINMOOR_SANITIZE_FLAGS})
 add_link_options(${BRINMOOR_SANITIZE_FLAGS})
+# Optimised at -O1, with line tables only: the reports' stack traces keep their files and
+# lines, and everything compiles in about half the time of -O2 with full debug information.
+# These come after the build type's flags, so they win over its -O and -g.
+add_compile_options(-O1 -g1)
 
 set(suppressions_file ${CMAKE_SOURCE_DIR}/tools/sanitize/leak-suppressions.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${suppressions_file})

@@ -11,8 +11,4 @@ cmake --build "$root/build-sanitize" -j"$(nproc)"
 # Mesa's software renderer draws on the calling thread instead of a pool of its own: a
 # leak check at exit then stops no driver thread half-way, and the suite runs faster.
 export LP_NUM_THREADS=0
-# The sanitized programs run several times slower, and the end-to-end tests drive the real
-# game against the clock: a test that fails is run once more, and fails the step only when
-# it fails again. Every failure and its report stay in the output.
-"$root/tools/headless.sh" ctest --test-dir "$root/build-sanitize" -j"$(nproc)" \
-    --output-on-failure --repeat until-pass:2
+"$root/tools/headless.sh" ctest --test-dir "$root/build-sanitize" -j"$(nproc)" --output-on-failure

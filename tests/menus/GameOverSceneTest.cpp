@@ -15,8 +15,9 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// Real time the mixer is given to reach the end of a track and go on.
-constexpr auto kMixerPatience = 3s;
+// Real time the mixer is given to reach the end of a track and stop or go round: the checks
+// return as soon as it has, so this only has to outlast a loaded machine's audio thread.
+constexpr auto kMixerPatience = 30s;
 constexpr auto kMixerPoll = 20ms;
 // How far before a track's end the tests skip to.
 constexpr double kBeforeTheEnd = 0.3;
@@ -52,15 +53,16 @@ protected:
         return rgba[0] + rgba[1] + rgba[2];
     }
 
-    // Waits in real time until the music has stopped; false when it still plays.
-    static bool MusicStopsWithin(std::chrono::milliseconds patience)
+    // Waits in real time until done() holds; false when it still does not after patience.
+    template <typename Condition>
+    static bool MixerReaches(Condition done, std::chrono::milliseconds patience)
     {
         const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (Mix_PlayingMusic() && std::chrono::steady_clock::now() < deadline)
+        while (!done() && std::chrono::steady_clock::now() < deadline)
         {
             std::this_thread::sleep_for(kMixerPoll);
         }
-        return !Mix_PlayingMusic();
+        return done();
     }
 
     GameOverScene* screen = nullptr;
@@ -160,11 +162,16 @@ TEST_F(GameOverSceneTest, VictoryMusicPlaysOnceTheGameOverMusicLoops)
         const double length = Mix_MusicDuration(c.music->stream);
         ASSERT_GT(length, 1.0);
         ASSERT_EQ(Mix_SetMusicPosition(length - kBeforeTheEnd), 0);
-        EXPECT_EQ(MusicStopsWithin(kMixerPatience), !c.loops);
         if (c.loops)
         {
-            EXPECT_LT(Mix_GetMusicPosition(c.music->stream), length - kBeforeTheEnd)
-                << "the track went round again";
+            const auto wentRound = [&]
+            { return Mix_GetMusicPosition(c.music->stream) < length - kBeforeTheEnd; };
+            EXPECT_TRUE(MixerReaches(wentRound, kMixerPatience)) << "the track went round again";
+            EXPECT_TRUE(Mix_PlayingMusic());
+        }
+        else
+        {
+            EXPECT_TRUE(MixerReaches([] { return !Mix_PlayingMusic(); }, kMixerPatience));
         }
     }
 }

@@ -12,11 +12,15 @@
 #include <functional>
 #include <thread>
 
-// Processes window messages until done() holds or two seconds have passed; true when it held.
+// How long a check waits for the X server's answer: it returns as soon as the answer is
+// there, so the patience only has to outlast a loaded two-core machine.
+inline constexpr std::chrono::seconds kXPatience{30};
+
+// Processes window messages until done() holds or the patience has run out; true when it held.
 // The X server answers asynchronously, so a check of what it sent has to wait for it.
 inline bool PumpUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + kXPatience;
     while (!done())
     {
         if (std::chrono::steady_clock::now() > deadline)

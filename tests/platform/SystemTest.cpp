@@ -26,12 +26,12 @@ constexpr XClientArea kCentred = {kScreenWidth / 2 - kViewWidth / 2,
                                   kScreenHeight / 2 - kViewHeight / 2, kViewWidth, kViewHeight};
 
 // The icon property as this test's own X connection sees it, read until it has the expected
-// length or a second has passed: the server may serve this connection before the game's.
+// length or the patience has run out: the server may serve this connection before the game's.
 long WaitForIconLength(unsigned long window, long expected)
 {
-    constexpr int kAttempts = 100;
+    const auto deadline = std::chrono::steady_clock::now() + kXPatience;
     long length = XGetIconLength(window);
-    for (int attempt = 0; attempt < kAttempts && length != expected; ++attempt)
+    while (length != expected && std::chrono::steady_clock::now() < deadline)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         length = XGetIconLength(window);
@@ -158,7 +158,8 @@ TEST_F(GameWindowTest, RealCloseRequestClearsWindowExistsAndTheProcessGoesOn)
     NESysFrameEnd();
 
     // The frame end pumps the messages; the close request may need a moment to arrive.
-    for (int frame = 0; frame < 120 && gNEWindowExists; ++frame)
+    const auto deadline = std::chrono::steady_clock::now() + kXPatience;
+    while (gNEWindowExists && std::chrono::steady_clock::now() < deadline)
         RunFrame();
     EXPECT_EQ(gNEWindowExists, 0);
     EXPECT_EQ(NESysDoesWindowExist(), 0);

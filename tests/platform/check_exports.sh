@@ -18,7 +18,7 @@ functions=(
     NEInputCheckTriggered NEInputCheckReleased NEInputGetCursorPosition
     NEInputGetCursorPositionDelta NEInputShowCursor
     NETestSetKey NETestSetMouseButton NETestSetCursorPosition NETestUseVirtualClock
-    NETestAdvanceClock NETestPostWindowClose
+    NETestAdvanceClock NETestPostWindowClose NETestSetFramePresentation NETestIsFramePresentation
 )
 globals=(
     gNEInstance gNEWindowHandle gNEWindowExists gNESysAppActive gNEFullScreen

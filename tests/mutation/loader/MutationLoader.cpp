@@ -30,12 +30,14 @@ constexpr const char* kShippedBattle = "assets/data/Combat1.arc";
 // Where the island scene finds its levels.
 constexpr const char* kLevelFolder = "assets/data/levels/";
 
-// Starts the game on the X screen with scripted input and the virtual clock; false (with a
-// message) when it cannot start.
+// Starts the game on the X screen with scripted input, the virtual clock and unpresented
+// frames (only what loads is checked, never the picture); false (with a message) when it
+// cannot start.
 bool StartGame(GameApp& app)
 {
     NETestUseVirtualClock(100.0);
     NETestUseScriptedInput();
+    NETestSetFramePresentation(false);
     if (app.GameInit(nullptr, kShowNormal))
     {
         return true;
