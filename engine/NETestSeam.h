@@ -38,7 +38,8 @@
 // state: from the next frame on, every draw call is still made but clipped to an empty
 // scissor box, and the frame is neither cleared, waited for nor swapped, so that a frame
 // costs the game's logic rather than a full-screen software render and a copy to the X
-// server. Tests that read pixels back keep presentation on (the default).
+// server. A test that reads pixels back switches presentation on (the default) for the
+// frames it reads; the first presented frame after unpresented ones is whole.
 //
 //     NETestSetFramePresentation(false); // frames from here on draw nothing on the screen
 //
