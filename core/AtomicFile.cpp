@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <signal.h>
 #include <string>
 #include <sys/stat.h>
@@ -17,6 +19,18 @@ namespace
 constexpr int kTemporaryNameAttempts = 100;
 // A temporary file is named after its target: TARGET.tmp-PID-N, PID the writing process.
 constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The number of decimal digits of a non-negative number.
+constexpr std::size_t DigitsOf(long long number)
+{
+    return number < 10 ? 1 : 1 + DigitsOf(number / 10);
+}
+
+// The most a temporary name adds to its target's: the mark, the largest process id, the
+// dash and the last attempt's number.
+constexpr std::size_t kLongestTemporarySuffix = kTemporaryMark.size() +
+                                                DigitsOf(std::numeric_limits<pid_t>::max()) + 1 +
+                                                DigitsOf(kTemporaryNameAttempts - 1);
 
 // The folder holding path, for flushing the rename to disk.
 std::string FolderOf(const std::string& path)
@@ -227,6 +241,14 @@ AtomicFileResult CreateFileAtomically(const std::string& path, std::string_view 
     }
     FlushFolder(path);
     return AtomicFileResult::Written;
+}
+
+std::size_t LongestAtomicFileName(const std::string& folder)
+{
+    const long fileSystemLimit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t limit =
+        fileSystemLimit > 0 ? static_cast<std::size_t>(fileSystemLimit) : NAME_MAX;
+    return limit > kLongestTemporarySuffix ? limit - kLongestTemporarySuffix : 0;
 }
 
 void SweepLeftoverTemporaries(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -29,6 +30,11 @@ AtomicFileResult WriteFileAtomically(const std::string& path, std::string_view d
 // complete: the data goes to a temporary file beside it, is flushed to disk and is moved
 // into place only if path still does not exist (Exists otherwise).
 AtomicFileResult CreateFileAtomically(const std::string& path, std::string_view data);
+
+// The longest file name (without its folder) that the writes above can put into folder:
+// the file system's own limit less the longest temporary name they add to it, so that a
+// name they accept never fails for the temporary file's sake.
+std::size_t LongestAtomicFileName(const std::string& folder);
 
 // Removes the temporary files that earlier writes of path left behind when their process
 // was killed or stopped (those whose process no longer runs). Both writes above do this

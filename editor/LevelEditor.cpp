@@ -1,6 +1,7 @@
 #include "editor/LevelEditor.h"
 
 #include "core/ArcNode.h"
+#include "core/AtomicFile.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "editor/EditorEntity.h"
@@ -37,8 +38,10 @@ constexpr float kLoadY = 64.0f;
 constexpr float kSaveNameY = 96.0f;
 constexpr float kSaveY = 128.0f;
 constexpr float kStatusY = 160.0f;
-// The result of the last load or save, at the foot of the view below the palette.
+// The result of the last load or save, at the foot of the view below the palette; its ink
+// keeps this far from the right edge, a name in it cut short with kCutMark if need be.
 constexpr float kMessageY = 690.0f;
+constexpr float kMessageMargin = 8.0f;
 
 // Palette buttons: ten to a row from (0, 480), rows 32 apart.
 constexpr float kPaletteTop = 480.0f;
@@ -69,7 +72,12 @@ constexpr float kSelectionMargin = 2.0f;
 
 // Colours of the result line.
 constexpr Color kMessageColour = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kQuestionColour = {1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kFailureColour = {1.0f, 0.45f, 0.4f, 1.0f};
+
+// The key table holds the codes 0 to 255; code 0 is no key.
+constexpr unsigned kFirstKeyCode = 1;
+constexpr unsigned kKeyCodeCount = 256;
 
 // "1 object", "42 objects".
 std::string CountText(std::size_t count)
@@ -77,10 +85,11 @@ std::string CountText(std::size_t count)
     return std::to_string(count) + (count == 1 ? " object" : " objects");
 }
 
-// A file name as the messages show it.
-std::string FileName(const std::string& name)
+// name with its middle cut out, so that kept characters of it remain around kCutMark.
+std::string CutInMiddle(const std::string& name, std::size_t kept)
 {
-    return name + kLevelExtension;
+    const std::size_t head = kept / 2;
+    return name.substr(0, head) + kCutMark + name.substr(name.size() - (kept - head));
 }
 
 // The width of a line's ink in window pixels.
@@ -130,6 +139,13 @@ bool LevelEditor::IsLevelName(const std::string& name)
 std::string LevelEditor::LevelPath(const std::string& name)
 {
     return kLevelFolder + name + kLevelExtension;
+}
+
+std::size_t LevelEditor::LongestLevelName() const
+{
+    const std::size_t longestFile = LongestAtomicFileName(gGameApp->gameDirectory + kLevelFolder);
+    const std::size_t extension = std::strlen(kLevelExtension);
+    return longestFile > extension ? longestFile - extension : 0;
 }
 
 void LevelEditor::SetUpButton(Button& button, const char* caption, float y, float r, float g,
@@ -237,6 +253,7 @@ void LevelEditor::Enter()
 void LevelEditor::Update()
 {
     showCursor = true;
+    CancelReplaceOnOtherInput();
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
         ClearLevel();
@@ -273,7 +290,7 @@ void LevelEditor::Update()
         }
     }
     Drag(cursorDX, cursorDY);
-    if (NEInputCheckTriggered(kNEKeyDelete) && !selection.empty())
+    if (shortcutsEnabled && NEInputCheckTriggered(kNEKeyDelete) && !selection.empty())
     {
         for (EditorEntity* entity : selection)
         {
@@ -515,13 +532,54 @@ void LevelEditor::ClearLevel()
     RefreshPropertyPanel();
 }
 
-void LevelEditor::ShowMessage(const std::string& message, bool failure)
+void LevelEditor::ShowMessage(const std::string& before, const std::string& name,
+                              const std::string& after, MessageKind kind)
 {
-    messageText.text = message;
-    messageText.color = failure ? kFailureColour : kMessageColour;
-    if (failure)
+    messageText.text = before + name + after;
+    const float room = kViewWidth - kMessageMargin - messageText.offset.x + lastDrawCameraX;
+    for (std::size_t kept = name.size(); InkWidth(messageText) > room && kept > 1;)
     {
-        gGameApp->LogError("Level editor: " + message);
+        --kept;
+        messageText.text = before + CutInMiddle(name, kept) + after;
+    }
+    messageText.color = kind == MessageKind::Failure    ? kFailureColour
+                        : kind == MessageKind::Question ? kQuestionColour
+                                                        : kMessageColour;
+    if (kind == MessageKind::Failure)
+    {
+        gGameApp->LogError("Level editor: " + before + name + after);
+    }
+}
+
+bool LevelEditor::FieldFocused() const
+{
+    return loadNameInput.focused || saveNameInput.focused ||
+           std::any_of(propertyInputs.begin(), propertyInputs.end(),
+                       [](const TextInput* input) { return input->focused; });
+}
+
+void LevelEditor::CancelReplaceOnOtherInput()
+{
+    if (replaceAsked.empty())
+    {
+        return;
+    }
+    int cursorX = 0;
+    int cursorY = 0;
+    NEInputGetCursorPosition(&cursorX, &cursorY);
+    const bool overSave = saveButton.ContainsPoint(cameraX + static_cast<float>(cursorX),
+                                                   cameraY + static_cast<float>(cursorY));
+    // A press on SAVE may become the confirming click; let go elsewhere, it is not one.
+    bool other = !overSave && NEInputCheckReleased(kNEKeyLeftMouse);
+    for (unsigned key = kFirstKeyCode; key < kKeyCodeCount && !other; ++key)
+    {
+        other = NEInputCheckTriggered(key) && !(key == kNEKeyLeftMouse && overSave);
+    }
+    if (other)
+    {
+        ShowMessage("Kept ", replaceAsked, std::string(kLevelExtension) + " as it was",
+                    MessageKind::Done);
+        replaceAsked.clear();
     }
 }
 
@@ -551,17 +609,18 @@ bool LevelEditor::LoadLevel(const std::string& name, bool paletteMode)
     selectionSprite.height = 0.0f;
     if (!paletteMode && !IsLevelName(name))
     {
-        ShowMessage(name.empty() ? "Type the name of the level to load"
-                                 : "Not a level name: \"" + name + "\"",
-                    true);
+        RefuseName(name, "Type the name of the level to load");
         return false;
     }
     const std::string path = paletteMode ? name : LevelPath(name);
-    const std::string shown = paletteMode ? "the palette " + name : FileName(name);
+    // The messages name a palette by its path and a level by its file.
+    const std::string kind = paletteMode ? "the palette " : "";
+    const std::string extension = paletteMode ? "" : kLevelExtension;
     std::error_code ignored;
     if (!std::filesystem::exists(gGameApp->gameDirectory + path, ignored))
     {
-        ShowMessage(paletteMode ? "No palette at " + name : "No level named " + name, true);
+        ShowMessage(paletteMode ? "No palette at " : "No level named ", name, "",
+                    MessageKind::Failure);
         return false;
     }
     ArcNode root;
@@ -574,8 +633,13 @@ bool LevelEditor::LoadLevel(const std::string& name, bool paletteMode)
     root.Clear();
     if (!converted)
     {
-        ShowMessage("Could not load " + shown + ": " + fault, true);
+        ShowMessage("Could not load " + kind, name, extension + ": " + fault, MessageKind::Failure);
         return false;
+    }
+    if (!paletteMode)
+    {
+        // Only now that the new level has been read does the old one go.
+        ClearLevel();
     }
     for (EditorEntity* entity : made)
     {
@@ -589,7 +653,8 @@ bool LevelEditor::LoadLevel(const std::string& name, bool paletteMode)
     }
     if (!paletteMode)
     {
-        ShowMessage("Loaded " + shown + " (" + CountText(made.size()) + ")", false);
+        ShowMessage("Loaded ", name, extension + " (" + CountText(made.size()) + ")",
+                    MessageKind::Done);
     }
     return true;
 }
@@ -611,21 +676,58 @@ std::size_t LevelEditor::ObjectCount() const
                                                   { return entity->HasTag(kEditorEntityTag); }));
 }
 
+void LevelEditor::RefuseName(const std::string& name, const char* emptyMessage)
+{
+    if (name.empty())
+    {
+        ShowMessage(emptyMessage, "", "", MessageKind::Failure);
+        return;
+    }
+    ShowMessage("Not a level name: \"", name, "\"", MessageKind::Failure);
+}
+
+bool LevelEditor::AskBeforeReplacing(const std::string& name)
+{
+    std::error_code ignored;
+    if (name == replaceAsked ||
+        !std::filesystem::is_regular_file(gGameApp->gameDirectory + LevelPath(name), ignored))
+    {
+        replaceAsked.clear();
+        return false;
+    }
+    replaceAsked = name;
+    ShowMessage("", name, std::string(kLevelExtension) + " exists: press SAVE again to replace it",
+                MessageKind::Question);
+    return true;
+}
+
 bool LevelEditor::SaveLevel(const std::string& name)
 {
     if (!IsLevelName(name))
     {
-        ShowMessage(name.empty() ? "Type the name of the level to save"
-                                 : "Not a level name: \"" + name + "\"",
-                    true);
+        RefuseName(name, "Type the name of the level to save");
         return false;
     }
+    if (name.size() > LongestLevelName())
+    {
+        ShowMessage("Level names are at most " + std::to_string(LongestLevelName()) +
+                        " characters long",
+                    "", "", MessageKind::Failure);
+        return false;
+    }
+    if (AskBeforeReplacing(name))
+    {
+        return false;
+    }
+    const std::string extension = kLevelExtension;
     if (!::SaveLevel(entities, LevelPath(name)))
     {
-        ShowMessage("Could not save " + FileName(name) + ": " + std::strerror(errno), true);
+        ShowMessage("Could not save ", name, extension + ": " + std::strerror(errno),
+                    MessageKind::Failure);
         return false;
     }
-    ShowMessage("Saved " + FileName(name) + " (" + CountText(ObjectCount()) + ")", false);
+    ShowMessage("Saved ", name, extension + " (" + CountText(ObjectCount()) + ")",
+                MessageKind::Done);
     return true;
 }
 
@@ -719,7 +821,6 @@ void LevelEditor::OnNewPressed(Button*)
 
 void LevelEditor::OnLoadPressed(Button*)
 {
-    ClearLevel();
     LoadLevel(loadNameInput.text, false);
 }
 
@@ -755,7 +856,7 @@ void LevelEditor::OnPropertyCommitted(TextInput* input)
     {
         return;
     }
-    shortcutsEnabled = !input->focused;
+    shortcutsEnabled = !FieldFocused();
     const auto found = std::find(propertyInputs.begin(), propertyInputs.end(), input);
     if (selection.empty() || found == propertyInputs.end() || !input->visible)
     {
@@ -771,8 +872,10 @@ void LevelEditor::OnPropertyCommitted(TextInput* input)
 
 void LevelEditor::OnInputFocusChanged(TextInput* input)
 {
+    // Focus can move straight from one field to another, and the new field may gain it
+    // before the old one lets go: only no field at all with the keyboard frees the keys.
     if (input != nullptr)
     {
-        shortcutsEnabled = !input->focused;
+        shortcutsEnabled = !FieldFocused();
     }
 }

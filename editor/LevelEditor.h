@@ -21,6 +21,8 @@ class EditorEntity;
 // selected object. W, A, S, D move the camera, L / K (keypad + / -) change its speed. NEW
 // clears the level, LOAD and SAVE read and write "assets/data/levels/<name>.arc" in the
 // game directory, and the result of each load and save is shown at the foot of the view.
+// SAVE asks before it replaces an existing level: a second SAVE of the same name replaces
+// it, anything else in between keeps it.
 class LevelEditor : public Scene
 {
 public:
@@ -36,8 +38,10 @@ public:
     Sprite selectionSprite;
     // The camera position.
     Text statusText;
-    // The result of the last load or save.
+    // The result of the last load or save, or the question before a level is replaced.
     Text messageText;
+    // The level name whose replacement SAVE has asked about; empty when nothing is asked.
+    std::string replaceAsked;
     // Row labels of the property panel (owned) and the row inputs (in ownedEntities).
     std::vector<Text*> propertyLabels;
     std::vector<TextInput*> propertyInputs;
@@ -48,7 +52,8 @@ public:
     // Everything made at run time: palette buttons, placed and loaded objects, property
     // inputs. Objects removed from the scene stay here until Free.
     std::vector<Entity*> ownedEntities;
-    // False while a text input has the keyboard: level keys and clicks are then ignored.
+    // False while a text input has the keyboard: level keys (Delete among them) and clicks
+    // are then ignored.
     bool shortcutsEnabled = true;
     // Camera speed in pixels per second, its bounds and its step per key press.
     float cameraSpeed = 350.0f;
@@ -83,13 +88,17 @@ public:
     // Takes every object out of the level and empties the selection.
     void ClearLevel();
     // Loads the objects of a level by name ("assets/data/levels/" + name + ".arc"), or of
-    // the palette file at path name in palette mode. Nothing is added when the file is
-    // missing, unreadable or malformed; the result is shown and false is returned.
+    // the palette file at path name in palette mode. A level replaces the one being edited,
+    // which is cleared only once the new one has been read. When the name is refused or the
+    // file is missing, unreadable or malformed, nothing changes; the reason is shown and
+    // false is returned.
     bool LoadLevel(const std::string& name, bool paletteMode);
     // Replaces the palette with the entries of the file at path.
     void LoadDefinitions(const std::string& path);
     // Writes every object of the level to "assets/data/levels/" + name + ".arc" in the
-    // game directory; the result is shown, and false when nothing was written.
+    // game directory; the result is shown, and false when nothing was written. An existing
+    // level is replaced only when this is asked for the same name twice in a row (the
+    // first time shows the question).
     bool SaveLevel(const std::string& name);
     // Shows the properties of the first selected object, one row each in key order.
     void RefreshPropertyPanel();
@@ -107,6 +116,9 @@ public:
     static bool IsLevelName(const std::string& name);
     // The level file of a name, relative to the game directory.
     static std::string LevelPath(const std::string& name);
+    // The longest level name that can be saved: its file and the temporary file the save
+    // writes first both fit the file system's limit on names.
+    std::size_t LongestLevelName() const;
 
 private:
     // Places one of the five interface widgets of the left column.
@@ -133,8 +145,27 @@ private:
     void PlacePropertyLabels(float widestKey);
     // Draws the outline around every selected object.
     void DrawSelectionBoxes();
-    // Shows the result of a load or save, also in the log when it is a failure.
-    void ShowMessage(const std::string& message, bool failure);
+    // What a message at the foot of the view reports.
+    enum class MessageKind
+    {
+        Done,
+        Question,
+        Failure
+    };
+    // Shows before + name + after at the foot of the view, the name cut short in the middle
+    // when the line would not fit the view; a failure also goes to the log in full.
+    void ShowMessage(const std::string& before, const std::string& name, const std::string& after,
+                     MessageKind kind);
+    // Shows why a typed name is no level name, or emptyMessage when none was typed.
+    void RefuseName(const std::string& name, const char* emptyMessage);
+    // Shows the question and remembers the name when SAVE would replace an existing level
+    // not asked about just before; true when the save must wait for the answer.
+    bool AskBeforeReplacing(const std::string& name);
+    // True while one of the editor's text inputs has the keyboard.
+    bool FieldFocused() const;
+    // Forgets a pending question about replacing a level when anything but a press on
+    // SAVE happened this frame.
+    void CancelReplaceOnOtherInput();
     // Turns the elements of a parsed file into objects; false (and nothing made) on a
     // malformed element, whose fault is kept in fault.
     bool ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,

@@ -210,7 +210,7 @@ TEST_F(EditorRunTest, SpeedKeysStepByTwoHundredWithinTheBoundsEvenWhileTyping)
     EXPECT_FLOAT_EQ(editor->cameraX, 0.0f) << "the camera keys rest while typing";
 }
 
-TEST_F(EditorRunTest, WhileTypingClicksResizeAndRotateRestButDeleteActs)
+TEST_F(EditorRunTest, WhileTypingClicksResizeRotateAndDeleteRest)
 {
     OpenEditor();
     EditorEntity* box = Place(kBox);
@@ -231,9 +231,58 @@ TEST_F(EditorRunTest, WhileTypingClicksResizeAndRotateRestButDeleteActs)
 
     Tap(kNEKeyDelete);
     Frames(1);
-    EXPECT_EQ(Objects(), std::vector<EditorEntity*>{ball});
-    EXPECT_TRUE(editor->selection.empty());
+    EXPECT_EQ(Objects(), (std::vector<EditorEntity*>{box, ball}));
+    EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{box});
     EXPECT_EQ(editor->saveNameInput.text, "abzc") << "the keys were typed instead";
+}
+
+TEST_F(EditorRunTest, DeleteAndCameraKeysRestWhicheverFieldHasTheKeyboard)
+{
+    OpenEditor();
+    EditorEntity* box = Place(kBox);
+    ClickAt(kMiddleX, kMiddleY);
+    ASSERT_EQ(editor->selection, std::vector<EditorEntity*>{box});
+
+    struct Case
+    {
+        const char* name;
+        // The clicks, in order, that give the keyboard to a field.
+        std::vector<TextInput*> clicks;
+    };
+    const std::vector<Case> cases = {
+        {"load name", {&editor->loadNameInput}},
+        {"save name", {&editor->saveNameInput}},
+        {"property field", {editor->propertyInputs.front()}},
+        // The new field gains the keyboard on the press, the old one lets go on the release.
+        {"load name, then straight to the save name",
+         {&editor->loadNameInput, &editor->saveNameInput}},
+        {"property field, then straight to the load name",
+         {editor->propertyInputs.front(), &editor->loadNameInput}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (TextInput* field : c.clicks)
+        {
+            ClickOn(*field);
+        }
+        TextInput& typing = *c.clicks.back();
+        ASSERT_TRUE(typing.focused);
+        EXPECT_FALSE(editor->shortcutsEnabled);
+        Tap(kNEKeyDelete);
+        SetKeys({kNEKeyD}, true);
+        Frames(5);
+        SetKeys({kNEKeyD}, false);
+        Frames(1);
+        EXPECT_EQ(Objects(), std::vector<EditorEntity*>{box});
+        EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{box});
+        EXPECT_FLOAT_EQ(editor->cameraX, 0.0f);
+        Tap(kNEKeyEnter);
+        ASSERT_FALSE(typing.focused);
+        ASSERT_TRUE(editor->shortcutsEnabled);
+    }
+    Tap(kNEKeyDelete);
+    EXPECT_TRUE(Objects().empty()) << "Delete acts once no field has the keyboard";
 }
 
 TEST_F(EditorRunTest, EscapeWhileTypingClearsTheLevelAndReturnsToTheMenu)

@@ -2,6 +2,9 @@
 // and the message each shows, also when the name, the folder or the file is bad.
 #include "EditorRunTest.h"
 
+#include "core/GameConstants.h"
+
+#include <functional>
 #include <map>
 
 namespace
@@ -39,6 +42,20 @@ protected:
     }
 
     const std::string& Message() const { return editor->messageText.text; }
+
+    // Whether the message's ink lies inside the view, by the font's measure.
+    ::testing::AssertionResult MessageFits() const
+    {
+        const Text& line = editor->messageText;
+        const NEGfxTextExtent ink = line.Measure();
+        const float x = line.offset.x - editor->lastDrawCameraX;
+        if (x + ink.inkLeft >= 0.0f && x + ink.inkRight <= static_cast<float>(kViewWidth))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "\"" << line.text << "\" spans " << x + ink.inkLeft << " to " << x + ink.inkRight;
+    }
 };
 
 TEST_F(LoadSaveTest, TypedNameSavesTheLevelAndLoadBringsItBack)
@@ -95,7 +112,7 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyAndChangeNothing)
                {Entry("Box", {}, {}), Entry("Rock", {}, {Mask("Circle", {{"radius", "big"}})})});
     std::filesystem::create_directories(LevelFile("folder"));
     OpenEditor();
-    Place(kBox);
+    EditorEntity* box = Place(kBox);
     const std::map<std::string, std::string> before = Snapshot(folder.Path());
 
     struct Case
@@ -135,13 +152,110 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyAndChangeNothing)
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(app->currentScene, editor);
         EXPECT_EQ(Snapshot(folder.Path()), before);
+        EXPECT_EQ(Objects(), std::vector<EditorEntity*>{box}) << "the level being edited stays";
         // The log is flushed to the working folder once its buffer fills.
         EXPECT_NE((ReadTestFile("log.txt") + app->logBuffer).find(c.message), std::string::npos)
             << "logged as well";
     }
-    EXPECT_TRUE(Objects().empty()) << "a failed load leaves the cleared level empty";
     Load("good");
     EXPECT_EQ(Message(), "Loaded good.arc (1 object)");
+    const std::vector<EditorEntity*> loaded = Objects();
+    ASSERT_EQ(loaded.size(), 1u) << "a level that loads replaces the one being edited";
+    EXPECT_FLOAT_EQ(loaded[0]->position.x, 1.0f);
+}
+
+TEST_F(LoadSaveTest, SavingOverAnExistingLevelAsksAndOnlyASecondSaveReplacesIt)
+{
+    WriteLevel("harbour", {Entry("Player", {{"x", "5"}}, {})});
+    const std::string shipped = ReadTestFile(LevelFile("harbour"));
+    OpenEditor();
+    Place(kBox);
+    const std::string question = "harbour.arc exists: press SAVE again to replace it";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> between;
+    };
+    const std::vector<Case> cancelling = {
+        {"NEW", [this] { ClickOn(editor->newButton); }},
+        {"a key", [this] { Tap(kNEKeyL); }},
+        {"a click on empty space", [this] { ClickAt(300.0f, 300.0f); }},
+        {"a click on the name field", [this] { ClickOn(editor->saveNameInput); }},
+        {"a press on SAVE released elsewhere",
+         [this]
+         {
+             const Button& save = editor->saveButton;
+             MoveCursorTo(save.position.x + save.width / 2, save.position.y + save.height / 2);
+             MouseFrame(true);
+             MoveCursorTo(300.0f, 300.0f);
+             MouseFrame(false);
+         }},
+    };
+    for (const Case& c : cancelling)
+    {
+        SCOPED_TRACE(c.name);
+        if (Objects().empty())
+        {
+            Place(kBox);
+        }
+        Save("harbour");
+        EXPECT_EQ(Message(), question);
+        EXPECT_TRUE(MessageFits());
+        EXPECT_EQ(ReadTestFile(LevelFile("harbour")), shipped);
+        c.between();
+        Save("harbour");
+        EXPECT_EQ(Message(), question) << "asked again, not replaced";
+        EXPECT_EQ(ReadTestFile(LevelFile("harbour")), shipped);
+        Tap(kNEKeyK);
+        EXPECT_EQ(Message(), "Kept harbour.arc as it was");
+    }
+
+    Save("harbour");
+    Save("other");
+    EXPECT_EQ(Message(), "Saved other.arc (1 object)") << "a new name is saved at once";
+    Save("harbour");
+    EXPECT_EQ(Message(), question) << "another save in between asks again";
+    Save("harbour");
+    EXPECT_EQ(Message(), "Saved harbour.arc (1 object)");
+    ClickOn(editor->newButton);
+    Load("harbour");
+    const std::vector<EditorEntity*> loaded = Objects();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->elementName, "Box");
+}
+
+TEST_F(LoadSaveTest, TooLongNamesAreRefusedUpFrontWithAMessageThatFits)
+{
+    OpenEditor();
+    Place(kBox);
+    const std::size_t longest = editor->LongestLevelName();
+    ASSERT_GT(longest, 0u);
+    const std::map<std::string, std::string> before = Snapshot(folder.Path());
+    // 240 to 251 characters fit the file system alone but not with the temporary name.
+    for (std::size_t length : {longest + 1, std::size_t{240}, std::size_t{251}, std::size_t{300}})
+    {
+        SCOPED_TRACE(length);
+        Save(std::string(length, 'a'));
+        EXPECT_EQ(Message(),
+                  "Level names are at most " + std::to_string(longest) + " characters long");
+        EXPECT_TRUE(MessageFits());
+        EXPECT_EQ(Snapshot(folder.Path()), before);
+    }
+
+    const std::string name(longest, 'b');
+    Save(name);
+    EXPECT_TRUE(std::filesystem::exists(LevelFile(name))) << Message();
+    EXPECT_TRUE(Message().starts_with("Saved bbb")) << Message();
+    EXPECT_TRUE(Message().ends_with("bbb.arc (1 object)")) << Message();
+    EXPECT_TRUE(MessageFits());
+    Save(name);
+    EXPECT_TRUE(Message().ends_with(".arc exists: press SAVE again to replace it")) << Message();
+    EXPECT_TRUE(MessageFits());
+    ClickOn(editor->newButton);
+    Load(name);
+    EXPECT_EQ(Objects().size(), 1u) << Message();
+    EXPECT_TRUE(MessageFits());
 }
 
 TEST_F(LoadSaveTest, UnwritableLevelsFolderIsReported)
