@@ -373,9 +373,14 @@ int NEGfxInit(int width, int height)
     gState.currentRenderMode = NE_GFX_RENDER_NONE;
     gState.currentBlendMode = NE_GFX_BLEND_OFF;
     gState.boundTexture = 0;
-    if (glewInit() != GLEW_OK)
+    const GLenum glewStatus = glewInit();
+    if (glewStatus != GLEW_OK)
     {
-        HaltWithMessage(__LINE__, __func__, "Mesg: fail to initialize GLEW!!");
+        // GLEW's own reason follows the message, so that a failure says what was missing.
+        char message[256];
+        std::snprintf(message, sizeof(message), "Mesg: fail to initialize GLEW!! (%s)",
+                      reinterpret_cast<const char*>(glewGetErrorString(glewStatus)));
+        HaltWithMessage(__LINE__, __func__, message);
     }
     if (!GLEW_VERSION_2_0)
     {
