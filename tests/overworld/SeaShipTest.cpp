@@ -1,5 +1,6 @@
 #include "SeaRunTest.h"
 
+#include "core/Audio.h"
 #include "engine/NEKeys.h"
 #include "entity/Sprite.h"
 #include "gui/TextFeedBack.h"
@@ -7,6 +8,7 @@
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldObstacle.h"
 
+#include <SDL_mixer.h>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,20 @@ protected:
     }
 
     float Heading() { return ship().hullSprite->angle; }
+
+    // The mixer's channels that play the ship's waves loop, whoever started them.
+    int WavesChannels()
+    {
+        int playing = 0;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == ship().wavesLoop.chunk)
+            {
+                ++playing;
+            }
+        }
+        return playing;
+    }
 };
 
 TEST_F(SeaShipTest, TurningAtRestIsTheLeastTurnAndGoingAsternSwapsIt)
@@ -177,6 +193,24 @@ TEST_F(SeaShipTest, TheWavesLoopFollowsTheSpeed)
         EXPECT_EQ(ship().wavesLoop.volume, c.volume);
     }
     app->muted = false;
+}
+
+TEST_F(SeaShipTest, OneChannelPlaysTheWavesLoopOnANewGameAndAfterAPause)
+{
+    ASSERT_TRUE(gAudio.deviceOpen);
+    // The sea's Enter and the ship's own Enter both run in the first frame of a new game.
+    StartSea({Ship(0, 0), FarBoss()});
+    ASSERT_NE(ship().wavesLoop.chunk, nullptr);
+    FrameLasting(kFrame);
+    EXPECT_EQ(WavesChannels(), 1);
+    EXPECT_EQ(ship().wavesLoop.channels.size(), 1u);
+
+    app->requestedScene = &app->pauseScene;
+    FrameLasting(kFrame);
+    EXPECT_EQ(WavesChannels(), 0);
+    app->requestedScene = &sea();
+    FrameLasting(kFrame);
+    EXPECT_EQ(WavesChannels(), 1);
 }
 
 TEST_F(SeaShipTest, AnIslandTakesOneLandingOnly)

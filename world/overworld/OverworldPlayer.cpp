@@ -218,7 +218,8 @@ void OverworldPlayer::Enter()
     {
         home->AddEntity(particles);
     }
-    wavesLoop.Play(SoundRecord::kLoopForever);
+    // The sea's Enter may have started the loop already: one channel plays it.
+    KeepLooping(wavesLoop);
 }
 
 void OverworldPlayer::Exit()
