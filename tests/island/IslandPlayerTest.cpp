@@ -114,12 +114,11 @@ TEST_F(IslandTest, FootstepsAndWalkingFollowTheSpeed)
         const char* animation;
         int volume;
     };
-    // Speed measured before friction; the volume is twice the speed, in eight bits.
-    const Case cases[] = {{30.0f, "Walk", 60},
-                          {20.0f, "Walk", 40},
-                          {19.99f, "Idle", 39},
-                          {0.0f, "Idle", 0},
-                          {150.0f, "Walk", 44}};
+    // Speed measured before friction; the volume is twice the speed, held at the mixer's
+    // full 128 for a run (150 would wrap to 44 in eight bits, 64.5 would overshoot to 129).
+    const Case cases[] = {{30.0f, "Walk", 60},   {20.0f, "Walk", 40},  {19.99f, "Idle", 39},
+                          {0.0f, "Idle", 0},     {64.0f, "Walk", 128}, {64.5f, "Walk", 128},
+                          {150.0f, "Walk", 128}, {240.0f, "Walk", 128}};
     IslandScene& island = Land({Player(0, 0)});
     IslandPlayer& player = *island.player;
     for (const Case& c : cases)

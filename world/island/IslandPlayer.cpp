@@ -1,5 +1,6 @@
 #include "world/island/IslandPlayer.h"
 
+#include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GlobalData.h"
@@ -11,6 +12,7 @@
 #include "world/island/WalkerSprite.h"
 #include "world/overworld/OverworldObstacle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,9 +27,8 @@ constexpr const char* kFootprintImage =
 constexpr float kBodySize = 150.0f;
 // Speed in pixels per second from which the player walks, leaves prints and sounds.
 constexpr float kWalkSpeed = 20.0f;
-// The footstep volume is this many times the speed (its low eight bits).
+// The footstep volume is this many times the speed, held within the mixer's scale.
 constexpr float kFootstepVolumePerSpeed = 2.0f;
-constexpr int kVolumeMask = 0xFF;
 // Footprints: how long they stay, how often they come, how large they are.
 constexpr double kFootprintLifetime = 5.0;
 constexpr double kFootprintLifetimeRange = 0.25;
@@ -155,7 +156,8 @@ void IslandPlayer::Update()
         footstepsLoop.Play(SoundRecord::kLoopForever);
     }
     bodySprite->PlayAnimation(speed >= kWalkSpeed ? "Walk" : "Idle");
-    const int volume = static_cast<int>(speed * kFootstepVolumePerSpeed) & kVolumeMask;
+    const int volume =
+        std::clamp(static_cast<int>(speed * kFootstepVolumePerSpeed), 0, kMixerMaxVolume);
     footstepsLoop.SetVolume(gGameApp->muted ? 0 : volume);
 
     const bool walking = !cutsceneActive && ApplyMovementKeys(dt);
