@@ -13,6 +13,7 @@
 #include "entity/Graphics.h"
 #include "entity/Sprite.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -70,7 +71,10 @@ bool GameApp::GameInit(void* instance, int showCommand)
     NEGfxSetBackgroundColor(clearColor.r, clearColor.g, clearColor.b);
     LoadRequiredGlobalData(kGlobalDataPath);
     ResetGameState();
+    // Both generators start from the clock, so that every run meets its own sparks, swell
+    // and battles: the game's RandomUnit and the C library's rand, which draws encounters.
     randomSeed = static_cast<int>(NEGetTime(nullptr));
+    std::srand(static_cast<unsigned>(randomSeed));
     AudioOpen();
     StartScenes();
     ResetVolume();

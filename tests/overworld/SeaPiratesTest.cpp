@@ -3,7 +3,9 @@
 #include "entity/Sprite.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace
@@ -167,5 +169,42 @@ TEST_F(SeaPiratesTest, AnOrdinaryEncounterDrawsEachOfTheThreeBattles)
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"assets/data/Combat_Test.arc",
                                             "assets/data/Combat1.arc", "assets/data/Combat2.arc"}));
+}
+// The first ordinary battles of a run of the game started with the clock at the given
+// seconds, drawn as the pirates draw them, in a process whose C library generator is as
+// fresh as a new run's.
+std::vector<std::string> FirstBattlesOfARunStartedAt(double clock)
+{
+    constexpr int kShowNormal = 5;
+    constexpr int kBattles = 12;
+    std::srand(1); // what rand gives before anything seeds it
+    NETestUseVirtualClock(clock);
+    NETestUseScriptedInput();
+    NETestSetFramePresentation(false);
+    auto app = std::make_unique<GameApp>();
+    std::vector<std::string> battles;
+    if (app->GameInit(nullptr, kShowNormal))
+    {
+        testing::internal::CaptureStdout();
+        for (int i = 0; i < kBattles; ++i)
+        {
+            battles.push_back(OverworldEnemy::DrawOrdinaryBattle());
+        }
+        testing::internal::GetCapturedStdout();
+        app->GameExit();
+    }
+    gGameApp = nullptr;
+    NETestSetFramePresentation(true);
+    return battles;
+}
+
+TEST(EncounterOrder, RunsStartedAtOtherTimesMeetOtherBattles)
+{
+    const std::vector<std::string> first = FirstBattlesOfARunStartedAt(100.0);
+    ASSERT_FALSE(first.empty()) << "the game did not start";
+    for (double clock : {5000.0, 86400.0})
+    {
+        EXPECT_NE(FirstBattlesOfARunStartedAt(clock), first) << clock;
+    }
 }
 } // namespace

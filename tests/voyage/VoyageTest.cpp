@@ -6,6 +6,7 @@
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldEnemy.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace
@@ -20,6 +21,17 @@ constexpr long kClickFrames = 120;
 class VoyageTest : public GameRunTest
 {
 protected:
+    // The C library's first sequence, which rand gives before anything seeds it.
+    static constexpr unsigned kBattleOrderSeed = 1;
+
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        // The game seeds rand from the clock at start; the scripted crew is played on the
+        // battles of that first sequence, in its order.
+        std::srand(kBattleOrderSeed);
+    }
+
     // A new voyage: a whole ship and a fed, healthy crew, every island unvisited and every
     // pirate back on patrol.
     void ExpectAFreshVoyage()
