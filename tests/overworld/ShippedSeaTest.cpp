@@ -199,4 +199,71 @@ TEST_F(ShippedSeaTest, TheSeaHoldsEveryKindOfHazardAndEnoughPirates)
     }
     EXPECT_GE(pirates, 5);
 }
+TEST_F(ShippedSeaTest, ThrustIntoIslandOnesSouthShoreSlidesAlongItUntilTheShipTurnsAway)
+{
+    auto* island = SeaEntity<Island>("Island");
+    ASSERT_NE(island, nullptr);
+    ASSERT_EQ(island->sceneToLoad, "island1.arc");
+    auto* land = dynamic_cast<AABB*>(island->masks.front());
+    ASSERT_NE(land, nullptr);
+    // Where the ship's centre is when its box touches the island's south shore.
+    const float shoreY = island->position.y + (land->height + sea().shipBox->height) / 2.0f;
+    constexpr float kNorth = 1.5707964f;
+    constexpr float kSlant = 0.35f;
+    // Pixels along the shore that count as sliding, well inside its length.
+    constexpr float kSlide = 100.0f;
+    constexpr int kPatience = 600;
+    struct Case
+    {
+        const char* what;
+        float heading;
+        unsigned turn;
+    };
+    const Case cases[] = {{"nosing in east of north", kNorth - kSlant, 0},
+                          {"nosing in west of north", kNorth + kSlant, 0},
+                          {"straight in, then turning east", kNorth, kNEKeyD},
+                          {"straight in, then turning west", kNorth, kNEKeyA}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        NETestReleaseAllKeys();
+        ship().position = {island->position.x, shoreY + 20.0f};
+        ship().velocity = {0.0f, 0.0f};
+        ship().hullSprite->angle = c.heading;
+        SetKeys({kNEKeyW}, true);
+        for (int frame = 0; frame < kPatience && ship().position.y > shoreY + 1.0f; ++frame)
+        {
+            FrameLasting(kFrame);
+        }
+        ASSERT_LE(ship().position.y, shoreY + 1.0f) << "the ship never reached the shore";
+        if (c.turn != 0)
+        {
+            SetKeys({c.turn}, true);
+        }
+        // Still nosing into the shore (the bow points north of the shore's line), the ship
+        // slides along it, and never ends a frame on the island.
+        const float struckX = ship().position.x;
+        auto nosingIn = [this]() { return std::sin(ship().hullSprite->angle) > 0.0f; };
+        bool aground = false;
+        for (int frame = 0;
+             frame < kPatience && nosingIn() && std::fabs(ship().position.x - struckX) < kSlide;
+             ++frame)
+        {
+            FrameLasting(kFrame);
+            aground = aground || ship().CollidesWith(island, nullptr);
+        }
+        EXPECT_GE(std::fabs(ship().position.x - struckX), kSlide);
+        EXPECT_TRUE(nosingIn());
+        EXPECT_FALSE(aground);
+        // Turning on, it leaves the shore behind.
+        NETestReleaseAllKeys();
+        SetKeys({kNEKeyW, kNEKeyD}, true);
+        for (int frame = 0; frame < kPatience && ship().position.y < shoreY + kSlide; ++frame)
+        {
+            FrameLasting(kFrame);
+        }
+        EXPECT_GE(ship().position.y, shoreY + kSlide);
+        EXPECT_EQ(app->currentScene, &sea());
+    }
+}
 } // namespace

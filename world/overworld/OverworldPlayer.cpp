@@ -431,8 +431,7 @@ void OverworldPlayer::BackOff(const std::string& tag, const Entity& hit)
     debrisParticles.emitter.lifetimeMin = kBumpChipLife;
     debrisParticles.emitter.lifetimeRange = kBumpChipLife;
     debrisParticles.emitter.EmitRadial(kBumpChips, kBumpChipSpread);
-    velocity.x = -velocity.x;
-    velocity.y = -velocity.y;
+    Rebound();
     const float dt = gGameApp->ScaledFrameTime();
     const bool moving = (velocity.x != 0.0f || velocity.y != 0.0f) && dt > 0.0f;
     for (int step = 0;
@@ -455,6 +454,24 @@ void OverworldPlayer::BackOff(const std::string& tag, const Entity& hit)
         position.x += out.x * kPushOutStep;
         position.y += out.y * kPushOutStep;
     }
+}
+
+void OverworldPlayer::Rebound()
+{
+    // The push-out of the hit points away from the side of the obstacle the ship struck.
+    const NEVec2 out = NormalizeOrZero(pushVector.x, pushVector.y);
+    const float into = velocity.x * out.x + velocity.y * out.y;
+    if (into >= 0.0f)
+    {
+        velocity.x = -velocity.x;
+        velocity.y = -velocity.y;
+        return;
+    }
+    // Only the part of the velocity into that side turns round; the part along it stays, so
+    // a ship held on thrust against a shore slides along it and can turn away, instead of
+    // being thrown back along its whole course every frame and pinned where it struck.
+    velocity.x -= 2.0f * into * out.x;
+    velocity.y -= 2.0f * into * out.y;
 }
 
 void OverworldPlayer::DamageShip(int amount)

@@ -21,7 +21,7 @@ class Text;
 class OverworldPlayer : public Entity
 {
 public:
-    // Steps of backing out of an obstacle along the reversed course before the ship is
+    // Steps of backing out of an obstacle along the rebound course before the ship is
     // pushed straight out instead.
     static constexpr int kMaxBackOffSteps = 240;
 
@@ -99,7 +99,11 @@ private:
     void LeadCamera();
     // The bump, damage and bounce of a hit on a blocking obstacle.
     void HitObstacle(const std::string& tag, Entity* hit);
-    // Reverses course and backs out of the obstacle hit, at most kMaxBackOffSteps steps,
-    // then pushes out away from its centre whatever is left.
+    // Rebounds off the obstacle hit and backs out along the new course, at most
+    // kMaxBackOffSteps steps, then pushes out away from its centre whatever is left.
     void BackOff(const std::string& tag, const Entity& hit);
+    // Turns round the part of the velocity that runs into the obstacle hit, along the hit's
+    // push-out, and keeps the part along its side; a hit whose push-out does not oppose the
+    // motion reverses the whole velocity.
+    void Rebound();
 };
