@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-int bossTurn = 0;
-
 namespace
 {
 // Above this roll an ordinary enemy attacks; at or below it, it casts when it can.

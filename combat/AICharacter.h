@@ -10,6 +10,9 @@ class AICharacter : public Character
 public:
     // Bosses act by a fixed pattern and are never stunned.
     bool isBoss = false;
+    // Step of a boss's action pattern. Every battle builds its enemies afresh from the
+    // combat file, so each boss battle starts the pattern at 0 (also after a new game).
+    int bossTurn = 0;
 
     using Character::Character;
 
@@ -27,7 +30,3 @@ private:
     // One turn of the boss pattern, driven by bossTurn.
     void ActAsBoss(CombatScene& battle, Character& target);
 };
-
-// Step of the bosses' action pattern; starts at 0 and carries over between boss battles
-// and new games.
-extern int bossTurn;

@@ -3,6 +3,9 @@
 #include "core/ArcNode.h"
 #include "core/DataError.h"
 
+#include <algorithm>
+#include <string>
+
 namespace
 {
 // The element that holds the rewards rather than an enemy.
@@ -25,6 +28,16 @@ bool CombatFile::Read(const std::string& path)
 
 void CombatFile::ReadElements(const ArcNode& root, const std::string& path)
 {
+    const auto enemyCount = static_cast<std::size_t>(
+        std::count_if(root.children.begin(), root.children.end(),
+                      [](const ArcNode* element) { return element->name != kDataElement; }));
+    if (enemyCount > kMaxEnemies)
+    {
+        FatalDataError(path, "", "",
+                       std::to_string(enemyCount) +
+                           " enemies, but the battle layout has places for " +
+                           std::to_string(kMaxEnemies));
+    }
     for (std::size_t i = 0; i < root.children.size(); ++i)
     {
         const ArcNode& element = *root.children[i];

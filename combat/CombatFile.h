@@ -22,9 +22,14 @@ struct CombatEnemyEntry
 
 // A combat file: the top-level element "Data" holds the rewards of the battle, every other
 // top-level element is one enemy. A missing or malformed number is a fatal data error
-// naming the file, the element and the parameter.
+// naming the file, the element and the parameter; so is a fifth enemy, which the battle
+// could neither show nor target.
 struct CombatFile
 {
+    // Enemies the battle layout has places for: a portrait, a stats row and a target
+    // button each.
+    static constexpr std::size_t kMaxEnemies = 4;
+
     bool hasRewards = false; // the file has a "Data" element
     int foodReward = 0;
     int xpReward = 0;

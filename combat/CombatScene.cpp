@@ -41,7 +41,8 @@ constexpr const char* kFleeSoundPath = "assets/audio/sfx/SFX_Flee.ogg";
 constexpr const char* kMusicPath = "assets/audio/music/Music_Battle.ogg";
 constexpr const char* kMusicName = "Battle";
 
-// The combat file's rewards element; every other top-level element is an enemy.
+// Every enemy a combat file may hold has a target button.
+static_assert(CombatFile::kMaxEnemies == CombatScene::kTargetButtonCount);
 
 constexpr float kUpperLayerY = 585.0f;
 constexpr float kUpperLayerHeight = 360.0f;
@@ -231,6 +232,7 @@ void CombatScene::StartCombat(const std::string& path)
     }
     victory = fled = defeated = bossBattle = false;
     loadFailed = false;
+    endScene = nullptr;
     // A file without rewards gives none, whatever the battle before it gave.
     foodReward = hpReward = xpReward = 0;
     SetUpWidgets();
@@ -575,6 +577,10 @@ void CombatScene::Update()
             FinishBattle();
         }
     }
+    if (endScene != nullptr)
+    {
+        gGameApp->requestedScene = endScene;
+    }
     if (shakeTimer > 0.0f)
     {
         shakeTimer -= static_cast<float>(gGameApp->frameTime);
@@ -604,16 +610,13 @@ void CombatScene::FinishBattle()
 {
     if (fled)
     {
-        if (returnScene != nullptr)
-        {
-            gGameApp->requestedScene = returnScene;
-        }
+        endScene = returnScene;
         return;
     }
     if (defeated || (victory && bossBattle))
     {
         gGameApp->gameOverScene.reason = defeated ? kGameOverDied : kGameOverVictory;
-        gGameApp->requestedScene = &gGameApp->gameOverScene;
+        endScene = &gGameApp->gameOverScene;
         return;
     }
     if (victory)
@@ -650,7 +653,7 @@ void CombatScene::ApplyRewards()
     rewards.hpReward = hpReward;
     rewards.returnScene = returnScene;
     rewards.Initialize();
-    gGameApp->requestedScene = &rewards;
+    endScene = &rewards;
 }
 
 void CombatScene::PlaceTargetArrow()

@@ -90,6 +90,10 @@ public:
     int xpReward = 0;
     // The combat file could not be used: the next frame goes back to returnScene.
     bool loadFailed = false;
+    // Where the battle goes once its end delay has run out (the victory screen, the
+    // game-over scene or returnScene); asked for on every frame from then on, so that the
+    // pause menu, opened on that very frame, only puts the end off until Resume.
+    Scene* endScene = nullptr;
 
     // Called by an encounter before it requests this scene: sets up the battle of the
     // combat file at path (relative to the game directory).
@@ -166,9 +170,10 @@ private:
     void DeactivateCommands();
     // The skill button's caption for the current actor.
     void LabelSkillButton();
-    // The transition when the end delay has run out.
+    // When the delay after an action has run out: the next turn, or the end of the battle
+    // (its endScene chosen, the rewards applied once).
     void FinishBattle();
-    // Hunger, healing and experience for the party, then the victory screen.
+    // Hunger, healing and experience for the party; the victory screen becomes endScene.
     void ApplyRewards();
     // Sets the message line, fully opaque.
     void ShowMessage(const std::string& message);

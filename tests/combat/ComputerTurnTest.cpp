@@ -117,7 +117,6 @@ TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnlyPicksLivingMembers)
 
 TEST_F(ComputerTurnTest, TheBossFollowsItsPatternFromTheFirstStep)
 {
-    bossTurn = 0;
     app->debugInvulnerable = true;
     recording.StartCombat(WriteBattle(
         "boss.arc", {Data(0, 0, 0), Enemy("Captain", 500, 10, 15, 9, "Boss Skill 1", true)}));
@@ -150,7 +149,31 @@ TEST_F(ComputerTurnTest, TheBossFollowsItsPatternFromTheFirstStep)
             }
         }
     }
-    EXPECT_EQ(bossTurn, 2) << "the pattern wrapped round twice";
+    EXPECT_EQ(boss.bossTurn, 2) << "the pattern wrapped round twice";
     EXPECT_EQ(boss.stunTurns, 0);
+}
+
+TEST_F(ComputerTurnTest, EveryBossBattleStartsThePatternAfresh)
+{
+    app->debugInvulnerable = true;
+    const std::string path = WriteBattle(
+        "boss.arc", {Data(0, 0, 0), Enemy("Captain", 500, 10, 15, 9, "Boss Skill 1", true)});
+    const std::vector<std::string> opening = {"Boss Skill 1@0", "Boss Skill 1@1", "Boss Skill 1@2",
+                                              "Boss Skill 1@3"};
+    // A boss battle lost (or left) after a few turns, then a new game and the boss again.
+    for (const char* battle : {"the first boss battle", "the boss battle of a new game"})
+    {
+        SCOPED_TRACE(battle);
+        ResetGameState();
+        recording.StartCombat(path);
+        ASSERT_TRUE(recording.loaded);
+        AICharacter& boss = recording.enemies[0];
+        EXPECT_EQ(EnemyTurn(boss), opening) << "the boss opens with Boss Skill 1 on the crew";
+        // Three turns more: an attack, Boss Skill 3 on the crew and an attack.
+        for (int turn = 0; turn < 3; ++turn)
+        {
+            EXPECT_FALSE(EnemyTurn(boss).empty());
+        }
+    }
 }
 } // namespace

@@ -300,6 +300,111 @@ TEST_F(TurnFlowTest, EveryEndingLeadsToItsScene)
     }
 }
 
+TEST_F(TurnFlowTest, EscapeOnTheFrameTheBattleEndsOnlyPutsTheEndOffUntilResume)
+{
+    gGlobalData.entries["Flee_RandMax"] = "100";
+    gGlobalData.entries["Flee_ReqVal"] = "50";
+    enum class Ending
+    {
+        kWin,
+        kFall,
+        kFlee
+    };
+    struct Case
+    {
+        const char* name;
+        Ending ending;
+        bool boss;
+        Scene* expected;
+        int reason;
+    };
+    const Case cases[] = {
+        {"ordinary victory", Ending::kWin, false, &app->combatCompletionScene, -1},
+        {"boss victory", Ending::kWin, true, &app->gameOverScene, kGameOverVictory},
+        {"defeat", Ending::kFall, false, &app->gameOverScene, kGameOverDied},
+        {"flight", Ending::kFlee, false, &scene, -1},
+    };
+    constexpr int kXpReward = 5;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetGameState();
+        app->gameOverScene.reason = -1;
+        app->requestedScene = &scene;
+        Frames(1);
+        if (c.ending == Ending::kFall)
+        {
+            // A lone member with 1 HP against a fast enemy.
+            for (int slot = 1; slot < 4; ++slot)
+            {
+                gGameState.party[slot].Fall();
+            }
+            gGameState.party[0].hp = 1;
+        }
+        SetPartySpeeds({100, 1, 1, 1});
+        const int enemySpeed = c.ending == Ending::kFall ? 200 : -100;
+        Begin(WriteBattle("end.arc", {Data(5, kXpReward, 5),
+                                      Enemy("Crab", 1, 30, 0, enemySpeed, "Stab", c.boss)}),
+              &scene);
+        if (c.ending == Ending::kFall)
+        {
+            for (int frame = 0; frame < 100 && !battle->defeated; ++frame)
+            {
+                FrameLasting(0.1);
+            }
+            ASSERT_TRUE(battle->defeated);
+        }
+        else
+        {
+            ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[0]);
+            if (c.ending == Ending::kWin)
+            {
+                Click(battle->attackButton);
+                Click(battle->targetButtons[0]);
+                ASSERT_TRUE(battle->victory);
+            }
+            else
+            {
+                MoveCursorTo(battle->fleeButton.position.x + 10,
+                             battle->fleeButton.position.y + 10);
+                Frames(1);
+                MouseFrame(true);
+                SeedNextRoll(0.99);
+                MouseFrame(false);
+                ASSERT_TRUE(battle->fled);
+            }
+        }
+        const int xpBefore = gGameState.party[0].xp;
+
+        // Up to the last frame before the end delay runs out (a flight waits a turn's delay).
+        const float delay = battle->fled ? CombatScene::kTurnDelay : CombatScene::kEndDelay;
+        for (int frame = 0; frame < 100 && battle->turnTimer + 0.1f < delay; ++frame)
+        {
+            FrameLasting(0.1);
+        }
+        ASSERT_LT(battle->turnTimer, delay);
+        ASSERT_EQ(app->currentScene, battle);
+
+        // Escape on the frame it runs out: the pause menu comes first.
+        SetKeys({kNEKeyEscape}, true);
+        FrameLasting(0.2);
+        SetKeys({kNEKeyEscape}, false);
+        Frames(1);
+        ASSERT_EQ(app->currentScene, &app->pauseScene);
+
+        // Resume (Escape again): back in the battle, which ends at once.
+        SetKeys({kNEKeyEscape}, true);
+        Frames(1);
+        SetKeys({kNEKeyEscape}, false);
+        Frames(3);
+        EXPECT_EQ(app->currentScene, c.expected) << "the battle has ended after Resume";
+        EXPECT_EQ(app->gameOverScene.reason, c.reason);
+        const bool rewarded = c.expected == &app->combatCompletionScene;
+        EXPECT_EQ(gGameState.party[0].xp, rewarded ? xpBefore + kXpReward : xpBefore)
+            << "the rewards are given once";
+    }
+}
+
 TEST_F(TurnFlowTest, EscapeOpensThePauseMenuOverTheBattle)
 {
     Begin(WriteBattle("pause.arc", {Data(0, 0, 0), Enemy("Crab", 40, 0, 5, -100, "Heal")}), &scene);
