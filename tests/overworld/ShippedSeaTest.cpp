@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "entity/AABB.h"
+#include "entity/Sprite.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldCurrent.h"
 
@@ -135,6 +136,58 @@ protected:
 // Where the island levels named by the sea's "sceneToLoad" are built.
 constexpr const char* kIslandLevels = "assets/data/levels/";
 
+// A rectangle in world pixels, y down.
+struct Area
+{
+    const char* what;
+    float left;
+    float top;
+    float right;
+    float bottom;
+
+    bool Overlaps(const Area& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+Area AreaOf(const char* what, NEVec2 centre, float width, float height)
+{
+    return {what, centre.x - width / 2.0f, centre.y - height / 2.0f, centre.x + width / 2.0f,
+            centre.y + height / 2.0f};
+}
+
+Area AreaOf(const char* what, const ProgressBar& bar)
+{
+    return AreaOf(what, bar.position, bar.width, bar.height);
+}
+
+Area AreaOf(const char* what, const Sprite& icon)
+{
+    return AreaOf(what, icon.offset, icon.width, icon.height);
+}
+
+// The ink of a line whose offset is its top and whose baseline lies size pixels below.
+Area InkOf(const char* what, const Text& line)
+{
+    const NEGfxTextExtent ink = line.Measure();
+    const float baseline = line.offset.y + static_cast<float>(line.size);
+    return {what, line.offset.x + ink.inkLeft, baseline - ink.inkTop, line.offset.x + ink.inkRight,
+            baseline - ink.inkBottom};
+}
+
+// A sprite turned by its angle, drawn on its owner's position.
+Area PictureOf(const char* what, const Entity& owner, const Sprite& picture)
+{
+    const float across = std::fabs(picture.width * std::cos(picture.angle)) +
+                         std::fabs(picture.height * std::sin(picture.angle));
+    const float down = std::fabs(picture.width * std::sin(picture.angle)) +
+                       std::fabs(picture.height * std::cos(picture.angle));
+    const NEVec2 centre = {owner.position.x + picture.offset.x,
+                           owner.position.y + picture.offset.y};
+    return AreaOf(what, centre, across, down);
+}
+
 TEST_F(ShippedSeaTest, EveryIslandSignAndTheBossCanBeReachedFromTheStart)
 {
     ASSERT_NE(sea().shipBox, nullptr);
@@ -169,6 +222,52 @@ TEST_F(ShippedSeaTest, EveryIslandSignAndTheBossCanBeReachedFromTheStart)
     EXPECT_NEAR(sea().bossShip->position.y, -5042.0f, 400.0f);
     // The ship starts in the south, the boss waits in the north.
     EXPECT_GT(ship().position.y, sea().bossShip->position.y + 4000.0f);
+}
+
+TEST_F(ShippedSeaTest, AtTheStartTheSailingSignReadsWholeInViewClearOfTheHudAndTheShip)
+{
+    auto* sign = SeaEntity<Entity>("TutorialText1");
+    ASSERT_NE(sign, nullptr);
+    auto* picture = dynamic_cast<Sprite*>(sign->graphics);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(ship().hullSprite, nullptr);
+    const Area signArea = PictureOf("sign", *sign, *picture);
+    const Area view = {"view", sea().cameraX, sea().cameraY,
+                       sea().cameraX + static_cast<float>(kViewWidth),
+                       sea().cameraY + static_cast<float>(kViewHeight)};
+    EXPECT_GE(signArea.left, view.left);
+    EXPECT_GE(signArea.top, view.top);
+    EXPECT_LE(signArea.right, view.right);
+    EXPECT_LE(signArea.bottom, view.bottom);
+
+    const Overworld& s = sea();
+    for (const Area& part :
+         {AreaOf("hunger bar", s.hud.hungerBar), AreaOf("health bar", s.hud.shipHealthBar),
+          AreaOf("hunger icon", s.hud.hungerIcon), AreaOf("health icon", s.hud.healthIcon),
+          AreaOf("boss bar", s.bossDistanceBar), AreaOf("boss icon", s.bossIcon),
+          AreaOf("ship icon", s.shipIcon), InkOf("boss caption", s.bossDistanceLabel),
+          PictureOf("ship", ship(), *ship().hullSprite)})
+    {
+        SCOPED_TRACE(part.what);
+        EXPECT_LT(part.top, part.bottom) << "the part takes room";
+        EXPECT_FALSE(signArea.Overlaps(part));
+    }
+}
+
+TEST_F(ShippedSeaTest, FifteenSecondsAsternFromTheStartStayClearOfTheStormWall)
+{
+    constexpr double kAsternSeconds = 15.0;
+    const int health = gGameState.shipHealth;
+    SetKeys({kNEKeyS}, true);
+    const float startY = ship().position.y;
+    for (double t = 0.0; t < kAsternSeconds; t += kFrame)
+    {
+        FrameLasting(kFrame);
+        ASSERT_EQ(gGameState.shipHealth, health) << "hurt after " << t << " s";
+    }
+    // The ship did go astern, a long way south, and is still at sea.
+    EXPECT_GT(ship().position.y, startY + 1000.0f);
+    EXPECT_EQ(app->currentScene, &sea());
 }
 
 TEST_F(ShippedSeaTest, TheSeaHoldsEveryKindOfHazardAndEnoughPirates)
