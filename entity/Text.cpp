@@ -8,6 +8,13 @@
 
 namespace
 {
+// The outline: the line printed this many pixels off to each side and corner, in a near
+// black whose opacity is its own times the line's.
+constexpr int kOutlineReach = 2;
+constexpr Color kOutlineColour = {0.05f, 0.04f, 0.03f, 0.85f};
+constexpr int kOutlineSteps[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                    {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
 // Faces whose stand-in or absence the log has noted already.
 std::set<std::string> gReportedFaces;
 
@@ -43,7 +50,6 @@ void Text::Draw()
     NEGfxSetBlendMode(blendMode);
     NEGfxSetRenderMode(renderMode);
     NEGfxSetTransparency(1.0f);
-    NEGfxSetTintColor(color.r, color.g, color.b, color.a);
     NEGfxTextureSet(nullptr, 0.0f, 0.0f);
 
     UpdateWorldPosition();
@@ -51,7 +57,23 @@ void Text::Draw()
     const NEVec2 drawing = WorldToDrawing(worldPosition.x, worldPosition.y);
     const int x = static_cast<int>(drawing.x);
     const int y = static_cast<int>(drawing.y) - size;
+    if (outlined)
+    {
+        DrawOutline(x, y);
+    }
+    NEGfxSetTintColor(color.r, color.g, color.b, color.a);
     NEGfxPrint(fontHandle, text.c_str(), x, y, color.r, color.g, color.b);
+}
+
+void Text::DrawOutline(int x, int y) const
+{
+    const Color& dark = kOutlineColour;
+    NEGfxSetTintColor(dark.r, dark.g, dark.b, dark.a * color.a);
+    for (const auto& step : kOutlineSteps)
+    {
+        NEGfxPrint(fontHandle, text.c_str(), x + step[0] * kOutlineReach,
+                   y + step[1] * kOutlineReach, dark.r, dark.g, dark.b);
+    }
 }
 
 int Text::GetType()

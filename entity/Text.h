@@ -26,6 +26,9 @@ public:
     NEGfxFont fontHandle = 0;
     // True once SetFont has made a font.
     bool fontCreated = false;
+    // Draws the line over a dark outline of its glyphs, so that it reads on pale sand, grass
+    // and sea alike (floating messages, battle messages); it fades with the line.
+    bool outlined = false;
 
     // Called every frame the owner is drawn: prints text in color.
     void Draw() override;
@@ -48,6 +51,9 @@ public:
     void CentreOn(float x, float y);
 
 private:
+    // Prints the line in the outline's dark colour around the pen's start (x, y).
+    void DrawOutline(int x, int y) const;
+
     // Keeps fontHandle alive while any copy of this text uses it.
     std::shared_ptr<NEGfxFont> fontOwner;
 };

@@ -24,6 +24,8 @@ TextFeedBack::TextFeedBack(Scene* owner, const std::string& text, const NEVec2* 
     label.text = text;
     label.offset = {point->x + kMessageOffsetX, point->y + kMessageOffsetY};
     label.color = colour;
+    // Pickups and the ship show their messages over sand, grass and sea alike.
+    label.outlined = true;
     label.ignoreZoom = ignoreZoom;
     owner->AddEntity(this);
 }

@@ -2,9 +2,13 @@
 #include "core/GameConstants.h"
 #include "drawables/DrawablesTest.h"
 #include "entity/Entity.h"
+#include "support/DrawnPixels.h"
+
+#include <cstdlib>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -143,6 +147,75 @@ TEST_F(TextTest, CentringPutsTheInkInTheMiddleOfThePoint)
         ASSERT_FALSE(area.Empty());
         EXPECT_NEAR((area.left + area.right + 1) / 2.0, c.x, 1.5);
         EXPECT_NEAR((area.top + area.bottom + 1) / 2.0, c.y, 1.5);
+    }
+}
+
+TEST_F(TextTest, AnOutlinedLineIsRimmedDarkOnAnyGroundAndFadesWithTheLine)
+{
+    // The messages that were hard to read, on the grounds they stood on.
+    struct Case
+    {
+        const char* line;
+        Color colour;
+        Color ground;
+    };
+    const Case cases[] = {
+        {"Enemy's turn!", {1.0f, 1.0f, 1.0f, 1.0f}, {0.93f, 0.86f, 0.66f, 1.0f}},
+        {"+20 hunger!", {0.25f, 1.0f, 0.25f, 1.0f}, {0.35f, 0.7f, 0.3f, 1.0f}},
+        {"+1 ship health!", {0.5f, 0.75f, 1.0f, 1.0f}, {0.25f, 0.55f, 0.8f, 1.0f}},
+    };
+    // Counts the dark pixels (channels summing below kDarkSum, darker than any of the grounds
+    // and lines) and those of the line's own colour in the frame.
+    constexpr int kDarkSum = 200;
+    struct Counts
+    {
+        int dark = 0;
+        int own = 0;
+    };
+    const auto draw = [](const Text& text, const Color& ground)
+    {
+        Counts counts;
+        const std::vector<unsigned char> rgba = ReadDrawnPixels(
+            [&]
+            {
+                glClearColor(ground.r, ground.g, ground.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT);
+                Text drawn = text;
+                drawn.Draw();
+            },
+            0, 0, kWidth, kHeight);
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+        {
+            const int r = rgba[i];
+            const int g = rgba[i + 1];
+            const int b = rgba[i + 2];
+            counts.dark += r + g + b < kDarkSum ? 1 : 0;
+            counts.own += std::abs(r - text.color.r * 255) + std::abs(g - text.color.g * 255) +
+                                      std::abs(b - text.color.b * 255) <
+                                  24
+                              ? 1
+                              : 0;
+        }
+        return counts;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        Text text;
+        text.SetFont(32, false, false, kInterfaceFont);
+        text.text = c.line;
+        text.offset = {400.0f, 300.0f};
+        text.color = c.colour;
+        const Counts plain = draw(text, c.ground);
+        text.outlined = true;
+        const Counts rimmed = draw(text, c.ground);
+        EXPECT_EQ(plain.dark, 0);
+        EXPECT_GT(plain.own, 100);
+        // The rim is at least as big as the glyphs it surrounds, and leaves them their colour.
+        EXPECT_GT(rimmed.dark, plain.own);
+        EXPECT_GT(rimmed.own, plain.own / 2);
+        text.color.a = 0.0f;
+        EXPECT_EQ(draw(text, c.ground).dark, 0);
     }
 }
 
