@@ -46,10 +46,8 @@ constexpr float kMessageMargin = 8.0f;
 // Palette buttons: ten to a row from (0, 480), rows 32 apart.
 constexpr float kPaletteTop = 480.0f;
 constexpr float kPaletteRowEnd = 896.0f;
-// A palette caption too wide for its button shrinks down to this size, and is cut short
-// with kCutMark only if it still does not fit; its ink keeps this far from the edges.
-constexpr int kSmallestCaptionSize = 10;
-constexpr float kCaptionMargin = 4.0f;
+// A palette caption still too wide for its button's face at the button's smallest caption
+// size is cut short with kCutMark.
 constexpr const char* kCutMark = "..";
 
 // Property rows at the right edge: labels 288 pixels from it, inputs ending 8 pixels before
@@ -99,18 +97,12 @@ float InkWidth(const Text& text)
     return extent.inkRight - extent.inkLeft;
 }
 
-// Shrinks a palette button's caption, then cuts it short, until its ink fits the button.
-void FitCaption(Button& button)
+// Cuts short a palette button's caption that the button could not step down far enough,
+// until its ink fits the face.
+void CutCaption(Button& button)
 {
-    const float room = button.width - 2.0f * kCaptionMargin;
     const std::string caption = button.label.text;
-    for (int size = kFontSize - 1; InkWidth(button.label) > room && size >= kSmallestCaptionSize;
-         --size)
-    {
-        button.label.SetFont(size, true, false, kInterfaceFont);
-        button.SetText(caption);
-    }
-    for (std::size_t kept = caption.size(); InkWidth(button.label) > room && kept > 1;)
+    for (std::size_t kept = caption.size(); !button.CaptionFits() && kept > 1;)
     {
         --kept;
         button.SetText(caption.substr(0, kept) + kCutMark);
@@ -204,7 +196,7 @@ void LevelEditor::AddPaletteButtons()
     {
         auto* button = new Button;
         SetUpButton(*button, entry->elementName.c_str(), y, 0.0f, 0.0f, 1.0f);
-        FitCaption(*button);
+        CutCaption(*button);
         button->position.x = x;
         button->onPress = [this](Button* pressed) { OnPalettePressed(pressed); };
         paletteButtons.push_back(button);

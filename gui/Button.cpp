@@ -12,6 +12,9 @@ constexpr const char* kHoverImagePath = "assets/graphics/sprites/gui/GUI_Button_
 constexpr const char* kPressedImagePath = "assets/graphics/sprites/gui/GUI_Button_Pressed.png";
 constexpr const char* kClickSoundPath = "assets/audio/sfx/SFX_Button_Click.ogg";
 constexpr const char* kButtonTag = "Button";
+// The button images' rivets end 22 of their 256 pixels in from each end; the caption keeps
+// a clear gap further off, at this share of the button's width (32 of 256 pixels).
+constexpr float kRivetShare = 0.125f;
 } // namespace
 
 Button::~Button() = default;
@@ -26,6 +29,7 @@ void Button::Setup(const std::string& fontName, int fontSize)
         image->ignoreCulling = true;
     }
     clickSound.Load(kClickSoundPath);
+    captionSize = fontSize;
     label.SetFont(fontSize, true, false, fontName);
     AddMask(&mask);
     SetGraphics(&normalImage);
@@ -52,11 +56,42 @@ void Button::SetText(const std::string& caption)
     CentreLabel();
 }
 
+float Button::FaceLeft() const
+{
+    return width * kRivetShare;
+}
+
+float Button::FaceRight() const
+{
+    return width - FaceLeft();
+}
+
+bool Button::CaptionFits() const
+{
+    const NEGfxTextExtent extent = label.Measure();
+    return extent.inkRight - extent.inkLeft <= FaceRight() - FaceLeft();
+}
+
+void Button::SetCaptionSize(int size)
+{
+    const Color colour = label.color;
+    label.SetFont(size, label.bold, label.italic, label.font);
+    label.color = colour;
+}
+
 void Button::CentreLabel()
 {
     if (label.text.empty())
     {
         return;
+    }
+    if (label.size != captionSize)
+    {
+        SetCaptionSize(captionSize);
+    }
+    while (!CaptionFits() && label.size > kSmallestCaptionSize)
+    {
+        SetCaptionSize(label.size - 1);
     }
     // Draw puts the label's baseline across the middle of the button, plus labelOffset.y
     // (window y grows downward, the measure's upward).

@@ -49,6 +49,12 @@ public:
     // Size in pixels.
     float width = 0.0f;
     float height = 0.0f;
+    // The caption's font size given by Setup; a caption too wide for the face is drawn
+    // smaller, one size at a time, down to kSmallestCaptionSize.
+    int captionSize = 0;
+
+    // The smallest size a caption steps down to; a caption still too wide stays at it.
+    static constexpr int kSmallestCaptionSize = 9;
 
     // Called by the owner when the button is destroyed.
     ~Button() override;
@@ -64,8 +70,9 @@ public:
     // Called by Update when the left mouse button is released over the button: onClick.
     virtual void OnClick();
 
-    // Loads the images and the click sound, gives the label the font (bold) and attaches
-    // the mask; owners call it once, before sizes and text.
+    // Loads the images and the click sound, gives the label the font (bold) at fontSize,
+    // the caption's full size, and attaches the mask; owners call it once, before sizes and
+    // text.
     void Setup(const std::string& fontName, int fontSize);
     // Sets the width of the button, its images and its mask, centring them horizontally, and
     // centres the caption again.
@@ -73,9 +80,15 @@ public:
     // Sets the height of the button, its images and its mask, centring them vertically, and
     // centres the caption again.
     void SetHeight(float newHeight);
-    // Sets the caption and centres it on the button by the font's measure; an empty caption
-    // leaves the offset as it is.
+    // Sets the caption, fits it to the face and centres it on the button by the font's
+    // measure; an empty caption leaves the offset as it is.
     void SetText(const std::string& caption);
+    // Left and right edges of the face, in pixels from the button's left edge: the part of
+    // the plate between the rivets at its ends, where the caption's ink belongs.
+    float FaceLeft() const;
+    float FaceRight() const;
+    // True when the caption's ink lies inside the face, by the font's measure.
+    bool CaptionFits() const;
     // Tints all three images.
     void SetTint(float r, float g, float b, float a);
     // Stops reacting to the mouse and shows the normal image; setting active again
@@ -85,7 +98,10 @@ public:
 private:
     // Hover, press and click handling for a button that reacts to the mouse.
     void TrackMouse();
-    // Sets labelOffset so that the caption's ink is centred on the button (nothing for an
-    // empty caption).
+    // Gives the caption the largest size from captionSize down to kSmallestCaptionSize at
+    // which it fits the face, then sets labelOffset so that its ink is centred on the button
+    // (nothing for an empty caption).
     void CentreLabel();
+    // Remakes the label's font at a size, keeping its style and colour.
+    void SetCaptionSize(int size);
 };

@@ -293,6 +293,59 @@ TEST_F(ButtonTest, ResizingKeepsTheCaptionCentred)
     EXPECT_FLOAT_EQ(button.label.offset.y + 32.0f, kTop + (kHeight + 20.0f) / 2 + before.y);
 }
 
+TEST_F(ButtonTest, ACaptionTooWideForTheFaceStepsDownToTheLargestSizeThatFits)
+{
+    // Each caption is set on a button that showed a short one before, so that a caption
+    // that fits shows at the full size again.
+    struct Case
+    {
+        int fontSize;
+        float width;
+        const char* caption;
+        bool fullSize;
+    };
+    const Case cases[] = {
+        {32, 256.0f, "Mute Sound", true},         {32, 256.0f, "Unmute Sound", false},
+        {24, 256.0f, "Quit To Main Menu", false}, {16, 96.0f, "NEW", true},
+        {16, 96.0f, "IslandEnemy", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.caption) + " on " + std::to_string(c.width));
+        Button shown;
+        shown.Setup(kInterfaceFont, c.fontSize);
+        shown.SetWidth(c.width);
+        shown.SetHeight(kHeight);
+        shown.SetText("I");
+        // A fading caption keeps its colour when its size changes.
+        shown.label.color.a = 0.5f;
+        shown.SetText(c.caption);
+        EXPECT_EQ(shown.label.size == c.fontSize, c.fullSize);
+        EXPECT_TRUE(shown.CaptionFits());
+        EXPECT_FLOAT_EQ(shown.label.color.a, 0.5f);
+        if (!c.fullSize)
+        {
+            // One size larger would run into the rivets.
+            Text larger = shown.label;
+            larger.SetFont(shown.label.size + 1, true, false, kInterfaceFont);
+            const NEGfxTextExtent ink = larger.Measure();
+            EXPECT_GT(ink.inkRight - ink.inkLeft, shown.FaceRight() - shown.FaceLeft());
+        }
+        // Centred by measure at whatever size it took.
+        const NEGfxTextExtent ink = shown.label.Measure();
+        EXPECT_NEAR(shown.labelOffset.x + (ink.inkLeft + ink.inkRight) / 2, c.width / 2, 0.01);
+        // Narrowing the button steps a caption that filled it down further.
+        const int sizeBefore = shown.label.size;
+        shown.SetWidth(c.width / 2);
+        EXPECT_TRUE(shown.CaptionFits() || shown.label.size == Button::kSmallestCaptionSize);
+        EXPECT_LE(shown.label.size, sizeBefore);
+        if (!c.fullSize)
+        {
+            EXPECT_LT(shown.label.size, sizeBefore);
+        }
+    }
+}
+
 TEST(ButtonLayout, EmptyCaptionKeepsTheOffset)
 {
     Button button;

@@ -1,4 +1,5 @@
-// Captions and the quit questions stand centred on what they belong to, read back from the
+// Captions and the quit questions stand centred on what they belong to, and captions stay on
+// their button's face clear of its rivets, read back from the
 // pixels of the main menu's (every page), the pause menu's (every page), the game-over (every
 // reason) and the victory screens' own drawing, in fullscreen and in a window.
 
@@ -18,6 +19,8 @@ namespace
 {
 // How far, in screen pixels, a centred ink box may stand off the middle.
 constexpr double kTolerance = 2.0;
+// How far, in screen pixels, a glyph's smoothed edge may reach past its measured ink.
+constexpr double kEdgeBleed = 1.0;
 
 class CaptionCentringTest : public WidgetRunTest
 {
@@ -106,10 +109,22 @@ protected:
                     kTolerance);
     }
 
+    // Checks that the caption's ink stays on the button's face, between the rivets at its
+    // ends: a caption too wide for it is drawn smaller.
+    static void ExpectCaptionOnFace(const Frame& frame, const Button& button)
+    {
+        SCOPED_TRACE("\"" + button.label.text + "\" at size " + std::to_string(button.label.size));
+        const InkBox ink = CaptionInk(frame, button);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(ink.left, (button.position.x + button.FaceLeft()) * gNEScreenScaleX - kEdgeBleed);
+        EXPECT_LE(ink.right,
+                  (button.position.x + button.FaceRight()) * gNEScreenScaleX + kEdgeBleed);
+    }
+
     MainMenu* menu = nullptr;
 };
 
-TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWindow)
+TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonsFaceInFullscreenAndInAWindow)
 {
     // The page's own lambda holds the menu itself, not the test, like the pause pages.
     const auto mainPage = [owner = menu](const char* name, void (MainMenu::*show)(Button*),
@@ -143,7 +158,7 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWi
     for (bool fullscreen : {true, false})
     {
         SetFullscreen(fullscreen);
-        // Both mute captions: the long one covered the button's rivet before.
+        // Both mute captions: the long one ran into the button's rivets at full size.
         for (bool muted : {false, true})
         {
             SetSoundMuted(muted);
@@ -158,6 +173,7 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonInFullscreenAndInAWi
                 for (const Button* button : screen.buttons)
                 {
                     ExpectCaptionCentred(frame, *button);
+                    ExpectCaptionOnFace(frame, *button);
                 }
             }
         }
