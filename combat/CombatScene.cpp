@@ -58,18 +58,22 @@ constexpr float kPortraitStepY = 80.0f;
 constexpr int kRowFontSize = 16;
 constexpr int kMessageFontSize = 20;
 constexpr int kDamageFontSize = 24;
-constexpr float kEnemyColumnX = 864.0f;
+// The enemy table stands far enough left for its last column to end inside the panel.
+constexpr float kEnemyColumnX = 848.0f;
 constexpr float kPartyColumnX = 64.0f;
 constexpr float kHeaderY = 448.0f;
 constexpr float kRowStep = 32.0f;
 constexpr float kMessageY = 384.0f;
 // The stats tables' columns: where each field starts, in pixels from the row's left edge,
-// wide enough for the longest enemy name and for health and experience as "50/50".
+// wide enough for the longest enemy name and for health and experience as "50/50". The last
+// column, without a heading, holds kStunnedLabel while the combatant is stunned.
 const std::vector<std::string> kEnemyHeaderFields = {"NAME", "HP", "ATK", "DEF", "SPD"};
-const std::vector<float> kEnemyColumns = {0.0f, 128.0f, 184.0f, 240.0f, 296.0f};
+const std::vector<float> kEnemyColumns = {0.0f, 128.0f, 184.0f, 240.0f, 296.0f, 336.0f};
 const std::vector<std::string> kPartyHeaderFields = {"NAME", "LVL", "HP", "ATK",
                                                      "DEF",  "SPD", "XP"};
-const std::vector<float> kPartyColumns = {0.0f, 80.0f, 128.0f, 208.0f, 256.0f, 304.0f, 352.0f};
+const std::vector<float> kPartyColumns = {0.0f,   80.0f,  128.0f, 208.0f,
+                                          256.0f, 304.0f, 352.0f, 408.0f};
+constexpr const char* kStunnedLabel = "Stunned";
 
 constexpr int kButtonFontSize = 16;
 constexpr float kButtonWidth = 192.0f;
@@ -340,6 +344,9 @@ void CombatScene::SetUpWidgets()
     targetArrow.tint = kTargetArrowTint;
     SetUpText(messageText, kMessageFontSize, false, kViewCentreX, kMessageY);
     SetUpText(damageText, kDamageFontSize, false, 0.0f, 0.0f);
+    // Both stand over the battle's ground, pale sand on an island.
+    messageText.outlined = true;
+    damageText.outlined = true;
     SetUpEmitters();
 }
 
@@ -1004,20 +1011,29 @@ std::string CombatScene::RowText(Text& row, const Character& combatant)
 {
     const auto outOf = [](int value, int whole)
     { return std::to_string(value) + "/" + std::to_string(whole); };
+    std::vector<std::string> fields;
     if (combatant.IsAI())
     {
-        return ColumnLine(row,
-                          {combatant.name, std::to_string(combatant.hp),
-                           std::to_string(combatant.attackPower),
-                           std::to_string(combatant.defencePower), std::to_string(combatant.speed)},
-                          kEnemyColumns);
+        fields = {combatant.name, std::to_string(combatant.hp),
+                  std::to_string(combatant.attackPower), std::to_string(combatant.defencePower),
+                  std::to_string(combatant.speed)};
     }
-    return ColumnLine(row,
-                      {combatant.name, std::to_string(combatant.level),
-                       outOf(combatant.hp, combatant.maxHp), std::to_string(combatant.attackPower),
-                       std::to_string(combatant.defencePower), std::to_string(combatant.speed),
-                       outOf(combatant.xp, combatant.xpToNextLevel)},
-                      kPartyColumns);
+    else
+    {
+        fields = {combatant.name,
+                  std::to_string(combatant.level),
+                  outOf(combatant.hp, combatant.maxHp),
+                  std::to_string(combatant.attackPower),
+                  std::to_string(combatant.defencePower),
+                  std::to_string(combatant.speed),
+                  outOf(combatant.xp, combatant.xpToNextLevel)};
+    }
+    // A stunned combatant's row says so, besides being drawn faint.
+    if (combatant.hp > 0 && combatant.stunTurns > 0)
+    {
+        fields.push_back(kStunnedLabel);
+    }
+    return ColumnLine(row, fields, combatant.IsAI() ? kEnemyColumns : kPartyColumns);
 }
 
 std::string CombatScene::ColumnLine(Text& ruler, const std::vector<std::string>& fields,

@@ -10,12 +10,25 @@
 
 namespace
 {
+// Whether a stats row ends in the word that marks a stunned combatant.
+bool SaysStunned(const Text& row)
+{
+    return row.text.ends_with(" Stunned");
+}
+
 class TurnFlowTest : public CombatRunTest
 {
 protected:
-    // Plays party turns, each member defending; who acted, in order, and the opacity of
-    // Maren's row at each of those turns.
-    std::vector<std::string> PlayDefending(int turns, std::vector<float>& marenRowOpacity)
+    // How Maren's row looked at the start of a party turn.
+    struct MarenRow
+    {
+        float opacity;
+        bool saysStunned;
+    };
+
+    // Plays party turns, each member defending; who acted, in order, and how Maren's row
+    // looked at each of those turns.
+    std::vector<std::string> PlayDefending(int turns, std::vector<MarenRow>& marenRows)
     {
         std::vector<std::string> actors;
         while (static_cast<int>(actors.size()) < turns)
@@ -26,7 +39,8 @@ protected:
                 break;
             }
             actors.push_back(member->name);
-            marenRowOpacity.push_back(battle->partyRows[0].color.a);
+            const Text& row = battle->partyRows[0];
+            marenRows.push_back({row.color.a, SaysStunned(row)});
             Click(battle->defendButton);
         }
         return actors;
@@ -103,26 +117,35 @@ TEST_F(TurnFlowTest, TurnOrderSortsBySpeedAndInitiativeAndTiesKeepQueueOrder)
     }
 }
 
-TEST_F(TurnFlowTest, AStunOfTwoLosesTwoTurnsAndHalvesTheRowUntilThen)
+TEST_F(TurnFlowTest, AStunOfTwoLosesTwoTurnsAndHalvesTheRowAndSaysSoUntilThen)
 {
     SetPartySpeeds({40, 30, 20, 10});
     Begin(WriteBattle("stun.arc", {Data(0, 0, 0), Enemy("Crab", 50, 0, 5, -100, "Heal")}), &scene);
     Character& maren = gGameState.party[0];
     maren.stunTurns = 2;
+    // An enemy's row says it as well, for the first frame only.
+    Character& crab = battle->enemies[0];
+    crab.stunTurns = 2;
     Frames(1);
     EXPECT_FLOAT_EQ(battle->partyRows[0].color.a, 0.5f) << "stunned from the start";
-    std::vector<float> opacity;
-    const std::vector<std::string> actors = PlayDefending(9, opacity);
+    EXPECT_TRUE(SaysStunned(battle->partyRows[0])) << battle->partyRows[0].text;
+    EXPECT_FALSE(SaysStunned(battle->partyRows[1])) << battle->partyRows[1].text;
+    EXPECT_TRUE(SaysStunned(battle->enemyRows[0])) << battle->enemyRows[0].text;
+    crab.stunTurns = 0;
+    std::vector<MarenRow> rows;
+    const std::vector<std::string> actors = PlayDefending(9, rows);
     const std::vector<std::string> expected = {"Tobias", "Isolde", "Bram",   "Tobias", "Isolde",
                                                "Bram",   "Maren",  "Tobias", "Isolde"};
     EXPECT_EQ(actors, expected);
     EXPECT_EQ(maren.stunTurns, 0);
-    // Half opacity while a lost turn is still ahead, full once the last one is lost.
-    ASSERT_EQ(opacity.size(), expected.size());
-    for (size_t turn = 0; turn < opacity.size(); ++turn)
+    // Half opacity and "Stunned" while a lost turn is still ahead, neither once the last one
+    // is lost.
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t turn = 0; turn < rows.size(); ++turn)
     {
         SCOPED_TRACE(turn);
-        EXPECT_FLOAT_EQ(opacity[turn], turn < 3 ? 0.5f : 1.0f);
+        EXPECT_FLOAT_EQ(rows[turn].opacity, turn < 3 ? 0.5f : 1.0f);
+        EXPECT_EQ(rows[turn].saysStunned, turn < 3);
     }
 }
 
