@@ -534,9 +534,9 @@ void LevelEditor::ShowMessage(const std::string& before, const std::string& name
         --kept;
         messageText.text = before + CutInMiddle(name, kept) + after;
     }
-    messageText.color = kind == MessageKind::Failure    ? kFailureColour
-                        : kind == MessageKind::Question ? kQuestionColour
-                                                        : kMessageColour;
+    messageText.color = kind == MessageKind::Failure || kind == MessageKind::Hint ? kFailureColour
+                        : kind == MessageKind::Question                           ? kQuestionColour
+                                                                                  : kMessageColour;
     if (kind == MessageKind::Failure)
     {
         gGameApp->LogError("Level editor: " + before + name + after);
@@ -672,10 +672,10 @@ void LevelEditor::RefuseName(const std::string& name, const char* emptyMessage)
 {
     if (name.empty())
     {
-        ShowMessage(emptyMessage, "", "", MessageKind::Failure);
+        ShowMessage(emptyMessage, "", "", MessageKind::Hint);
         return;
     }
-    ShowMessage("Not a level name: \"", name, "\"", MessageKind::Failure);
+    ShowMessage("Not a level name: \"", name, "\"", MessageKind::Hint);
 }
 
 bool LevelEditor::AskBeforeReplacing(const std::string& name)

@@ -145,18 +145,21 @@ private:
     void PlacePropertyLabels(float widestKey);
     // Draws the outline around every selected object.
     void DrawSelectionBoxes();
-    // What a message at the foot of the view reports.
+    // What a message at the foot of the view reports: a hint is shown like a failure but is
+    // about what was typed, not about a file, and stays out of the log.
     enum class MessageKind
     {
         Done,
         Question,
+        Hint,
         Failure
     };
     // Shows before + name + after at the foot of the view, the name cut short in the middle
     // when the line would not fit the view; a failure also goes to the log in full.
     void ShowMessage(const std::string& before, const std::string& name, const std::string& after,
                      MessageKind kind);
-    // Shows why a typed name is no level name, or emptyMessage when none was typed.
+    // Shows, as a hint, why a typed name is no level name, or emptyMessage when none was
+    // typed.
     void RefuseName(const std::string& name, const char* emptyMessage);
     // Shows the question and remembers the name when SAVE would replace an existing level
     // not asked about just before; true when the save must wait for the answer.

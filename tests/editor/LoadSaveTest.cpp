@@ -104,7 +104,7 @@ TEST_F(LoadSaveTest, DeletedObjectsAreNotSaved)
     EXPECT_EQ(loaded[0]->elementName, "Box");
 }
 
-TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyAndChangeNothing)
+TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailuresAreLogged)
 {
     WriteLevel("good", {Entry("Box", {{"x", "1"}}, {})});
     WriteTestFile(LevelFile("broken"), "this is no level");
@@ -115,32 +115,49 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyAndChangeNothing)
     EditorEntity* box = Place(kBox);
     const std::map<std::string, std::string> before = Snapshot(folder.Path());
 
+    // Hints about what was typed are shown only; failures of a file also go to the log.
     struct Case
     {
         bool save;
         std::string name;
         std::string message;
+        bool logged;
     };
     const std::vector<Case> cases = {
-        {true, "", "Type the name of the level to save"},
-        {true, "../outside", "Not a level name: \"../outside\""},
-        {true, "a/b", "Not a level name: \"a/b\""},
-        {true, "a\\b", "Not a level name: \"a\\b\""},
-        {true, "..", "Not a level name: \"..\""},
-        {true, ".hidden", "Not a level name: \".hidden\""},
-        {true, "folder", "Could not save folder.arc: Is a directory"},
-        {false, "", "Type the name of the level to load"},
+        {true, "", "Type the name of the level to save", false},
+        {true, "../outside", "Not a level name: \"../outside\"", false},
+        {true, "a/b", "Not a level name: \"a/b\"", false},
+        {true, "a\\b", "Not a level name: \"a\\b\"", false},
+        {true, "..", "Not a level name: \"..\"", false},
+        {true, ".hidden", "Not a level name: \".hidden\"", false},
+        {true, "folder", "Could not save folder.arc: Is a directory", true},
+        {false, "", "Type the name of the level to load", false},
         {false, "../../data/Editor_Definitions",
-         "Not a level name: \"../../data/Editor_Definitions\""},
-        {false, "nowhere", "No level named nowhere"},
-        {false, "broken", "Could not load broken.arc: not a level file"},
+         "Not a level name: \"../../data/Editor_Definitions\"", false},
+        {false, "nowhere", "No level named nowhere", true},
+        {false, "broken", "Could not load broken.arc: not a level file", true},
         {false, "badnumber",
          "Could not load badnumber.arc: element \"Rock #2 > CollisionMask\", parameter \"radius\": "
-         "invalid stof argument (value \"big\")"},
+         "invalid stof argument (value \"big\")",
+         true},
+    };
+    // The log is flushed to the working folder, which other runs share, once its buffer fills:
+    // what counts is whether this attempt added the message to it.
+    const auto timesLogged = [this](const std::string& message)
+    {
+        const std::string log = ReadTestFile("log.txt") + app->logBuffer;
+        std::size_t count = 0;
+        for (std::size_t at = log.find(message); at != std::string::npos;
+             at = log.find(message, at + 1))
+        {
+            ++count;
+        }
+        return count;
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        const std::size_t loggedBefore = timesLogged(c.message);
         if (c.save)
         {
             Save(c.name);
@@ -153,9 +170,7 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyAndChangeNothing)
         EXPECT_EQ(app->currentScene, editor);
         EXPECT_EQ(Snapshot(folder.Path()), before);
         EXPECT_EQ(Objects(), std::vector<EditorEntity*>{box}) << "the level being edited stays";
-        // The log is flushed to the working folder once its buffer fills.
-        EXPECT_NE((ReadTestFile("log.txt") + app->logBuffer).find(c.message), std::string::npos)
-            << "logged as well";
+        EXPECT_EQ(timesLogged(c.message), loggedBefore + (c.logged ? 1 : 0));
     }
     Load("good");
     EXPECT_EQ(Message(), "Loaded good.arc (1 object)");
