@@ -116,7 +116,12 @@ void DrawHowToPlay(cairo_t* cr, double w, double h)
     TextStyle heading{
         HeadFamily, "Bold", 36, Palette::Ink, Rgba{0, 0, 0, 0}, 0, WithAlpha(Palette::Gold, 0.6),
         2};
-    DrawText(cr, heading, w / 2, 50, "How To Play", Align::Center);
+    DrawText(cr, heading, w / 2, 46, "How To Play", Align::Center);
+    // What the voyage is for: the boss ship waits at the northern end of the sea.
+    TextStyle aim{BodyFamily, "Bold Italic", 17, Palette::PirateRedDark};
+    DrawText(cr, aim, w / 2, 74,
+             "Your voyage: sail north, find the boss ship and beat it to win the game.",
+             Align::Center);
     const std::vector<ControlGroup> left = {
         {"At Sea",
          {{{"W"}, "sail forward"},
@@ -142,8 +147,8 @@ void DrawHowToPlay(cairo_t* cr, double w, double h)
           {{"Shift"}, "+ click: select more"},
           {{"Esc"}, "leave to the main menu"}}},
     };
-    ControlColumn(cr, 44, 100, 130, left);
-    ControlColumn(cr, 452, 100, 140, right);
+    ControlColumn(cr, 44, 106, 130, left);
+    ControlColumn(cr, 452, 106, 140, right);
     TextStyle tip{BodyFamily, "Italic", 16, Palette::InkSoft};
     DrawText(cr, tip, w / 2, h - 28,
              "Keep your crew fed: hunger drops every second, and an empty larder costs health.",
