@@ -373,8 +373,13 @@ int NEGfxInit(int width, int height)
     gState.currentRenderMode = NE_GFX_RENDER_NONE;
     gState.currentBlendMode = NE_GFX_BLEND_OFF;
     gState.boundTexture = 0;
+    // glewInit loads the OpenGL entry points first and then looks up the GLX display for
+    // GLX's own extensions, which the engine never uses. GLX at times reports no current
+    // display right after the context was made current (seen about once in a few hundred
+    // starts on a loaded two-core machine), and a Wayland session has none at all; with the
+    // entry points loaded, neither is a reason to stop.
     const GLenum glewStatus = glewInit();
-    if (glewStatus != GLEW_OK)
+    if (glewStatus != GLEW_OK && glewStatus != GLEW_ERROR_NO_GLX_DISPLAY)
     {
         // GLEW's own reason follows the message, so that a failure says what was missing.
         char message[256];
