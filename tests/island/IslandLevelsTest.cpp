@@ -154,6 +154,12 @@ TEST_F(IslandTest, ShippedIslandsHoldTheirLessonsAndPuzzlesWithUniqueDoors)
             kinds.insert(entity->name);
             rapids += entity->name == "Rapids" ? 1 : 0;
             hasRune = hasRune || entity->name == "Rune0";
+            // Signs lie under the captain, who walks across them (higher layers draw first).
+            if (entity->name.starts_with("TutorialText"))
+            {
+                EXPECT_GT(entity->layer, island.player->layer)
+                    << entity->name << " of " << level << " is drawn over the captain";
+            }
             auto* door = dynamic_cast<IslandObstacle*>(entity);
             if (door == nullptr || door->name != "Door0")
             {
