@@ -28,35 +28,14 @@ float ViewTranslationX()
     return BoundUniform("uVMatrix")[12];
 }
 
-class CameraTest : public EngineTest
+class CameraTest : public RedQuadTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        quad = UnitQuad(Pack(255, 0, 0, 255));
-    }
-
-    void TearDown() override
-    {
-        NEGfxMeshFree(quad);
-        EngineTest::TearDown();
-    }
-
     void DrawSquare(float x, float y, float size)
     {
         PlaceQuad(x, y, size, size);
         NEGfxMeshDraw(quad, NE_GFX_TRIANGLES);
     }
-
-    // Restarts the frame so that the window's new size is picked up.
-    void NextFrame()
-    {
-        NESysFrameEnd();
-        NESysFrameStart();
-    }
-
-    NEGfxVertexList* quad = nullptr;
 };
 
 const Rgba kRed = {255, 0, 0, 255};

@@ -12,27 +12,13 @@ namespace
 const Rgba kRed = {255, 0, 0, 255};
 const Rgba kBlue = {0, 0, 255, 255};
 
-class FramePresentationTest : public EngineTest
+class FramePresentationTest : public RedQuadTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        quad = UnitQuad(Pack(255, 0, 0, 255));
-    }
-
     void TearDown() override
     {
-        NEGfxMeshFree(quad);
         NETestSetFramePresentation(true);
-        EngineTest::TearDown();
-    }
-
-    // Ends the frame begun and begins the next.
-    static void NextFrame()
-    {
-        NESysFrameEnd();
-        NESysFrameStart();
+        RedQuadTest::TearDown();
     }
 
     // Draws the red quad over the whole view.
@@ -42,8 +28,6 @@ protected:
         PlaceQuad(0, 0, kWidth, kHeight);
         NEGfxMeshDraw(quad, NE_GFX_TRIANGLES);
     }
-
-    NEGfxVertexList* quad = nullptr;
 };
 
 } // namespace

@@ -113,4 +113,30 @@ protected:
     void TearDown() override { NESysExit(); }
 };
 
+// The engine started as above with a red unit quad to draw.
+class RedQuadTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        quad = UnitQuad(Pack(255, 0, 0, 255));
+    }
+
+    void TearDown() override
+    {
+        NEGfxMeshFree(quad);
+        EngineTest::TearDown();
+    }
+
+    // Ends the frame begun and begins the next, which picks up a changed window size.
+    static void NextFrame()
+    {
+        NESysFrameEnd();
+        NESysFrameStart();
+    }
+
+    NEGfxVertexList* quad = nullptr;
+};
+
 } // namespace gfxtest

@@ -84,6 +84,34 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask)
     const unsigned long maximum = mask >> shift;
     return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255u / maximum);
 }
+
+// The 32-bit values of a window's CARDINAL property, at most maxValues of them; none when
+// the window has no such property (or is gone). Xlib hands 32-bit values over as longs.
+std::vector<long> CardinalProperty(Display* d, unsigned long window, const char* name,
+                                   long maxValues)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, maxValues, False, XA_CARDINAL,
+                           &type, &format, &items, &remaining, &data) != Success)
+    {
+        return values;
+    }
+    if (data != nullptr && format == 32)
+    {
+        const long* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + items);
+    }
+    if (data != nullptr)
+    {
+        XFree(data);
+    }
+    return values;
+}
 } // namespace
 
 bool Screenshot::SavePng(const std::string& path) const
@@ -250,26 +278,8 @@ unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title
 
 long XDesktop::WindowOwner(unsigned long window) const
 {
-    Display* d = AsDisplay(display);
-    Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &remaining, &data) != Success)
-    {
-        return 0;
-    }
-    // Xlib hands 32-bit properties over as longs.
-    const long pid =
-        data != nullptr && format == 32 && items == 1 ? *reinterpret_cast<const long*>(data) : 0;
-    if (data != nullptr)
-    {
-        XFree(data);
-    }
-    return pid;
+    const std::vector<long> pid = CardinalProperty(AsDisplay(display), window, "_NET_WM_PID", 1);
+    return pid.size() == 1 ? pid.front() : 0;
 }
 
 long XDesktop::GetIconLength(unsigned long window) const
@@ -280,22 +290,8 @@ long XDesktop::GetIconLength(unsigned long window) const
         return 0;
     }
     const VanishingWindowsTolerated tolerated(d);
-    Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, window, icon, 0, 0x7fffffff, False, XA_CARDINAL, &type, &format,
-                           &items, &remaining, &data) != Success)
-    {
-        return 0;
-    }
-    if (data != nullptr)
-    {
-        XFree(data);
-    }
-    return static_cast<long>(items);
+    constexpr long kWholeProperty = 0x7fffffff;
+    return static_cast<long>(CardinalProperty(d, window, "_NET_WM_ICON", kWholeProperty).size());
 }
 
 void XDesktop::SendCloseRequest(unsigned long window) const
