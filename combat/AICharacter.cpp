@@ -1,7 +1,7 @@
 #include "combat/AICharacter.h"
 
 #include "combat/CombatScene.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/GameMath.h"
 
 #include <algorithm>
@@ -46,6 +46,11 @@ void AttackSlots(CombatScene& battle, Character& boss, std::initializer_list<int
 bool AICharacter::IsAI() const
 {
     return true;
+}
+
+bool AICharacter::IsBoss() const
+{
+    return isBoss;
 }
 
 Character* AICharacter::PickTarget(CombatScene& battle) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/Character.h"
+#include "core/Character.h"
 
 class CombatScene;
 
@@ -18,6 +18,8 @@ public:
 
     // Called by skills and damage rules: enemies are computer-controlled.
     bool IsAI() const override;
+    // Called by skills that stun: true for the boss.
+    bool IsBoss() const override;
 
     // Called by the battle when this enemy's turn begins: attacks or casts on the party
     // through the battle's Attack and UseSkill. Ordinary enemies choose at random, bosses

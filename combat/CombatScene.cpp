@@ -1,7 +1,7 @@
 #include "combat/CombatScene.h"
 
 #include "combat/CombatFile.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"

@@ -1,6 +1,6 @@
 #include "core/GameState.h"
 
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
 

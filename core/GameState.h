@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/Character.h"
+#include "core/Character.h"
 
 #include <vector>
 

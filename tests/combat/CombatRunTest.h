@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/CombatScene.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
 #include "gui/WidgetRunTest.h"

@@ -1,6 +1,6 @@
 #include "combat/AICharacter.h"
 #include "combat/CombatScene.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "tests/combat/CombatRunTest.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // looks up each enemy's skill as the battle does. A fatal data error (what the game does
 // with a bad number) ends the input, not the fuzzing.
 #include "combat/CombatFile.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/ArcNode.h"
 #include "core/DataError.h"
 

@@ -2,7 +2,7 @@
 // reset, portraits by level, hunger damage, percentage healing and fatal numeric keys.
 
 #include "core/GameState.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"

@@ -1,9 +1,9 @@
 // The skill table, skill effects on party members and enemies, and the level-up and healing
 // rules of combatants.
 
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "combat/AICharacter.h"
-#include "combat/Character.h"
+#include "core/Character.h"
 #include "core/GameApp.h"
 
 #include <gtest/gtest.h>

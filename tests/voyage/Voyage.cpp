@@ -1,7 +1,7 @@
 #include "voyage/Voyage.h"
 
 #include "combat/CombatScene.h"
-#include "combat/Skill.h"
+#include "core/Skill.h"
 #include "core/GameApp.h"
 #include "core/GameState.h"
 #include "engine/NEKeys.h"

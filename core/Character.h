@@ -50,6 +50,8 @@ public:
 
     // Called by skills and damage rules to tell enemies from party members.
     virtual bool IsAI() const;
+    // Called by skills that stun: bosses are never stunned, and only an enemy can be one.
+    virtual bool IsBoss() const;
 
     // Adds experience and gains at most one level when it reaches the threshold.
     void AddExperience(int amount);

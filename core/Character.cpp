@@ -1,4 +1,4 @@
-#include "combat/Character.h"
+#include "core/Character.h"
 
 #include "core/GameApp.h"
 
@@ -14,6 +14,11 @@ Character::Character(int health, int startLevel, int experience, int attack, int
 }
 
 bool Character::IsAI() const
+{
+    return false;
+}
+
+bool Character::IsBoss() const
 {
     return false;
 }

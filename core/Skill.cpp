@@ -1,7 +1,6 @@
-#include "combat/Skill.h"
+#include "core/Skill.h"
 
-#include "combat/AICharacter.h"
-#include "combat/Character.h"
+#include "core/Character.h"
 
 #include <cstdio>
 #include <string_view>
@@ -38,9 +37,7 @@ void Announce(const char* line)
 // Freezes the target for two turns unless it is still frozen or is a boss.
 void StunTarget(Character& target)
 {
-    const auto* enemy = dynamic_cast<const AICharacter*>(&target);
-    const bool boss = enemy != nullptr && enemy->isBoss;
-    if (target.stunTurns == 0 && !boss)
+    if (target.stunTurns == 0 && !target.IsBoss())
     {
         target.stunTurns = kStunTurns;
     }
