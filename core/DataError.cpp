@@ -9,11 +9,12 @@
 namespace
 {
 
-// The one-line report of a fatal data error.
-std::string DescribeDataError(const std::string& file, const std::string& element,
-                              const std::string& parameter, const std::string& reason)
+// The one-line report of a data problem, headed by what kind of problem it is.
+std::string DescribeDataProblem(const std::string& heading, const std::string& file,
+                                const std::string& element, const std::string& parameter,
+                                const std::string& reason)
 {
-    std::string message = "Fatal data error in \"" + file + "\"";
+    std::string message = heading + " in \"" + file + "\"";
     if (!element.empty())
     {
         message += ", element \"" + element + "\"";
@@ -62,7 +63,8 @@ void SetFatalDataHandler(FatalDataHandler handler)
 void FatalDataError(const std::string& file, const std::string& element,
                     const std::string& parameter, const std::string& reason)
 {
-    const std::string message = DescribeDataError(file, element, parameter, reason);
+    const std::string message =
+        DescribeDataProblem("Fatal data error", file, element, parameter, reason);
     if (gFatalDataHandler != nullptr)
     {
         gFatalDataHandler(message);
@@ -74,6 +76,13 @@ void FatalDataError(const std::string& file, const std::string& element,
     std::fflush(stderr);
     // The game may be in the middle of a frame: skip the static destructors of scenes.
     std::_Exit(kFatalDataExitCode);
+}
+
+void DataWarning(const std::string& file, const std::string& element, const std::string& reason)
+{
+    const std::string message = DescribeDataProblem("Data warning", file, element, "", reason);
+    GameLogWarning(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 int DataTextToInt(const std::string& text, const std::string& file, const std::string& element,

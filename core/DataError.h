@@ -46,6 +46,11 @@ void SetFatalDataHandler(FatalDataHandler handler);
 [[noreturn]] void FatalDataError(const std::string& file, const std::string& element,
                                  const std::string& parameter, const std::string& reason);
 
+// Reports a data problem the game can go on without (e.g. an element of a kind it does not
+// know, which it skips): one line naming file and element, in the log and on standard
+// error, so the skipped data never goes unnoticed.
+void DataWarning(const std::string& file, const std::string& element, const std::string& reason);
+
 // The integer in text, or a fatal data error naming file, element and parameter. For
 // values that do not come straight from an element's parameter (e.g. a table entry).
 int DataTextToInt(const std::string& text, const std::string& file, const std::string& element,

@@ -78,6 +78,10 @@ public:
 
     // The element's name: the object's kind.
     const std::string& Kind() const { return node.name; }
+    // How messages name the element: its kind and its place in the level, e.g. "Island #3".
+    std::string Name() const { return Label(nullptr); }
+    // The level file the element was read from.
+    const std::string& File() const { return file; }
     // A text parameter, empty when missing.
     std::string Text(const std::string& parameter) const;
     // True only for the exact text "true".

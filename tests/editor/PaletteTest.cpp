@@ -6,26 +6,27 @@
 #include "core/ArcNode.h"
 #include "entity/Sprite.h"
 #include "entity/TexturedMesh.h"
+#include "world/island/IslandKinds.h"
+#include "world/overworld/SeaKinds.h"
 
 #include <map>
 #include <set>
 
 namespace
 {
-// The kinds the overworld and the island loaders build.
-const std::set<std::string> kSeaKinds = {
-    "Sea",           "Island",    "Ship",      "SeaMark",       "Corals",
-    "Boundary",      "Seaweed",   "Boundary2", "TutorialText1", "TutorialText3",
-    "TutorialText4", "Maelstrom", "Rapids",    "EnemyShip",     "BossShip"};
-const std::set<std::string> kIslandKinds = {
-    "Sea",        "Island",          "FallenTree",   "Carrots", "InvisWall", "InvisWallC",
-    "Tree",       "OverworldReturn", "StaticShip",   "Trunk",   "Boulder",   "Beach",
-    "Minion1",    "Minion2",         "Minion3",      "Minion4", "Player",    "IslandGrass",
-    "IslandDirt", "IslandSand",      "Rocks",        "Rapids",  "Rune10",    "Rune210",
-    "Rune220",    "Rune230",         "Rune240",      "Rune11",  "Rune211",   "Rune221",
-    "Rune231",    "Rune241",         "Door10",       "Door210", "Door220",   "Door230",
-    "Door240",    "Door11",          "Door211",      "Door221", "Door231",   "Door241",
-    "Prize",      "TutorialText2",   "TutorialText5"};
+// The names in a world's table of kinds: what its loader builds.
+template <typename Build> std::set<std::string> KindNames(std::span<const ElementKind<Build>> kinds)
+{
+    std::set<std::string> names;
+    for (const ElementKind<Build>& kind : kinds)
+    {
+        names.insert(kind.name);
+    }
+    return names;
+}
+
+const std::set<std::string> kSeaKinds = KindNames(SeaKinds());
+const std::set<std::string> kIslandKinds = KindNames(IslandKinds());
 
 // The parameters that decide what an object gives or costs the ship or the walker (a
 // pickup's negative damage is what it gives) and where it is drawn among the others.

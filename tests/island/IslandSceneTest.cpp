@@ -148,4 +148,12 @@ TEST_F(IslandLoaderDeathTest, ALevelWithoutThePlayerStopsTheGameNamingTheFile)
     IslandScene island;
     EXPECT_EXIT(IslandLevelLoader(island).Build("assets/data/levels/" + level),
                 ::testing::ExitedWithCode(kFatalDataExitCode), "level0.arc.*Player");
+    // A misspelt player is warned about as it is skipped, and named in the stop.
+    islandlevel::Element misspelt = Player(0, 0);
+    misspelt.name = "Playr";
+    const std::string renamed = WriteLevel({Obstacle("InvisWall", 0, 0, 50, false), misspelt});
+    EXPECT_EXIT(IslandLevelLoader(island).Build("assets/data/levels/" + renamed),
+                ::testing::ExitedWithCode(kFatalDataExitCode),
+                "level1.arc\", element \"Playr #2\": unknown element kind, skipped\n"
+                ".*level1.arc.*no \"Player\".*\\(unknown elements skipped: Playr #2\\)");
 }

@@ -65,8 +65,8 @@ std::vector<Element> IslandAheadLevel()
     return {{"Level",
              {},
              {Boundary("-2000", "-4000"), Boundary("2000", "3000"), ship, island,
-              Enemy(OverworldEnemy::kPirateName, "1500", "1500"),
-              Enemy(OverworldEnemy::kBossName, "0", "-3000")}}};
+              Enemy("EnemyShip", "1500", "1500"),
+              Enemy("BossShip", "0", "-3000")}}};
 }
 
 class LandingTest : public GameRunTest
@@ -94,7 +94,7 @@ protected:
         }
         for (OverworldEnemy* enemy : app->overworld.enemyShips)
         {
-            if (enemy->name == OverworldEnemy::kPirateName)
+            if (enemy->name == "EnemyShip")
             {
                 pirate = enemy;
             }

@@ -107,6 +107,25 @@ TEST_F(SeaLevelTest, ElementTableBuildsKnownKindsAndReadsFlagsByLength)
     EXPECT_FLOAT_EQ(sea().bossPosition.y, -20000.0f);
 }
 
+// A renamed storm wall is skipped, but never silently: one line names the file and the
+// element, in the log and on standard error.
+TEST_F(SeaLevelTest, AnElementOfAnUnknownKindIsSkippedWithOneWarningNamingIt)
+{
+    std::vector<Element> level = {Ship(0, 0), FarBoss(), Frame(-500, -500, 500, 500)[0]};
+    level.back().name = "Boundry";
+    app->logBuffer.clear();
+    testing::internal::CaptureStderr();
+    StartSea(level);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(sea().seaEntities.empty());
+    const std::string warning =
+        "Data warning in \"" + sea().levelPath +
+        "\", element \"Boundry #3\": unknown element kind, skipped\n";
+    EXPECT_EQ(errors, warning);
+    EXPECT_NE(app->logBuffer.find("WARNING: " + warning), std::string::npos) << app->logBuffer;
+}
+
 using SeaLevelDeathTest = SeaLevelTest;
 
 TEST_F(SeaLevelDeathTest, ALevelTheSeaCannotSailStopsNamingWhatIsMissing)
@@ -127,6 +146,8 @@ TEST_F(SeaLevelDeathTest, ALevelTheSeaCannotSailStopsNamingWhatIsMissing)
     const Case cases[] = {
         {"no ship", {FarBoss()}, "sea\\.arc.*Ship"},
         {"no boss", {Ship(0, 0)}, "sea\\.arc.*BossShip"},
+        {"a misspelt ship", {FarBoss(), At("Shipp", 0, 0, {}, {})},
+         "sea\\.arc.*\"Ship\".*no player's ship \\(unknown elements skipped: Shipp #2\\)"},
         {"a straight current without its vector",
          {Ship(0, 0), FarBoss(), straightWithoutVector},
          "sea\\.arc.*Rapids #3.*pushVectorX.*missing parameter"},

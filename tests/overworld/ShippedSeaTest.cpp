@@ -291,7 +291,7 @@ TEST_F(ShippedSeaTest, TheSeaHoldsEveryKindOfHazardAndEnoughPirates)
     int pirates = 0;
     for (OverworldEnemy* enemy : sea().enemyShips)
     {
-        pirates += enemy->name == OverworldEnemy::kPirateName ? 1 : 0;
+        pirates += enemy->name == "EnemyShip" ? 1 : 0;
         EXPECT_FALSE(enemy->patrolStart.x == enemy->patrolEnd.x &&
                      enemy->patrolStart.y == enemy->patrolEnd.y)
             << "every ship patrols";

@@ -8,49 +8,17 @@
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandCurrent.h"
 #include "world/island/IslandEnemy.h"
+#include "world/island/IslandKinds.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldObstacle.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 
 namespace
 {
-constexpr unsigned kBoxAndCircle = kLevelMaskAABB | kLevelMaskCircle;
-constexpr unsigned kNoMask = 0u;
-constexpr unsigned kNoGraphic = 0u;
-constexpr unsigned kSpriteOrMesh = kLevelGraphicSprite | kLevelGraphicTexturedMesh;
-
-// Obstacles whose flags and damage the level sets; the last three are invisible.
-const std::initializer_list<const char*> kConfiguredObstacles = {
-    "FallenTree", "Carrots",   "Tree",       "StaticShip",
-    "Trunk",      "InvisWall", "InvisWallC", "OverworldReturn"};
-const std::initializer_list<const char*> kInvisibleObstacles = {"InvisWall", "InvisWallC",
-                                                                "OverworldReturn"};
-const std::initializer_list<const char*> kGroundPatches = {"IslandGrass", "IslandDirt",
-                                                           "IslandSand"};
-// Runes and doors come in five numbered families each; every family reads the same.
-const std::initializer_list<const char*> kActiveRunes = {"Rune10", "Rune210", "Rune220", "Rune230",
-                                                         "Rune240"};
-const std::initializer_list<const char*> kUsedRunes = {"Rune11", "Rune211", "Rune221", "Rune231",
-                                                       "Rune241"};
-const std::initializer_list<const char*> kClosedDoors = {"Door10", "Door210", "Door220", "Door230",
-                                                         "Door240"};
-const std::initializer_list<const char*> kOpenDoors = {"Door11", "Door211", "Door221", "Door231",
-                                                       "Door241"};
-const std::initializer_list<const char*> kMinions = {"Minion1", "Minion2", "Minion3", "Minion4"};
-const std::initializer_list<const char*> kSigns = {"TutorialText2", "TutorialText5"};
-
-bool Among(const std::string& kind, std::initializer_list<const char*> names)
-{
-    return std::any_of(names.begin(), names.end(),
-                       [&kind](const char* name) { return kind == name; });
-}
-
 // The radius a current pulls within: half its box's width, or its circle's radius.
 float PullRadius(const Entity& entity)
 {
@@ -70,21 +38,23 @@ void IslandLevelLoader::Build(const std::string& path)
     LevelFile level;
     level.OpenRequired(path);
     const std::vector<ArcNode*>& elements = level.Elements();
+    UnknownKinds unknown;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         const LevelElement element(*elements[i], path, i);
-        if (element.Kind() == "Player")
+        if (const IslandKind* kind = FindIslandKind(element.Kind()))
         {
-            MakePlayer(element, path);
+            BuildElement(element, *kind);
         }
         else
         {
-            BuildElement(element);
+            unknown.Report(element);
         }
     }
     if (island.player == nullptr)
     {
-        FatalDataError(path, "", "", "the level has no \"Player\" element to start from");
+        FatalDataError(path, "", "",
+                       unknown.Explain("the level has no \"Player\" element to start from"));
     }
 }
 
@@ -93,84 +63,60 @@ void IslandLevelLoader::Keep(Entity* entity)
     island.islandEntities.push_back(entity);
 }
 
-void IslandLevelLoader::BuildElement(const LevelElement& element)
+void IslandLevelLoader::BuildElement(const LevelElement& element, const IslandKind& kind)
 {
-    const std::string& kind = element.Kind();
-    if (kind == "Sea")
+    switch (kind.build)
     {
-        MakeSea(element);
-    }
-    else if (kind == "Island")
-    {
-        MakeGround(element);
-    }
-    else if (Among(kind, kConfiguredObstacles))
-    {
-        const bool invisible = Among(kind, kInvisibleObstacles);
-        MakeConfiguredObstacle(element, kBoxAndCircle,
-                               invisible ? kNoGraphic : kLevelGraphicSprite);
-    }
-    else if (kind == "Boulder")
-    {
-        MakeConfiguredObstacle(element, kBoxAndCircle, kSpriteOrMesh);
-    }
-    else if (kind == "Beach")
-    {
-        MakeConfiguredObstacle(element, kLevelMaskAABB, kLevelGraphicTexturedMesh);
-    }
-    else if (Among(kind, kGroundPatches))
-    {
-        MakeFixedObstacle(element, kind, false, kNoMask);
-    }
-    else if (kind == "Rocks")
-    {
-        MakeFixedObstacle(element, kind, false, kLevelMaskAABB);
-    }
-    else if (Among(kind, kActiveRunes))
-    {
-        IslandObstacle* rune = MakeFixedObstacle(element, "Rune0", true, kLevelMaskCircle);
-        rune->targetDoor = element.Integer("targetDoor");
-    }
-    else if (Among(kind, kUsedRunes))
-    {
-        MakeFixedObstacle(element, "Rune1", true, kLevelMaskCircle);
-    }
-    else if (Among(kind, kClosedDoors))
-    {
-        IslandObstacle* door = MakeFixedObstacle(element, "Door0", false, kLevelMaskAABB);
-        door->doorNum = element.Integer("doorNum");
-        gDoorRegistry.Register(&island, static_cast<unsigned>(door->doorNum), door);
-    }
-    else if (Among(kind, kOpenDoors))
-    {
-        MakeFixedObstacle(element, "Door1", true, kLevelMaskAABB);
-    }
-    else if (kind == "Prize")
-    {
-        MakePrize(element);
-    }
-    else if (kind == "Rapids")
-    {
-        MakeRapid(element);
-    }
-    else if (Among(kind, kMinions))
-    {
-        MakeMinion(element);
-    }
-    else if (Among(kind, kSigns))
-    {
-        MakeSign(element);
+    case IslandBuild::kWater:
+        MakeSea(element, kind);
+        break;
+    case IslandBuild::kGround:
+        MakeGround(element, kind);
+        break;
+    case IslandBuild::kObstacle:
+        MakeConfiguredObstacle(element, kind);
+        break;
+    case IslandBuild::kFixed:
+        MakeFixedObstacle(element, kind, kind.name);
+        break;
+    case IslandBuild::kRune:
+        MakeFixedObstacle(element, kind, "Rune0")->targetDoor = element.Integer("targetDoor");
+        break;
+    case IslandBuild::kSpentRune:
+        MakeFixedObstacle(element, kind, "Rune1");
+        break;
+    case IslandBuild::kDoor:
+        MakeDoor(element, kind);
+        break;
+    case IslandBuild::kOpenDoor:
+        MakeFixedObstacle(element, kind, "Door1");
+        break;
+    case IslandBuild::kPrize:
+        MakePrize(element, kind);
+        break;
+    case IslandBuild::kRapid:
+        MakeRapid(element, kind);
+        break;
+    case IslandBuild::kMinion:
+        MakeMinion(element, kind);
+        break;
+    case IslandBuild::kPlayer:
+        MakePlayer(element, kind);
+        break;
+    case IslandBuild::kSign:
+        MakeSign(element, kind);
+        break;
     }
 }
 
-void IslandLevelLoader::MakeSea(const LevelElement& element)
+void IslandLevelLoader::MakeSea(const LevelElement& element, const IslandKind& kind)
 {
     auto* sea = new IslandObstacle;
-    element.Apply(*sea, kLevelMaskAABB, kLevelGraphicTexturedMesh);
+    element.Apply(*sea, kind.masks, kind.graphics);
     Keep(sea);
 }
 
-void IslandLevelLoader::MakeGround(const LevelElement& element)
+void IslandLevelLoader::MakeGround(const LevelElement& element, const IslandKind& kind)
 {
     const bool passThrough = LevelFlagByLength(element.Text("canPassThrough"));
     if (passThrough)
@@ -178,21 +124,21 @@ void IslandLevelLoader::MakeGround(const LevelElement& element)
         std::printf("True\n");
     }
     auto* ground = new Island(passThrough ? kTagPassThroughObstacle : kTagBoundingObstacle);
-    ground->AddTag(element.Kind());
-    element.Apply(*ground, kLevelMaskAABB, kLevelGraphicSprite);
+    ground->AddTag(kind.tag);
+    element.Apply(*ground, kind.masks, kind.graphics);
     Keep(ground);
 }
 
-void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, unsigned masks,
-                                               unsigned graphics)
+void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, const IslandKind& kind)
 {
     auto* obstacle = new IslandObstacle;
-    element.Apply(*obstacle, masks, graphics);
-    if (element.Kind() == "OverworldReturn")
+    element.Apply(*obstacle, kind.masks, kind.graphics);
+    if (kind.tag != nullptr)
     {
-        obstacle->AddTag("OverworldReturn");
-        obstacle->isReturnPoint = true;
+        obstacle->AddTag(kind.tag);
     }
+    obstacle->isReturnPoint = kind.contact == Contact::kReturnsToShip;
+    obstacle->contact = kind.contact;
     obstacle->Load();
     obstacle->SetUpIslandObstacle(
         element.Number("dmgIntervalTime"), LevelFlagByLength(element.Text("canPassThrough")),
@@ -201,39 +147,47 @@ void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, unsi
 }
 
 IslandObstacle* IslandLevelLoader::MakeFixedObstacle(const LevelElement& element,
-                                                     const std::string& name, bool passThrough,
-                                                     unsigned masks)
+                                                     const IslandKind& kind, const char* name)
 {
     auto* obstacle = new IslandObstacle;
-    element.Apply(*obstacle, masks, kLevelGraphicSprite);
+    element.Apply(*obstacle, kind.masks, kind.graphics);
     obstacle->name = name;
+    obstacle->contact = kind.contact;
     obstacle->Load();
-    obstacle->SetUpIslandObstacle(0.0f, passThrough, 0, false);
+    obstacle->SetUpIslandObstacle(0.0f, kind.passage == Passage::kPassesThrough, 0, false);
     Keep(obstacle);
     return obstacle;
 }
 
-void IslandLevelLoader::MakePrize(const LevelElement& element)
+void IslandLevelLoader::MakeDoor(const LevelElement& element, const IslandKind& kind)
+{
+    IslandObstacle* door = MakeFixedObstacle(element, kind, "Door0");
+    door->doorNum = element.Integer("doorNum");
+    gDoorRegistry.Register(&island, static_cast<unsigned>(door->doorNum), door);
+}
+
+void IslandLevelLoader::MakePrize(const LevelElement& element, const IslandKind& kind)
 {
     auto* prize = new IslandObstacle;
-    element.Apply(*prize, kLevelMaskAABB, kLevelGraphicSprite);
+    element.Apply(*prize, kind.masks, kind.graphics);
+    prize->contact = kind.contact;
     prize->Load();
     prize->SetUpIslandObstacle(element.Number("dmgIntervalTime"), true, element.Integer("dmgOnHit"),
                                true);
     Keep(prize);
 }
 
-void IslandLevelLoader::MakeRapid(const LevelElement& element)
+void IslandLevelLoader::MakeRapid(const LevelElement& element, const IslandKind& kind)
 {
     auto* rapid = new IslandCurrent;
-    element.Apply(*rapid, kBoxAndCircle, kSpriteOrMesh);
+    element.Apply(*rapid, kind.masks, kind.graphics);
     rapid->pullRadius = PullRadius(*rapid);
-    const int kind = IslandCurrent::KindFromText(element.Text("type"));
+    const int flow = IslandCurrent::KindFromText(element.Text("type"));
     rapid->damageInterval = element.Number("dmgIntervalTime");
     rapid->damageOnHit = element.Integer("dmgOnHit");
     rapid->Load();
-    rapid->SetCurrentKind(kind);
-    if (kind == IslandCurrent::kStraight)
+    rapid->SetCurrentKind(flow);
+    if (flow == IslandCurrent::kStraight)
     {
         rapid->pushX = element.Number("pushVectorX");
         rapid->pushY = element.Number("pushVectorY");
@@ -241,10 +195,10 @@ void IslandLevelLoader::MakeRapid(const LevelElement& element)
     Keep(rapid);
 }
 
-void IslandLevelLoader::MakeMinion(const LevelElement& element)
+void IslandLevelLoader::MakeMinion(const LevelElement& element, const IslandKind& kind)
 {
     auto* minion = new IslandEnemy;
-    element.Apply(*minion, kLevelMaskAABB, kLevelGraphicSprite);
+    element.Apply(*minion, kind.masks, kind.graphics);
     minion->patrolStart = minion->position;
     minion->patrolEnd = {minion->position.x + element.Number("endpos.x"),
                          minion->position.y + element.Number("endpos.y")};
@@ -254,24 +208,25 @@ void IslandLevelLoader::MakeMinion(const LevelElement& element)
     island.islandEnemies.push_back(minion);
 }
 
-void IslandLevelLoader::MakePlayer(const LevelElement& element, const std::string& path)
+void IslandLevelLoader::MakePlayer(const LevelElement& element, const IslandKind& kind)
 {
     if (island.player != nullptr)
     {
-        FatalDataError(path, "Player", "", "the level has more than one \"Player\" element");
+        FatalDataError(element.File(), "Player", "",
+                       "the level has more than one \"Player\" element");
     }
     auto* player = new IslandPlayer;
     player->Load();
-    element.Apply(*player, kLevelMaskAABB, kNoGraphic);
+    element.Apply(*player, kind.masks, kind.graphics);
     player->returnPrompt = &island.hud.prompt;
     player->overworldScene = &gGameApp->overworld;
     island.player = player;
 }
 
-void IslandLevelLoader::MakeSign(const LevelElement& element)
+void IslandLevelLoader::MakeSign(const LevelElement& element, const IslandKind& kind)
 {
     auto* sign = new OverworldObstacle;
-    element.Apply(*sign, kLevelMaskAABB, kLevelGraphicSprite);
+    element.Apply(*sign, kind.masks, kind.graphics);
     sign->Load();
     sign->SetUpObstacle(0.0f, LevelFlagByLength(element.Text("canPassThrough")), 0,
                         LevelFlagByLength(element.Text("destroyOnCollide")));

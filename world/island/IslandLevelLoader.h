@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/island/IslandKinds.h"
+
 #include <string>
 
 class Entity;
@@ -8,7 +10,8 @@ class IslandScene;
 class LevelElement;
 
 // Builds an island scene's player, minions and everything else from the elements of its
-// level file, each kind by its own rules; unknown kinds are skipped.
+// level file, each kind by its row of the island's table; elements of unknown kinds are
+// skipped with a warning.
 class IslandLevelLoader
 {
 public:
@@ -22,25 +25,28 @@ public:
 private:
     IslandScene& island;
 
-    // Builds one element by its kind.
-    void BuildElement(const LevelElement& element);
+    // Builds one element as its kind's builder does.
+    void BuildElement(const LevelElement& element, const IslandKind& kind);
     // The tiled water around the island: drawn, never in the way.
-    void MakeSea(const LevelElement& element);
+    void MakeSea(const LevelElement& element, const IslandKind& kind);
     // The island's own ground, blocking or walkable as the level says.
-    void MakeGround(const LevelElement& element);
+    void MakeGround(const LevelElement& element, const IslandKind& kind);
     // An obstacle whose flags and damage come from the level (trees, walls, pickups...).
-    void MakeConfiguredObstacle(const LevelElement& element, unsigned masks, unsigned graphics);
-    // An obstacle named name that blocks or lets the player through and does no damage
-    // (ground patches, rocks, runes and doors).
-    IslandObstacle* MakeFixedObstacle(const LevelElement& element, const std::string& name,
-                                      bool passThrough, unsigned masks);
+    void MakeConfiguredObstacle(const LevelElement& element, const IslandKind& kind);
+    // An obstacle named name that blocks or lets the player through as its kind says and
+    // does no damage (ground patches, rocks, runes and doors).
+    IslandObstacle* MakeFixedObstacle(const LevelElement& element, const IslandKind& kind,
+                                      const char* name);
+    // A closed door, entered in the door registry under its number.
+    void MakeDoor(const LevelElement& element, const IslandKind& kind);
     // The treasure: walked over and taken.
-    void MakePrize(const LevelElement& element);
-    void MakeRapid(const LevelElement& element);
-    void MakeMinion(const LevelElement& element);
-    void MakePlayer(const LevelElement& element, const std::string& path);
+    void MakePrize(const LevelElement& element, const IslandKind& kind);
+    void MakeRapid(const LevelElement& element, const IslandKind& kind);
+    void MakeMinion(const LevelElement& element, const IslandKind& kind);
+    // The captain's start; a second one is a fatal data error.
+    void MakePlayer(const LevelElement& element, const IslandKind& kind);
     // A sign of the sailing lessons, standing on the island.
-    void MakeSign(const LevelElement& element);
+    void MakeSign(const LevelElement& element, const IslandKind& kind);
     // Keeps an entity in the island's list.
     void Keep(Entity* entity);
 };

@@ -38,7 +38,7 @@ void IslandObstacle::SetUpIslandObstacle(float interval, bool passThrough, int d
 
 void IslandObstacle::Load()
 {
-    pickupSound.Load(name == "Trunk" ? kShipPartsSound : kFoodSound);
+    pickupSound.Load(contact == Contact::kRepairsShip ? kShipPartsSound : kFoodSound);
 }
 
 void IslandObstacle::Enter()
@@ -61,7 +61,7 @@ void IslandObstacle::Update()
     {
         return;
     }
-    if (name == "Rune0")
+    if (contact == Contact::kOpensDoor)
     {
         StepRuneSequence(*player);
     }
@@ -129,7 +129,7 @@ void IslandObstacle::StepRuneSequence(IslandPlayer& player)
 void IslandObstacle::GivePickup(IslandPlayer& player)
 {
     const int amount = -damageOnHit;
-    if (name == "Carrots")
+    if (contact == Contact::kFeeds)
     {
         gGameState.hunger =
             std::min(gGameState.maxHunger, gGameState.hunger + kPickupMultiplier * amount);
@@ -137,12 +137,12 @@ void IslandObstacle::GivePickup(IslandPlayer& player)
         damageOnHit *= kPickupMultiplier;
         player.ShowHungerGain(*this);
     }
-    else if (name == "Trunk")
+    else if (contact == Contact::kRepairsShip)
     {
         gGameState.shipHealth = std::min(gGameState.maxShipHealth, gGameState.shipHealth + 1);
         player.ShowShipRepair();
     }
-    else if (name == "Prize")
+    else if (contact == Contact::kRaisesLevel)
     {
         HealPartyPercent(amount);
         damageOnHit *= kPickupMultiplier;
@@ -154,7 +154,7 @@ void IslandObstacle::GivePickup(IslandPlayer& player)
     }
     player.PickupBurst();
     pickupSound.Play(0);
-    if (name == "Prize")
+    if (contact == Contact::kRaisesLevel)
     {
         for (Character& member : gGameState.party)
         {

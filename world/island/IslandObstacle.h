@@ -2,21 +2,24 @@
 
 #include "core/SoundRecord.h"
 #include "entity/Entity.h"
+#include "world/common/ElementKind.h"
 
 class IslandPlayer;
 
 // A passive object of an island: trees, rocks, walls, the beach, ground tiles, the return
 // point, the pickups (carrots for food, trunks for ship repairs, the prize that raises the
 // whole party a level), the runes and the doors they open. It reacts to the island player
-// only; what it does is decided by its name.
+// only; what it does is its kind's contact.
 class IslandObstacle : public Entity
 {
 public:
     // The player's F key leads back to the ship only on such an obstacle.
     bool isReturnPoint = false;
-    // A rune ("Rune0"): the number of the door it opens.
+    // What touching it does: a pickup's gift, or a rune's opening of its door.
+    Contact contact = Contact::kNothing;
+    // A rune (named "Rune0"): the number of the door it opens.
     int targetDoor = 0;
-    // A closed door ("Door0"): its number among the island's doors.
+    // A closed door (named "Door0"): its number among the island's doors.
     int doorNum = 0;
     bool canPassThrough = false;
     bool destroyOnCollide = false;
@@ -35,7 +38,7 @@ public:
     // pass-through or blocking.
     void SetUpIslandObstacle(float interval, bool passThrough, int damage, bool destroy);
 
-    // Called by the loader once the name is set: the pickup sound that suits the name.
+    // Called by the loader once the contact is set: the pickup sound that suits it.
     void Load() override;
     // Called when the island scene adds the obstacle: its graphic scales with the zoom.
     void Enter() override;

@@ -14,6 +14,7 @@
 #include "world/overworld/OverworldEnemy.h"
 #include "world/overworld/OverworldObstacle.h"
 #include "world/overworld/OverworldPlayer.h"
+#include "world/overworld/SeaKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,23 +52,6 @@ constexpr double kSeaFrameTime = 1.0 / 60.0;
 // The first view puts the ship a little left of the middle.
 constexpr float kStartLeadX = 25.0f;
 
-// The element kinds of a sea level.
-bool IsObstacleKind(const std::string& kind)
-{
-    return kind == "SeaMark" || kind == "Corals" || kind == "Boundary" || kind == "Seaweed" ||
-           kind == "Boundary2";
-}
-
-bool IsSignKind(const std::string& kind)
-{
-    return kind == "TutorialText1" || kind == "TutorialText3" || kind == "TutorialText4";
-}
-
-bool IsBoundaryKind(const std::string& kind)
-{
-    return kind == "Boundary" || kind == "Boundary2";
-}
-
 void Move(Graphics& graphic, float dx, float dy)
 {
     graphic.offset.x += dx;
@@ -104,18 +88,27 @@ void Overworld::Load()
     LevelFile level;
     level.OpenRequired(levelPath);
     const std::vector<ArcNode*>& elements = level.Elements();
+    UnknownKinds unknown;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        LoadElement(LevelElement(*elements[i], level.Path(), i));
+        const LevelElement element(*elements[i], level.Path(), i);
+        if (const SeaKind* kind = FindSeaKind(element.Kind()))
+        {
+            LoadElement(element, *kind);
+        }
+        else
+        {
+            unknown.Report(element);
+        }
     }
     level.Close();
     if (ship == nullptr)
     {
-        FatalDataError(levelPath, "Ship", "", "the sea has no player's ship");
+        FatalDataError(levelPath, "Ship", "", unknown.Explain("the sea has no player's ship"));
     }
     if (bossShip == nullptr)
     {
-        FatalDataError(levelPath, "BossShip", "", "the sea has no boss ship");
+        FatalDataError(levelPath, "BossShip", "", unknown.Explain("the sea has no boss ship"));
     }
 
     ship->Load();
@@ -132,51 +125,49 @@ void Overworld::Load()
     }
 }
 
-void Overworld::LoadElement(const LevelElement& element)
+void Overworld::LoadElement(const LevelElement& element, const SeaKind& kind)
 {
-    const std::string& kind = element.Kind();
-    if (kind == "Sea")
+    switch (kind.build)
     {
-        LoadSea(element);
-    }
-    else if (kind == "Island")
-    {
-        LoadIsland(element);
-    }
-    else if (kind == "Ship")
-    {
-        LoadShip(element);
-    }
-    else if (IsObstacleKind(kind) || IsSignKind(kind))
-    {
-        LoadObstacle(element, IsSignKind(kind));
-    }
-    else if (kind == "Maelstrom" || kind == "Rapids")
-    {
-        LoadCurrent(element);
-    }
-    else if (kind == OverworldEnemy::kPirateName || kind == OverworldEnemy::kBossName)
-    {
-        LoadEnemy(element);
+    case SeaBuild::kWater:
+        LoadSea(element, kind);
+        break;
+    case SeaBuild::kIsland:
+        LoadIsland(element, kind);
+        break;
+    case SeaBuild::kShip:
+        LoadShip(element, kind);
+        break;
+    case SeaBuild::kObstacle:
+    case SeaBuild::kBoundary:
+    case SeaBuild::kSign:
+        LoadObstacle(element, kind);
+        break;
+    case SeaBuild::kCurrent:
+        LoadCurrent(element, kind);
+        break;
+    case SeaBuild::kEnemy:
+        LoadEnemy(element, kind);
+        break;
     }
 }
 
-void Overworld::LoadSea(const LevelElement& element)
+void Overworld::LoadSea(const LevelElement& element, const SeaKind& kind)
 {
     auto* sea = new OverworldObstacle;
-    element.Apply(*sea, kLevelMaskAABB, kLevelGraphicTexturedMesh);
+    element.Apply(*sea, kind.masks, kind.graphics);
     // The sea is only the water under everything: no obstacle tag, no damage.
-    sea->AddTag("Sea");
+    sea->AddTag(kind.tag);
     seaEntities.push_back(sea);
 }
 
-void Overworld::LoadIsland(const LevelElement& element)
+void Overworld::LoadIsland(const LevelElement& element, const SeaKind& kind)
 {
     auto* island = new Island;
     island->position = element.Position();
-    element.MakeMasks(*island, kLevelMaskAABB | kLevelMaskCircle);
+    element.MakeMasks(*island, kind.masks);
     const std::string image = kIslandImageFolder + element.Text("islandSprite");
-    if (Graphics* sprite = element.MakeGraphic(kLevelGraphicSprite, image))
+    if (Graphics* sprite = element.MakeGraphic(kind.graphics, image))
     {
         island->SetGraphics(sprite);
     }
@@ -186,13 +177,13 @@ void Overworld::LoadIsland(const LevelElement& element)
     seaEntities.push_back(island);
 }
 
-void Overworld::LoadShip(const LevelElement& element)
+void Overworld::LoadShip(const LevelElement& element, const SeaKind& kind)
 {
     // A second ship replaces the first: a sea sails one ship.
     DeleteEntity(ship);
     ship = new OverworldPlayer;
     ship->position = element.Position();
-    std::vector<CollisionMask*> masks = element.MakeMasks(*ship, kLevelMaskAABB | kLevelMaskCircle);
+    std::vector<CollisionMask*> masks = element.MakeMasks(*ship, kind.masks);
     shipBox = nullptr;
     for (CollisionMask* mask : masks)
     {
@@ -201,7 +192,7 @@ void Overworld::LoadShip(const LevelElement& element)
             shipBox = static_cast<AABB*>(mask);
         }
     }
-    Graphics* graphic = element.MakeGraphic(kLevelGraphicSprite | kLevelGraphicAnimatedSprite);
+    Graphics* graphic = element.MakeGraphic(kind.graphics);
     shipSprite = static_cast<Sprite*>(graphic);
     if (shipSprite != nullptr)
     {
@@ -213,12 +204,12 @@ void Overworld::LoadShip(const LevelElement& element)
     ship->world = this;
 }
 
-void Overworld::LoadEnemy(const LevelElement& element)
+void Overworld::LoadEnemy(const LevelElement& element, const SeaKind& kind)
 {
     auto* enemy = new OverworldEnemy;
     enemy->position = element.Position();
-    element.MakeMasks(*enemy, kLevelMaskAABB | kLevelMaskCircle);
-    if (auto* sprite = static_cast<Sprite*>(element.MakeGraphic(kLevelGraphicSprite)))
+    element.MakeMasks(*enemy, kind.masks);
+    if (auto* sprite = static_cast<Sprite*>(element.MakeGraphic(kind.graphics)))
     {
         enemy->SetEnemySprite(sprite);
     }
@@ -230,22 +221,21 @@ void Overworld::LoadEnemy(const LevelElement& element)
     enemy->SetLayer(element.Layer());
     enemy->Load();
     enemy->name = element.Kind();
+    enemy->encounter = kind.contact;
     enemyShips.push_back(enemy);
-    if (enemy->name == OverworldEnemy::kBossName)
+    if (kind.contact == Contact::kStartsBossBattle)
     {
         bossShip = enemy;
         bossPosition = enemy->position;
     }
 }
 
-void Overworld::LoadObstacle(const LevelElement& element, bool isSign)
+void Overworld::LoadObstacle(const LevelElement& element, const SeaKind& kind)
 {
     auto* obstacle = new OverworldObstacle;
-    const unsigned masks = isSign ? kLevelMaskAABB : kLevelMaskAABB | kLevelMaskCircle;
-    const unsigned graphics =
-        isSign ? kLevelGraphicSprite : kLevelGraphicSprite | kLevelGraphicTexturedMesh;
-    element.Apply(*obstacle, masks, graphics);
-    if (IsBoundaryKind(element.Kind()))
+    element.Apply(*obstacle, kind.masks, kind.graphics);
+    obstacle->hurtsOnBump = kind.contact == Contact::kHurtsOnBump;
+    if (kind.build == SeaBuild::kBoundary)
     {
         WidenBounds(obstacle->position);
         // The storm wall's meshes reach far beyond the view.
@@ -258,7 +248,7 @@ void Overworld::LoadObstacle(const LevelElement& element, bool isSign)
     obstacle->Load();
     const bool passThrough = LevelFlagByLength(element.Text("canPassThrough"));
     const bool destroyOnCollide = LevelFlagByLength(element.Text("destroyOnCollide"));
-    if (isSign)
+    if (kind.build == SeaBuild::kSign)
     {
         obstacle->SetUpObstacle(0.0f, passThrough, 0, destroyOnCollide);
     }
@@ -270,28 +260,28 @@ void Overworld::LoadObstacle(const LevelElement& element, bool isSign)
     seaEntities.push_back(obstacle);
 }
 
-void Overworld::LoadCurrent(const LevelElement& element)
+void Overworld::LoadCurrent(const LevelElement& element, const SeaKind& kind)
 {
     auto* current = new OverworldCurrent;
     current->position = element.Position();
-    for (CollisionMask* mask : element.MakeMasks(*current, kLevelMaskAABB | kLevelMaskCircle))
+    for (CollisionMask* mask : element.MakeMasks(*current, kind.masks))
     {
         current->pullRadius =
             mask->GetType() == MASK_TYPE_AABB ? mask->GetWidth() * 0.5f : mask->GetRadius();
     }
     current->SetLayer(element.Layer());
     current->name = element.Kind();
-    const int kind = OverworldCurrent::KindFromText(element.Text("type"));
+    const int flow = OverworldCurrent::KindFromText(element.Text("type"));
     current->damageInterval = element.Number("dmgIntervalTime");
     current->damageOnHit = element.Integer("dmgOnHit");
     current->Load();
-    current->SetCurrentKind(kind);
-    if (kind == OverworldCurrent::kStraight)
+    current->SetCurrentKind(flow);
+    if (flow == OverworldCurrent::kStraight)
     {
         current->pushX = element.Number("pushVectorX");
         current->pushY = element.Number("pushVectorY");
     }
-    else if (kind == OverworldCurrent::kClockwise || kind == OverworldCurrent::kAnticlockwise)
+    else if (flow == OverworldCurrent::kClockwise || flow == OverworldCurrent::kAnticlockwise)
     {
         current->pushStrength = element.Number("vectorMagnitudeMultiplier");
     }

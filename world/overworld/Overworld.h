@@ -8,6 +8,7 @@
 #include "entity/Text.h"
 #include "gui/PartyHud.h"
 #include "gui/ProgressBar.h"
+#include "world/overworld/SeaKinds.h"
 
 #include <string>
 #include <vector>
@@ -95,14 +96,15 @@ public:
     float BossProgress() const;
 
 private:
-    // Builds the entity of one level element, by its name.
-    void LoadElement(const LevelElement& element);
-    void LoadShip(const LevelElement& element);
-    void LoadEnemy(const LevelElement& element);
-    void LoadIsland(const LevelElement& element);
-    void LoadObstacle(const LevelElement& element, bool isSign);
-    void LoadCurrent(const LevelElement& element);
-    void LoadSea(const LevelElement& element);
+    // Builds the entity of one level element as its kind's builder does.
+    void LoadElement(const LevelElement& element, const SeaKind& kind);
+    void LoadShip(const LevelElement& element, const SeaKind& kind);
+    void LoadEnemy(const LevelElement& element, const SeaKind& kind);
+    void LoadIsland(const LevelElement& element, const SeaKind& kind);
+    // A reef, mark, seaweed, storm wall or sign.
+    void LoadObstacle(const LevelElement& element, const SeaKind& kind);
+    void LoadCurrent(const LevelElement& element, const SeaKind& kind);
+    void LoadSea(const LevelElement& element, const SeaKind& kind);
     // Widens the bounds by a boundary element's position.
     void WidenBounds(const NEVec2& point);
     // Deletes an entity with the parts its level element made.

@@ -154,11 +154,11 @@ void OverworldEnemy::StartEncounter()
 {
     CombatScene& combat = gGameApp->combatScene;
     combat.shipBackground = true;
-    if (name == kPirateName)
+    if (encounter == Contact::kStartsBattle)
     {
         combat.StartCombat(DrawOrdinaryBattle());
     }
-    else if (name == kBossName)
+    else if (encounter == Contact::kStartsBossBattle)
     {
         combat.StartCombat(kBossBattle);
     }

@@ -2,6 +2,7 @@
 
 #include "entity/ParticleEntity.h"
 #include "entity/PatrolWalker.h"
+#include "world/common/ElementKind.h"
 
 class Sprite;
 
@@ -16,15 +17,14 @@ public:
     // At sea the walking state of the patrol is sailing.
     static constexpr int kSailing = kWalking;
 
-    // The level element names of an ordinary pirate and of the boss.
-    static constexpr const char* kPirateName = "EnemyShip";
-    static constexpr const char* kBossName = "BossShip";
     // The boss's battle.
     static constexpr const char* kBossBattle = "assets/data/Combat_boss.arc";
 
     // The ship's sprite, also its graphic; its angle is the visible facing and its tint
     // fades after the battle (owned).
     Sprite* hullSprite = nullptr;
+    // The battle touching the ship starts: an ordinary one, the boss's, or none.
+    Contact encounter = Contact::kNothing;
     ParticleEntity idleSpray;
     ParticleEntity sailWake;
 
@@ -46,7 +46,7 @@ public:
 
     // Called by the sea's loader: the sprite becomes the graphic and the facing.
     void SetEnemySprite(Sprite* sprite);
-    // Stops for a battle: picks the battle by name and requests the combat scene.
+    // Stops for a battle: picks the battle of its encounter and requests the combat scene.
     void StartEncounter();
     // The battle file of an ordinary encounter, drawn with rand() % 3 and printed; island
     // minions draw theirs the same way.

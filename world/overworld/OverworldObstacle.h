@@ -19,6 +19,8 @@ public:
     float damageInterval = 0.0f;
     // Seconds left until the obstacle may hurt again.
     float damageCooldown = 0.0f;
+    // A bump hurts the ship by damageOnHit (reefs, marks, the storm wall), not only a stay.
+    bool hurtsOnBump = false;
 
     // Called by the level loaders after Load: stores the behaviour and tags the obstacle
     // as pass-through or blocking.

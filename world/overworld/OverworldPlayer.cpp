@@ -71,12 +71,6 @@ constexpr NEVec2 kBossWaters = {492.0f, -5042.0f};
 constexpr float kPushOutStep = 2.0f;
 constexpr int kMaxPushOutSteps = 4096;
 
-// Hits on these obstacles hurt; anything else blocking only bumps.
-bool IsDamagingName(const std::string& name)
-{
-    return name == "Boundary" || name == "Corals" || name == "SeaMark" || name == "Boundary2";
-}
-
 constexpr Color kDamageTextColour = {1.0f, 0.25f, 0.25f, 1.0f};
 
 // Runs an emitter for some seconds of simulated frames of the current frame time.
@@ -403,12 +397,14 @@ void OverworldPlayer::UpdateMotion()
 void OverworldPlayer::HitObstacle(const std::string& tag, Entity* hit)
 {
     auto* obstacle = dynamic_cast<OverworldObstacle*>(hit);
+    // Hits on obstacles that hurt on a bump cost health; anything else blocking only bumps.
+    const bool hurts = obstacle != nullptr && obstacle->hurtsOnBump;
     const int damage = obstacle != nullptr ? obstacle->damageOnHit : 0;
-    if (IsDamagingName(hit->name))
+    if (hurts)
     {
         std::printf("Ent: %s\n", hit->name.c_str());
     }
-    if (IsDamagingName(hit->name) && damage >= 1 && !gGameApp->debugInvulnerable)
+    if (hurts && damage >= 1 && !gGameApp->debugInvulnerable)
     {
         DamageShip(damage);
         new TextFeedBack(scene, "-" + std::to_string(damage) + " ship health!", &position,

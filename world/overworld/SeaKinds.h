@@ -1,0 +1,30 @@
+#pragma once
+
+#include "world/common/ElementKind.h"
+
+#include <span>
+
+// The builders of the sea's loader.
+enum class SeaBuild
+{
+    // The water under everything.
+    kWater,
+    kIsland,
+    kShip,
+    // A reef, a mark or seaweed; its flags and damage come from the level.
+    kObstacle,
+    // The storm wall: an obstacle whose places give the sea's bounds.
+    kBoundary,
+    // A lesson sign: its flags come from the level, it never hurts.
+    kSign,
+    kCurrent,
+    // A pirate or the boss: a patrolling enemy ship.
+    kEnemy,
+};
+
+using SeaKind = ElementKind<SeaBuild>;
+
+// Every kind of element of a sea level.
+std::span<const SeaKind> SeaKinds();
+// The sea's row named name, or null.
+const SeaKind* FindSeaKind(const std::string& name);
