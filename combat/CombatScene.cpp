@@ -1,15 +1,19 @@
 #include "combat/CombatScene.h"
 
+#include "combat/CombatCompletionScene.h"
 #include "combat/CombatFile.h"
-#include "core/Skill.h"
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
+#include "core/Skill.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
+#include "menus/GameOverScene.h"
+#include "menus/PauseScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -601,8 +605,8 @@ void CombatScene::Update()
     }
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
-        gGameApp->pauseScene.returnScene = this;
-        gGameApp->requestedScene = &gGameApp->pauseScene;
+        gGameApp->pauseScene->returnScene = this;
+        gGameApp->requestedScene = gGameApp->pauseScene.get();
     }
     PlaceTargetArrow();
     Scene::Update();
@@ -622,8 +626,8 @@ void CombatScene::FinishBattle()
     }
     if (defeated || (victory && bossBattle))
     {
-        gGameApp->gameOverScene.reason = defeated ? kGameOverDied : kGameOverVictory;
-        endScene = &gGameApp->gameOverScene;
+        gGameApp->gameOverScene->reason = defeated ? kGameOverDied : kGameOverVictory;
+        endScene = gGameApp->gameOverScene.get();
         return;
     }
     if (victory)
@@ -642,7 +646,7 @@ void CombatScene::FinishBattle()
 void CombatScene::ApplyRewards()
 {
     gGameState.hunger = std::min(gGameState.hunger + foodReward, gGameState.maxHunger);
-    CombatCompletionScene& rewards = gGameApp->combatCompletionScene;
+    CombatCompletionScene& rewards = *gGameApp->combatCompletionScene;
     rewards.levelGains.fill(CombatCompletionScene::kNoLevelGain);
     for (size_t j = 0; j < partyMembers.size(); ++j)
     {

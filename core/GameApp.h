@@ -1,23 +1,24 @@
 #pragma once
 
-#include "combat/CombatCompletionScene.h"
-#include "combat/CombatScene.h"
-#include "core/GameMath.h"
-#include "editor/LevelEditor.h"
 #include "entity/Color.h"
-#include "entity/Sprite.h"
-#include "menus/GameOverScene.h"
-#include "menus/MainMenu.h"
-#include "menus/PauseScene.h"
-#include "menus/StartupScene.h"
-#include "world/overworld/Overworld.h"
 
+#include <memory>
 #include <string>
 
+class CombatCompletionScene;
+class CombatScene;
+class GameOverScene;
+class LevelEditor;
+class MainMenu;
+class Overworld;
+class PauseScene;
 class Scene;
+class StartupScene;
 
 // The application object: one instance for the whole run, reached through gGameApp.
-// It owns the permanent scenes and the run-time state every scene shares.
+// It owns the permanent scenes and the run-time state every scene shares. What reaches
+// the scenes themselves (making them, start-up, frames, debug keys, shut-down) is in
+// app/GameAppRun.cpp, the one unit above every scene folder.
 class GameApp
 {
 public:
@@ -27,16 +28,17 @@ public:
     static constexpr int kWriteCreateOrTruncate = 1;
     static constexpr int kWriteAppend = 2;
 
-    // The permanent scenes. The editor is initialised on the first Left Ctrl+F1; the
-    // overworld is loaded when a game starts from the main menu.
-    LevelEditor levelEditor;
-    CombatScene combatScene;
-    Overworld overworld;
-    StartupScene startupScene;
-    MainMenu mainMenu;
-    GameOverScene gameOverScene;
-    CombatCompletionScene combatCompletionScene;
-    PauseScene pauseScene;
+    // The permanent scenes, made with the application object and kept until it goes. The
+    // editor is initialised on the first Left Ctrl+F1; the overworld is loaded when a game
+    // starts from the main menu. Code that uses a scene includes that scene's header.
+    std::unique_ptr<LevelEditor> levelEditor;
+    std::unique_ptr<CombatScene> combatScene;
+    std::unique_ptr<Overworld> overworld;
+    std::unique_ptr<StartupScene> startupScene;
+    std::unique_ptr<MainMenu> mainMenu;
+    std::unique_ptr<GameOverScene> gameOverScene;
+    std::unique_ptr<CombatCompletionScene> combatCompletionScene;
+    std::unique_ptr<PauseScene> pauseScene;
 
     // Every motion and timer step uses frameTime x timeScale.
     double timeScale = 1.0;
@@ -76,12 +78,18 @@ public:
     // Sound effects play only while this is false.
     bool muted = false;
 
+    // Makes every permanent scene; nothing is loaded before GameInit.
+    GameApp();
+    // Destroys the scenes (after GameExit has released what they hold).
+    ~GameApp();
+
     // Starts the engine, data, audio and the scenes; false when the window or the graphics
     // cannot be started.
     bool GameInit(void* instance, int showCommand);
     // Runs one frame: input, scene switch, the current scene, debug keys, present.
     void GameFrame();
-    // Frees the scenes, flushes the log, releases textures, audio and the window; returns 0.
+    // Frees and unloads every permanent scene, flushes the log, releases textures, audio and the
+    // window; returns 0.
     int GameExit();
 
     // Unmutes sound effects and sets the sound and music volumes back to their defaults.
@@ -112,6 +120,8 @@ private:
     std::string ResolvePath(const std::string& path, bool relative) const;
     // Loads and initialises the menu and combat scenes and requests the splash.
     void StartScenes();
+    // Frees and unloads every permanent scene, at exit.
+    void ReleaseScenes();
     // Reads the Left Ctrl debug keys (F1 editor, F2 invulnerability, F3 heavy hits): at
     // most one acts per frame.
     void HandleDebugKeys();
@@ -119,6 +129,3 @@ private:
 
 // The application object, set by GameInit; null until then.
 extern GameApp* gGameApp;
-
-// The mouse-pointer image, placed by the scenes and drawn on top of everything.
-extern Sprite cursorSprite;

@@ -1,7 +1,9 @@
 #include "core/Scene.h"
 
 #include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "core/GameState.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
@@ -10,6 +12,8 @@
 #include "entity/Sprite.h"
 
 #include <algorithm>
+
+Sprite cursorSprite;
 
 namespace
 {
@@ -241,14 +245,10 @@ void Scene::FollowCamera(float x, float y, float step)
     SetCamera(newX, newY);
 }
 
-void Scene::TickHunger()
+bool Scene::TickHunger()
 {
     // The hunger clock works on the play state, so it lives with the game state code.
-    if (AdvanceHungerClock(hungerTick, hungerSeconds, gGameApp->ScaledFrameTime()))
-    {
-        gGameApp->gameOverScene.reason = kGameOverDied;
-        gGameApp->requestedScene = &gGameApp->gameOverScene;
-    }
+    return AdvanceHungerClock(hungerTick, hungerSeconds, GameFrameTime());
 }
 
 void Scene::PlaceCursorSprite()

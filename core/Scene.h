@@ -5,6 +5,7 @@
 #include <vector>
 
 class Entity;
+class Sprite;
 
 // Base of every screen of the game. It holds the scene's entities in insertion order and in
 // per-layer lists, applies additions and removals queued during a frame at the start of its
@@ -89,8 +90,9 @@ public:
     void MoveCamera(float dx, float dy);
     // Moves the camera toward (x, y) by at most step on each axis.
     void FollowCamera(float x, float y, float step);
-    // The hunger clock of the play scenes, run from their Update.
-    void TickHunger();
+    // The hunger clock of the play scenes, run from their Update; true when hunger damage
+    // has made the whole party fall, and the caller then ends the game.
+    bool TickHunger();
 
 private:
     // Puts the pointer sprite's top-left corner at the cursor in world pixels.
@@ -98,3 +100,7 @@ private:
     // True when the entity is drawn at all: visible and not far outside the view.
     bool IsInView(const Entity* entity) const;
 };
+
+// The mouse-pointer image, set up at start-up, placed by the scenes and drawn on top of
+// everything.
+extern Sprite cursorSprite;

@@ -11,6 +11,7 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/LevelSchema.h"
+#include "menus/MainMenu.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -249,7 +250,7 @@ void LevelEditor::Update()
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
         ClearLevel();
-        gGameApp->requestedScene = &gGameApp->mainMenu;
+        gGameApp->requestedScene = gGameApp->mainMenu.get();
     }
     if (shortcutsEnabled)
     {

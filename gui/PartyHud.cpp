@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/Scene.h"
 #include "engine/NEInput.h"

@@ -3,6 +3,7 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuLayout.h"
 

@@ -5,6 +5,8 @@
 #include "core/GameState.h"
 #include "engine/NESystem.h"
 #include "gui/Button.h"
+#include "menus/MainMenu.h"
+#include "world/overworld/Overworld.h"
 
 namespace
 {
@@ -40,14 +42,14 @@ void ToggleFullscreenSetting(Button& fullscreenButton)
 void StartNewGame()
 {
     ResetGameState();
-    gGameApp->overworld.Load();
-    gGameApp->overworld.Initialize();
-    gGameApp->requestedScene = &gGameApp->overworld;
+    gGameApp->overworld->Load();
+    gGameApp->overworld->Initialize();
+    gGameApp->requestedScene = gGameApp->overworld.get();
 }
 
 void ReturnToMainMenu()
 {
-    gGameApp->requestedScene = &gGameApp->mainMenu;
+    gGameApp->requestedScene = gGameApp->mainMenu.get();
 }
 
 void QuitToDesktop()

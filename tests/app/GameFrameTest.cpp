@@ -1,7 +1,11 @@
 #include "app/ProbeScene.h"
 #include "core/Audio.h"
+#include "editor/LevelEditor.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
+#include "entity/Sprite.h"
+#include "menus/MainMenu.h"
+#include "menus/StartupScene.h"
 #include "support/GameRunTest.h"
 
 #include <SDL2/SDL_mixer.h>
@@ -66,21 +70,21 @@ TEST_F(GameFrameTest, LeftControlF1InitialisesTheEditorOnceAndOpensIt)
     StartOnFirst();
     SetKeys({kNEKeyLeftControl, kNEKeyF1}, true);
     Frames(1);
-    EXPECT_TRUE(app->levelEditor.initialized);
-    EXPECT_EQ(app->requestedScene, &app->levelEditor);
+    EXPECT_TRUE(app->levelEditor->initialized);
+    EXPECT_EQ(app->requestedScene, app->levelEditor.get());
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->levelEditor);
+    EXPECT_EQ(app->currentScene, app->levelEditor.get());
 
     // Everything the first Initialize queued or added; a second one would add it again.
     const size_t builtEntities =
-        app->levelEditor.entities.size() + app->levelEditor.pendingAdds.size();
+        app->levelEditor->entities.size() + app->levelEditor->pendingAdds.size();
     SetKeys({kNEKeyF1}, false);
     Frames(1);
     journal.clear();
     SetKeys({kNEKeyF1}, true);
     Frames(2);
-    EXPECT_EQ(app->currentScene, &app->levelEditor);
-    EXPECT_EQ(app->levelEditor.entities.size() + app->levelEditor.pendingAdds.size(),
+    EXPECT_EQ(app->currentScene, app->levelEditor.get());
+    EXPECT_EQ(app->levelEditor->entities.size() + app->levelEditor->pendingAdds.size(),
               builtEntities);
     EXPECT_TRUE(journal.empty()) << "the editor stays current without Exit or Enter";
 }
@@ -90,7 +94,7 @@ TEST_F(GameFrameTest, F1AndF2TogetherActOnF1Only)
     StartOnFirst();
     SetKeys({kNEKeyLeftControl, kNEKeyF1, kNEKeyF2}, true);
     Frames(1);
-    EXPECT_EQ(app->requestedScene, &app->levelEditor);
+    EXPECT_EQ(app->requestedScene, app->levelEditor.get());
     EXPECT_FALSE(app->debugInvulnerable);
 }
 
@@ -139,7 +143,7 @@ TEST_F(GameFrameTest, OtherControlKeysLeaveTheDebugKeysAlone)
             Frames(1);
         }
     }
-    EXPECT_FALSE(app->levelEditor.initialized);
+    EXPECT_FALSE(app->levelEditor->initialized);
     EXPECT_EQ(app->requestedScene, &first);
     EXPECT_FALSE(app->debugInvulnerable);
     EXPECT_FALSE(app->debugHeavyHits);
@@ -169,8 +173,8 @@ TEST_F(GameFrameTest, StartUpLeavesTheGameFullscreenAtZoomOneOnTheSplash)
     EXPECT_EQ(gGameApp, app.get());
     EXPECT_TRUE(app->fullscreen);
     EXPECT_TRUE(gNEFullScreen);
-    EXPECT_EQ(app->requestedScene, &app->startupScene);
-    EXPECT_EQ(app->startupScene.nextScene, &app->mainMenu);
+    EXPECT_EQ(app->requestedScene, app->startupScene.get());
+    EXPECT_EQ(app->startupScene->nextScene, app->mainMenu.get());
     EXPECT_FLOAT_EQ(app->zoomX, 1.0f);
     EXPECT_FLOAT_EQ(app->zoomY, 1.0f);
     EXPECT_FALSE(app->muted);

@@ -1,4 +1,5 @@
 #include "core/GameApp.h"
+#include "core/GameMath.h"
 
 #include <gtest/gtest.h>
 

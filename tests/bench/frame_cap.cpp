@@ -10,6 +10,7 @@
 #include "core/GameApp.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NESystem.h"
+#include "menus/MainMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,7 @@ int main()
     // frame slower than the cap, which would leave nothing to wait for.
     app.fullscreen = false;
     NEToogleFullScreen(false);
-    app.requestedScene = &app.mainMenu;
+    app.requestedScene = app.mainMenu.get();
     for (int i = 0; i < kWarmUpFrames; ++i)
     {
         app.GameFrame();

@@ -2,6 +2,7 @@
 // dozen to a few hundred live particles), with automatic emission keeping the count steady.
 
 #include "core/GameApp.h"
+#include "core/GameMath.h"
 #include "entity/ParticleEmitter.h"
 
 #include <benchmark/benchmark.h>

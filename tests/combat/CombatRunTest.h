@@ -1,9 +1,10 @@
 #pragma once
 
 #include "combat/CombatScene.h"
-#include "core/Skill.h"
+#include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
+#include "core/Skill.h"
 #include "gui/WidgetRunTest.h"
 #include "support/ArcFixture.h"
 #include "support/TempFolder.h"
@@ -25,7 +26,7 @@ protected:
     {
         WidgetRunTest::SetUp();
         ASSERT_FALSE(folder.Path().empty());
-        battle = &app->combatScene;
+        battle = app->combatScene.get();
         ResetGameState();
         app->debugInvulnerable = false;
         app->debugHeavyHits = false;

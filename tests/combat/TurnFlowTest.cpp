@@ -1,8 +1,12 @@
+#include "combat/CombatCompletionScene.h"
 #include "combat/CombatScene.h"
 #include "core/GameConstants.h"
 #include "engine/NEKeys.h"
+#include "menus/GameOverScene.h"
+#include "menus/PauseScene.h"
 #include "tests/combat/CombatRunTest.h"
 #include "world/island/IslandScene.h"
+#include "world/overworld/Overworld.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -276,15 +280,15 @@ TEST_F(TurnFlowTest, EveryEndingLeadsToItsScene)
     };
     IslandScene island;
     const Case cases[] = {
-        {"defeat", false, true, &app->gameOverScene, kGameOverDied},
-        {"boss victory", true, false, &app->gameOverScene, kGameOverVictory},
-        {"ordinary victory", false, false, &app->combatCompletionScene, -1},
+        {"defeat", false, true, app->gameOverScene.get(), kGameOverDied},
+        {"boss victory", true, false, app->gameOverScene.get(), kGameOverVictory},
+        {"ordinary victory", false, false, app->combatCompletionScene.get(), -1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ResetGameState();
-        app->gameOverScene.reason = -1;
+        app->gameOverScene->reason = -1;
         app->requestedScene = &scene;
         Frames(1);
         if (c.partyFalls)
@@ -319,7 +323,7 @@ TEST_F(TurnFlowTest, EveryEndingLeadsToItsScene)
         RunSeconds(0.2, 0.1);
         Frames(1);
         EXPECT_EQ(app->currentScene, c.expected);
-        EXPECT_EQ(app->gameOverScene.reason, c.reason);
+        EXPECT_EQ(app->gameOverScene->reason, c.reason);
     }
 }
 
@@ -342,9 +346,9 @@ TEST_F(TurnFlowTest, EscapeOnTheFrameTheBattleEndsOnlyPutsTheEndOffUntilResume)
         int reason;
     };
     const Case cases[] = {
-        {"ordinary victory", Ending::kWin, false, &app->combatCompletionScene, -1},
-        {"boss victory", Ending::kWin, true, &app->gameOverScene, kGameOverVictory},
-        {"defeat", Ending::kFall, false, &app->gameOverScene, kGameOverDied},
+        {"ordinary victory", Ending::kWin, false, app->combatCompletionScene.get(), -1},
+        {"boss victory", Ending::kWin, true, app->gameOverScene.get(), kGameOverVictory},
+        {"defeat", Ending::kFall, false, app->gameOverScene.get(), kGameOverDied},
         {"flight", Ending::kFlee, false, &scene, -1},
     };
     constexpr int kXpReward = 5;
@@ -352,7 +356,7 @@ TEST_F(TurnFlowTest, EscapeOnTheFrameTheBattleEndsOnlyPutsTheEndOffUntilResume)
     {
         SCOPED_TRACE(c.name);
         ResetGameState();
-        app->gameOverScene.reason = -1;
+        app->gameOverScene->reason = -1;
         app->requestedScene = &scene;
         Frames(1);
         if (c.ending == Ending::kFall)
@@ -413,7 +417,7 @@ TEST_F(TurnFlowTest, EscapeOnTheFrameTheBattleEndsOnlyPutsTheEndOffUntilResume)
         FrameLasting(0.2);
         SetKeys({kNEKeyEscape}, false);
         Frames(1);
-        ASSERT_EQ(app->currentScene, &app->pauseScene);
+        ASSERT_EQ(app->currentScene, app->pauseScene.get());
 
         // Resume (Escape again): back in the battle, which ends at once.
         SetKeys({kNEKeyEscape}, true);
@@ -421,8 +425,8 @@ TEST_F(TurnFlowTest, EscapeOnTheFrameTheBattleEndsOnlyPutsTheEndOffUntilResume)
         SetKeys({kNEKeyEscape}, false);
         Frames(3);
         EXPECT_EQ(app->currentScene, c.expected) << "the battle has ended after Resume";
-        EXPECT_EQ(app->gameOverScene.reason, c.reason);
-        const bool rewarded = c.expected == &app->combatCompletionScene;
+        EXPECT_EQ(app->gameOverScene->reason, c.reason);
+        const bool rewarded = c.expected == app->combatCompletionScene.get();
         EXPECT_EQ(gGameState.party[0].xp, rewarded ? xpBefore + kXpReward : xpBefore)
             << "the rewards are given once";
     }
@@ -435,14 +439,14 @@ TEST_F(TurnFlowTest, EscapeOpensThePauseMenuOverTheBattle)
     Frames(1);
     SetKeys({kNEKeyEscape}, false);
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->pauseScene);
-    EXPECT_EQ(app->pauseScene.returnScene, battle);
+    EXPECT_EQ(app->currentScene, app->pauseScene.get());
+    EXPECT_EQ(app->pauseScene->returnScene, battle);
 
     // Back in the battle during a party turn, the commands work again.
     app->requestedScene = battle;
     Frames(1);
     ASSERT_NE(WaitForPartyTurn(), nullptr);
-    app->requestedScene = &app->pauseScene;
+    app->requestedScene = app->pauseScene.get();
     Frames(1);
     app->requestedScene = battle;
     Frames(1);
@@ -465,9 +469,9 @@ TEST_F(TurnFlowTest, AnUnusableCombatFileIsLoggedAndTheBattleReturnsAtOnce)
         app->logBuffer.clear();
         app->requestedScene = &scene;
         Frames(1);
-        Begin(path, &app->overworld);
+        Begin(path, app->overworld.get());
         EXPECT_FALSE(battle->loaded);
-        EXPECT_EQ(app->requestedScene, &app->overworld) << "back at sea at the first frame";
+        EXPECT_EQ(app->requestedScene, app->overworld.get()) << "back at sea at the first frame";
         EXPECT_NE(app->logBuffer.find("ERROR"), std::string::npos) << app->logBuffer;
         EXPECT_NE(app->logBuffer.find(path), std::string::npos) << app->logBuffer;
     }

@@ -2,6 +2,7 @@
 #include "core/Audio.h"
 #include "tests/combat/CombatRunTest.h"
 #include "world/island/IslandScene.h"
+#include "world/overworld/Overworld.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -30,10 +31,10 @@ protected:
         ASSERT_TRUE(battle->victory);
         RunSeconds(2.6, 0.1);
         Frames(1);
-        ASSERT_EQ(app->currentScene, &app->combatCompletionScene);
+        ASSERT_EQ(app->currentScene, app->combatCompletionScene.get());
     }
 
-    CombatCompletionScene& Rewards() { return app->combatCompletionScene; }
+    CombatCompletionScene& Rewards() { return *app->combatCompletionScene; }
 };
 
 TEST_F(VictoryScreenTest, RewardsAreAppliedAndReportedWithTheLevelUps)
@@ -97,7 +98,8 @@ TEST_F(VictoryScreenTest, ContinueReturnsWhereTheBattleBegan)
         const char* name;
         Scene* from;
     };
-    for (const Case& c : {Case{"a sea battle", &app->overworld}, Case{"an island battle", &island}})
+    for (const Case& c :
+         {Case{"a sea battle", app->overworld.get()}, Case{"an island battle", &island}})
     {
         SCOPED_TRACE(c.name);
         ResetGameState();

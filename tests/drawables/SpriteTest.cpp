@@ -1,5 +1,6 @@
 #include "entity/Sprite.h"
 #include "core/GameApp.h"
+#include "core/Scene.h"
 #include "drawables/DrawablesTest.h"
 #include "engine/NETexture.h"
 #include "entity/Entity.h"

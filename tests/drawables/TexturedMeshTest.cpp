@@ -1,6 +1,8 @@
 #include "entity/TexturedMesh.h"
+#include "core/Scene.h"
 #include "drawables/DrawablesTest.h"
 #include "engine/NEMesh.h"
+#include "entity/Sprite.h"
 
 namespace
 {

@@ -120,7 +120,7 @@ protected:
         Frames(1);
         SetKeys({kNEKeyLeftControl, kNEKeyControl, kNEKeyF1}, false);
         Frames(2);
-        editor = &app->levelEditor;
+        editor = app->levelEditor.get();
         ASSERT_EQ(app->currentScene, editor);
     }
 

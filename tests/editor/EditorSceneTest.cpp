@@ -3,6 +3,7 @@
 
 #include "core/ArcNode.h"
 #include "entity/LevelSchema.h"
+#include "menus/MainMenu.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ TEST_F(EditorRunTest, CtrlF1InitialisesOnceAndEscapeReturnsToTheMenu)
     EXPECT_TRUE(editor->initialized);
     ASSERT_NE(Place(kBox), nullptr);
     Tap(kNEKeyEscape);
-    EXPECT_EQ(app->currentScene, &app->mainMenu);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
     EXPECT_TRUE(Objects().empty()) << "leaving clears the level";
     const std::size_t buttons = editor->paletteButtons.size();
     SetKeys({kNEKeyLeftControl, kNEKeyControl, kNEKeyF1}, true);
@@ -293,7 +294,7 @@ TEST_F(EditorRunTest, EscapeWhileTypingClearsTheLevelAndReturnsToTheMenu)
     ClickOn(*editor->propertyInputs.front());
     ASSERT_TRUE(editor->propertyInputs.front()->focused);
     Tap(kNEKeyEscape);
-    EXPECT_EQ(app->currentScene, &app->mainMenu);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
     EXPECT_TRUE(Objects().empty());
     EXPECT_TRUE(editor->shortcutsEnabled) << "the keys work again on the next visit";
 }

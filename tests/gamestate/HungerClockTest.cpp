@@ -109,7 +109,7 @@ TEST_F(HungerClockTest, ReportsPartyStarved)
     EXPECT_EQ(gGameState.hunger, 0);
     EXPECT_FLOAT_EQ(seconds, 0.0f);
 }
-TEST_F(HungerClockTest, SceneClockRequestsGameOverWhenPartyStarves)
+TEST_F(HungerClockTest, SceneClockReportsOnlyTheFrameThePartyStarves)
 {
     Scene island;
     app.frameTime = kFrame;
@@ -121,17 +121,16 @@ TEST_F(HungerClockTest, SceneClockRequestsGameOverWhenPartyStarves)
     }
     for (int frame = 0; frame < kFramesPerSecond; ++frame)
     {
-        island.TickHunger();
+        EXPECT_FALSE(island.TickHunger()) << "the meter emptied before ten seconds";
     }
     EXPECT_EQ(gGameState.hunger, 0);
-    EXPECT_EQ(app.requestedScene, nullptr) << "the meter emptied before ten seconds";
-    for (int frame = 0; frame < kFramesPerSecond; ++frame)
+    for (int frame = 1; frame < kFramesPerSecond; ++frame)
     {
-        island.TickHunger();
+        EXPECT_FALSE(island.TickHunger()) << frame;
     }
+    EXPECT_TRUE(island.TickHunger()) << "the tenth second's hunger damage";
     EXPECT_FLOAT_EQ(island.hungerSeconds, 0.0f);
     EXPECT_EQ(gGameState.party[0].hp, 0);
-    EXPECT_EQ(app.requestedScene, &app.gameOverScene);
-    EXPECT_EQ(app.gameOverScene.reason, 2) << "the party died";
+    EXPECT_EQ(app.requestedScene, nullptr) << "the play scene that runs the clock ends the game";
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "IslandTest.h"
 
+#include "combat/CombatScene.h"
+
 #include <cmath>
 
 using namespace islandlevel;
@@ -99,8 +101,8 @@ TEST_F(IslandTest, TouchingAMinionStartsOneBattleAndItFadesAfterwards)
     Frames(1);
     EXPECT_TRUE(minion.engaged);
     EXPECT_FALSE(minion.collidable);
-    EXPECT_EQ(app->currentScene, &app->combatScene);
-    EXPECT_EQ(app->combatScene.returnScene, &island);
+    EXPECT_EQ(app->currentScene, app->combatScene.get());
+    EXPECT_EQ(app->combatScene->returnScene, &island);
 
     // The battle won, back on the island: touching the fading minion does nothing, and
     // it fades out over about a second and a half.

@@ -1,6 +1,10 @@
 #include "IslandTest.h"
 
+#include "combat/CombatScene.h"
 #include "core/DataError.h"
+#include "core/GameConstants.h"
+#include "menus/GameOverScene.h"
+#include "menus/PauseScene.h"
 #include "support/WatchedFeedBack.h"
 #include "world/island/IslandLevelLoader.h"
 
@@ -44,9 +48,9 @@ TEST_F(IslandTest, ZoomIsHalfOnTheIslandAndWholeElsewhere)
     // A battle: the captain walks into the minion, and back from the battle.
     island.player->position = {400.0f, 0.0f};
     Frames(2);
-    ASSERT_EQ(app->currentScene, &app->combatScene);
-    EXPECT_EQ(app->combatScene.returnScene, &island);
-    EXPECT_FALSE(app->combatScene.shipBackground);
+    ASSERT_EQ(app->currentScene, app->combatScene.get());
+    EXPECT_EQ(app->combatScene->returnScene, &island);
+    EXPECT_FALSE(app->combatScene->shipBackground);
     EXPECT_EQ(app->zoomX, 1.0f);
     EXPECT_EQ(app->zoomY, 1.0f);
     app->requestedScene = &island;
@@ -127,8 +131,8 @@ TEST_F(IslandTest, EscapeOpensThePauseMenuOverTheIsland)
     IslandScene& island = Land({Player(0, 0)});
     Tap(kNEKeyEscape);
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->pauseScene);
-    EXPECT_EQ(app->pauseScene.returnScene, &island);
+    EXPECT_EQ(app->currentScene, app->pauseScene.get());
+    EXPECT_EQ(app->pauseScene->returnScene, &island);
     EXPECT_EQ(app->zoomX, 1.0f);
 }
 
@@ -156,4 +160,22 @@ TEST_F(IslandLoaderDeathTest, ALevelWithoutThePlayerStopsTheGameNamingTheFile)
                 ::testing::ExitedWithCode(kFatalDataExitCode),
                 "level1.arc\", element \"Playr #2\": unknown element kind, skipped\n"
                 ".*level1.arc.*no \"Player\".*\\(unknown elements skipped: Playr #2\\)");
+}
+
+TEST_F(IslandTest, APartyThatStarvesOnAnIslandEndsTheGame)
+{
+    IslandScene& island = Land({Player(0, 0)});
+    gGameState.hunger = 0;
+    for (Character& member : gGameState.party)
+    {
+        member.hp = 1;
+    }
+    // The tenth second of an empty meter, and its hunger damage, is one second away.
+    island.hungerSeconds = 9.0f;
+    for (int frame = 0; frame < 120 && app->currentScene == &island; ++frame)
+    {
+        Frames(1);
+    }
+    EXPECT_EQ(app->currentScene, app->gameOverScene.get());
+    EXPECT_EQ(app->gameOverScene->reason, kGameOverDied);
 }

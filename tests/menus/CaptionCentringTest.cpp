@@ -3,10 +3,14 @@
 // pixels of the main menu's (every page), the pause menu's (every page), the game-over (every
 // reason) and the victory screens' own drawing, in fullscreen and in a window.
 
+#include "combat/CombatCompletionScene.h"
 #include "core/GameConstants.h"
 #include "gui/WidgetRunTest.h"
 
 #include "core/Audio.h"
+#include "menus/GameOverScene.h"
+#include "menus/MainMenu.h"
+#include "menus/PauseScene.h"
 #include "support/InkFrame.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +32,7 @@ protected:
     void SetUp() override
     {
         WidgetRunTest::SetUp();
-        menu = &app->mainMenu;
+        menu = app->mainMenu.get();
         app->requestedScene = menu;
         Frames(2);
         ASSERT_EQ(app->currentScene, menu);
@@ -69,7 +73,7 @@ protected:
     Screen PausePage(const char* name, void (PauseScene::*show)(Button*),
                      std::vector<const Button*> buttons)
     {
-        PauseScene* pause = &app->pauseScene;
+        PauseScene* pause = app->pauseScene.get();
         pause->returnScene = menu;
         return {std::string("pause ") + name, pause, [pause, show] { (pause->*show)(nullptr); },
                 std::move(buttons)};
@@ -78,7 +82,7 @@ protected:
     // The game-over scene for a reason.
     Screen GameOverScreen(const char* name, int reason)
     {
-        GameOverScene* over = &app->gameOverScene;
+        GameOverScene* over = app->gameOverScene.get();
         return {std::string("game over, ") + name,
                 over,
                 [over, reason] { over->reason = reason; },
@@ -131,7 +135,7 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonsFaceInFullscreenAnd
                                          std::vector<const Button*> buttons) {
         return Screen{name, owner, [owner, show] { (owner->*show)(nullptr); }, std::move(buttons)};
     };
-    const PauseScene& pause = app->pauseScene;
+    const PauseScene& pause = *app->pauseScene;
     const Screen screens[] = {
         mainPage("main", &MainMenu::ShowMainPage,
                  {&menu->playButton, &menu->optionsButton, &menu->howToPlayButton,
@@ -189,7 +193,7 @@ TEST_F(CaptionCentringTest, TheQuitQuestionsStandInTheMiddleOfTheView)
     };
     const Question questions[] = {
         {{"main menu", menu, [this] { menu->ShowQuitPage(nullptr); }, {}}, &menu->confirmText},
-        {PausePage("quit", &PauseScene::ShowQuitPage, {}), &app->pauseScene.confirmText},
+        {PausePage("quit", &PauseScene::ShowQuitPage, {}), &app->pauseScene->confirmText},
     };
     for (bool fullscreen : {true, false})
     {
@@ -220,7 +224,7 @@ TEST_F(CaptionCentringTest, TheQuitQuestionsStandInTheMiddleOfTheView)
 
 TEST_F(CaptionCentringTest, TheVictoryScreensContinueAndLinesAreCentred)
 {
-    CombatCompletionScene& victory = app->combatCompletionScene;
+    CombatCompletionScene& victory = *app->combatCompletionScene;
     victory.foodReward = 20;
     victory.hpReward = 115;
     victory.xpReward = 50;

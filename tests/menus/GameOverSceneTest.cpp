@@ -1,3 +1,5 @@
+#include "menus/GameOverScene.h"
+#include "menus/MainMenu.h"
 #include "menus/MenuRunTest.h"
 
 #include "core/Audio.h"
@@ -5,6 +7,7 @@
 #include "core/GameState.h"
 
 #include "support/DrawnPixels.h"
+#include "world/overworld/Overworld.h"
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <chrono>
@@ -29,7 +32,7 @@ protected:
     void SetUp() override
     {
         MenuRunTest::SetUp();
-        screen = &app->gameOverScene;
+        screen = app->gameOverScene.get();
     }
 
     // Ends the game for the reason: the screen becomes current and its buttons join.
@@ -200,26 +203,26 @@ TEST_F(GameOverSceneTest, RestartGameStartsANewGameAtSeaInTheSameFrame)
     MouseFrame(true);
     EXPECT_EQ(app->requestedScene, screen) << "a press alone does nothing";
     MouseFrame(false);
-    EXPECT_EQ(app->requestedScene, &app->overworld);
+    EXPECT_EQ(app->requestedScene, app->overworld.get());
     EXPECT_EQ(gGameState.hunger, gGameState.maxHunger);
     EXPECT_EQ(gGameState.shipHealth, gGameState.maxShipHealth);
     EXPECT_GT(gGameState.maxShipHealth, 0);
     EXPECT_EQ(static_cast<int>(gGameState.party.size()), GameState::kPartySize);
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->overworld);
+    EXPECT_EQ(app->currentScene, app->overworld.get());
 }
 
 TEST_F(GameOverSceneTest, QuitToMenuOpensTheMainPageWhosePlayStartsANewGame)
 {
     EndGame(kGameOverVictory);
     Click(screen->quitToMenuButton);
-    ASSERT_EQ(app->currentScene, &app->mainMenu);
-    EXPECT_EQ(gAudio.currentMusic, app->mainMenu.menuMusic);
-    EXPECT_NE(app->mainMenu.playButton.scene, nullptr) << "the main page is shown";
+    ASSERT_EQ(app->currentScene, app->mainMenu.get());
+    EXPECT_EQ(gAudio.currentMusic, app->mainMenu->menuMusic);
+    EXPECT_NE(app->mainMenu->playButton.scene, nullptr) << "the main page is shown";
     gGameState.hunger = 0;
-    Click(app->mainMenu.playButton);
+    Click(app->mainMenu->playButton);
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->overworld);
+    EXPECT_EQ(app->currentScene, app->overworld.get());
     EXPECT_EQ(gGameState.hunger, gGameState.maxHunger);
 }
 } // namespace

@@ -1,7 +1,9 @@
+#include "menus/MainMenu.h"
 #include "menus/MenuRunTest.h"
 
 #include "core/Audio.h"
 #include "core/GameState.h"
+#include "world/overworld/Overworld.h"
 
 #include <SDL_mixer.h>
 #include <cmath>
@@ -17,7 +19,7 @@ protected:
     void SetUp() override
     {
         MenuRunTest::SetUp();
-        menu = &app->mainMenu;
+        menu = app->mainMenu.get();
         app->requestedScene = menu;
         Frames(2); // enter, then the main page's buttons join
         ASSERT_EQ(app->currentScene, menu);
@@ -174,11 +176,11 @@ TEST_F(MainMenuTest, PlayLoadsOnceBehindTheLoadingScreenAndIsReArmedOnReturn)
     EXPECT_EQ(app->requestedScene, menu);
 
     Frames(1);
-    EXPECT_EQ(app->requestedScene, &app->overworld);
+    EXPECT_EQ(app->requestedScene, app->overworld.get());
     EXPECT_EQ(gGameState.hunger, gGameState.maxHunger) << "a new game's play state";
     EXPECT_EQ(static_cast<int>(gGameState.party.size()), GameState::kPartySize);
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->overworld);
+    EXPECT_EQ(app->currentScene, app->overworld.get());
 
     // Back in the menu: main page, Play armed, captions from the current settings.
     SetSoundMuted(true);

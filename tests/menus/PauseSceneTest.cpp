@@ -1,9 +1,11 @@
+#include "menus/MainMenu.h"
 #include "menus/MenuRunTest.h"
 
 #include "core/Audio.h"
 #include "core/SoundRecord.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
+#include "menus/PauseScene.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -24,8 +26,8 @@ public:
         Scene::Update();
         if (NEInputCheckTriggered(kNEKeyEscape))
         {
-            gGameApp->pauseScene.returnScene = gGameApp->currentScene;
-            gGameApp->requestedScene = &gGameApp->pauseScene;
+            gGameApp->pauseScene->returnScene = gGameApp->currentScene;
+            gGameApp->requestedScene = gGameApp->pauseScene.get();
         }
     }
 };
@@ -38,7 +40,7 @@ protected:
     void SetUp() override
     {
         MenuRunTest::SetUp();
-        menu = &app->pauseScene;
+        menu = app->pauseScene.get();
         app->requestedScene = &play;
         Frames(1);
         ASSERT_EQ(app->currentScene, &play);
@@ -147,9 +149,9 @@ TEST_F(PauseSceneTest, CaptionsFollowSettingsChangedElsewhere)
     Click(menu->optionsBackButton);
     Click(menu->quitButton);
     Click(menu->quitToMenuButton);
-    ASSERT_EQ(app->currentScene, &app->mainMenu);
-    EXPECT_EQ(app->mainMenu.fullscreenButton.label.text, "Windowed");
-    EXPECT_EQ(app->mainMenu.muteButton.label.text, "Unmute Sound");
+    ASSERT_EQ(app->currentScene, app->mainMenu.get());
+    EXPECT_EQ(app->mainMenu->fullscreenButton.label.text, "Windowed");
+    EXPECT_EQ(app->mainMenu->muteButton.label.text, "Unmute Sound");
 }
 
 TEST_F(PauseSceneTest, EscapeOnAnyPageResumesAndTheNextOpeningShowsTheMainPage)
@@ -304,7 +306,7 @@ TEST_F(PauseSceneTest, QuitPageLeavesForTheMainMenuOrTheDesktop)
     OpenMenu();
     Click(menu->quitButton);
     Click(menu->quitToMenuButton);
-    EXPECT_EQ(app->currentScene, &app->mainMenu);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
     EXPECT_FALSE(app->exitRequested);
     EXPECT_EQ(Mix_VolumeMusic(-1), kMusicVolumeNormal) << "the menu's half volume is left behind";
 

@@ -1,4 +1,6 @@
+#include "menus/StartupScene.h"
 #include "gui/WidgetRunTest.h"
+#include "menus/MainMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,10 @@ protected:
     void SetUp() override
     {
         WidgetRunTest::SetUp();
-        app->requestedScene = &app->startupScene;
+        app->requestedScene = app->startupScene.get();
     }
 
-    float Opacity() const { return app->startupScene.logoImage.tint.a; }
+    float Opacity() const { return app->startupScene->logoImage.tint.a; }
 };
 
 TEST_F(StartupSceneTest, FadesInHoldsFadesOutThenRequestsTheMenu)
@@ -39,38 +41,38 @@ TEST_F(StartupSceneTest, FadesInHoldsFadesOutThenRequestsTheMenu)
         elapsed += step.frameTime;
         SCOPED_TRACE(testing::Message() << elapsed << " s");
         FrameLasting(step.frameTime);
-        EXPECT_EQ(app->currentScene, &app->startupScene);
+        EXPECT_EQ(app->currentScene, app->startupScene.get());
         EXPECT_NEAR(Opacity(), step.opacity, 1e-5);
-        EXPECT_EQ(app->requestedScene == &app->mainMenu, step.menuRequested);
+        EXPECT_EQ(app->requestedScene == app->mainMenu.get(), step.menuRequested);
     }
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->mainMenu);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
 }
 
 TEST_F(StartupSceneTest, LongFirstFrameJumpsStraightToTheMenu)
 {
     FrameLasting(5.0);
-    EXPECT_EQ(app->currentScene, &app->startupScene);
-    EXPECT_EQ(app->requestedScene, &app->mainMenu);
+    EXPECT_EQ(app->currentScene, app->startupScene.get());
+    EXPECT_EQ(app->requestedScene, app->mainMenu.get());
     EXPECT_LT(Opacity(), 0.0f);
     Frames(1);
-    EXPECT_EQ(app->currentScene, &app->mainMenu);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
 }
 
 TEST_F(StartupSceneTest, WithoutANextSceneItStaysForever)
 {
-    app->startupScene.nextScene = nullptr;
+    app->startupScene->nextScene = nullptr;
     FrameLasting(5.0);
     FrameLasting(10.0);
     Frames(10);
-    EXPECT_EQ(app->currentScene, &app->startupScene);
-    EXPECT_EQ(app->requestedScene, &app->startupScene);
+    EXPECT_EQ(app->currentScene, app->startupScene.get());
+    EXPECT_EQ(app->requestedScene, app->startupScene.get());
     EXPECT_LT(Opacity(), -10.0f) << "the fade keeps going below 0";
 }
 
 TEST_F(StartupSceneTest, ShowsTheCentredLogoWithoutAPointer)
 {
-    const StartupScene& splash = app->startupScene;
+    const StartupScene& splash = *app->startupScene;
     EXPECT_EQ(splash.logoImage.file, "assets/graphics/sprites/gui/Logo_halvern.png");
     EXPECT_FLOAT_EQ(splash.logoImage.offset.x, 640.0f);
     EXPECT_FLOAT_EQ(splash.logoImage.offset.y, 360.0f);

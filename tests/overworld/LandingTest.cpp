@@ -1,4 +1,6 @@
+#include "combat/CombatScene.h"
 #include "core/GameState.h"
+#include "menus/PauseScene.h"
 #include "tests/support/ArcFixture.h"
 #include "tests/support/GameRunTest.h"
 #include "tests/support/TempFolder.h"
@@ -79,20 +81,20 @@ protected:
         const std::string level = folder.File("sea.arc");
         ASSERT_TRUE(arcfixture::WriteArcFile(level, IslandAheadLevel()));
         ResetGameState();
-        app->overworld.levelPath = level;
-        app->overworld.Load();
-        app->overworld.Initialize();
-        app->requestedScene = &app->overworld;
+        app->overworld->levelPath = level;
+        app->overworld->Load();
+        app->overworld->Initialize();
+        app->requestedScene = app->overworld.get();
         Frames(2);
-        ASSERT_EQ(app->currentScene, &app->overworld);
-        for (Entity* entity : app->overworld.seaEntities)
+        ASSERT_EQ(app->currentScene, app->overworld.get());
+        for (Entity* entity : app->overworld->seaEntities)
         {
             if (auto* found = dynamic_cast<Island*>(entity))
             {
                 island = found;
             }
         }
-        for (OverworldEnemy* enemy : app->overworld.enemyShips)
+        for (OverworldEnemy* enemy : app->overworld->enemyShips)
         {
             if (enemy->name == "EnemyShip")
             {
@@ -120,15 +122,15 @@ TEST_F(LandingTest, AnIslandLandedOnAsAPirateStrikesCanBeLandedOnAfterTheBattle)
 {
     PressF();
     // The pirate reaches the ship in the very frame F lands it: the battle wins.
-    pirate->position = app->overworld.ship->position;
+    pirate->position = app->overworld->ship->position;
     Frames(2);
-    ASSERT_EQ(app->currentScene, &app->combatScene);
+    ASSERT_EQ(app->currentScene, app->combatScene.get());
     EXPECT_FALSE(island->visited) << "the island counts as visited without a landing";
 
     // Back at sea after the battle, the island still takes a landing, once.
-    app->requestedScene = app->combatScene.returnScene;
+    app->requestedScene = app->combatScene->returnScene;
     Frames(2);
-    ASSERT_EQ(app->currentScene, &app->overworld);
+    ASSERT_EQ(app->currentScene, app->overworld.get());
     PressF();
     Frames(2);
     EXPECT_EQ(app->currentScene, &island->islandScene);
@@ -144,7 +146,7 @@ TEST_F(LandingTest, ALandingOverruledByThePauseMenuLeavesTheIslandToLandOn)
     SetKeys({kNEKeyEscape}, true);
     Frames(2);
     SetKeys({kNEKeyEscape}, false);
-    ASSERT_EQ(app->currentScene, &app->pauseScene);
+    ASSERT_EQ(app->currentScene, app->pauseScene.get());
     EXPECT_FALSE(island->visited) << "the island counts as visited without a landing";
 }
 } // namespace

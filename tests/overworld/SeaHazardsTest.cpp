@@ -1,5 +1,6 @@
 #include "SeaRunTest.h"
 
+#include "menus/PauseScene.h"
 #include "world/overworld/OverworldCurrent.h"
 #include "world/overworld/OverworldObstacle.h"
 
@@ -123,7 +124,7 @@ TEST_F(SeaHazardsTest, ASignDestroyedOnTouchNeverComesBack)
 
     // Away and back, through the pause menu and back: still gone.
     ship().position = {0.0f, -500.0f};
-    app->requestedScene = &app->pauseScene;
+    app->requestedScene = app->pauseScene.get();
     RunFor(0.1);
     app->requestedScene = &sea();
     RunFor(0.1);

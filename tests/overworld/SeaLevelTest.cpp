@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 #include "engine/NEKeys.h"
+#include "menus/PauseScene.h"
 #include "world/overworld/OverworldCurrent.h"
 #include "world/overworld/OverworldObstacle.h"
 
@@ -268,10 +269,10 @@ TEST_F(SeaLevelTest, EscapePausesAndComingBackRestoresTheCameraWithThePanelHidde
     // The camera as the sea leaves it, at the next frame.
     const float x = sea().cameraX;
     const float y = sea().cameraY;
-    EXPECT_EQ(app->requestedScene, &app->pauseScene);
-    EXPECT_EQ(app->pauseScene.returnScene, &sea());
+    EXPECT_EQ(app->requestedScene, app->pauseScene.get());
+    EXPECT_EQ(app->pauseScene->returnScene, &sea());
     FrameLasting(kFrame);
-    EXPECT_EQ(app->currentScene, &app->pauseScene);
+    EXPECT_EQ(app->currentScene, app->pauseScene.get());
 
     app->requestedScene = &sea();
     Frames(1);

@@ -1,5 +1,6 @@
 #include "SeaRunTest.h"
 
+#include "combat/CombatScene.h"
 #include "entity/Sprite.h"
 
 #include <cmath>
@@ -136,9 +137,9 @@ TEST_F(SeaPiratesTest, TouchingAPirateStartsABattleAndThePirateFadesAfterIt)
         EXPECT_NE(printed.find("Enemy engage with player!\n"), std::string::npos);
         EXPECT_EQ(printed.find("normal encounter") != std::string::npos, c.ordinary);
         EXPECT_EQ(printed.find("Encounter #: ") != std::string::npos, c.ordinary);
-        EXPECT_EQ(app->requestedScene, &app->combatScene);
-        EXPECT_EQ(app->combatScene.returnScene, &sea());
-        EXPECT_TRUE(app->combatScene.shipBackground);
+        EXPECT_EQ(app->requestedScene, app->combatScene.get());
+        EXPECT_EQ(app->combatScene->returnScene, &sea());
+        EXPECT_TRUE(app->combatScene->shipBackground);
 
         // Back from the battle the pirate is still there, fading for about 1.5 s.
         FrameLasting(kFrame);

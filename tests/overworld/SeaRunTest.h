@@ -4,6 +4,7 @@
 #include "engine/NEFrameRate.h"
 #include "engine/NETestSeam.h"
 #include "entity/LevelSchema.h"
+#include "menus/MainMenu.h"
 #include "support/ArcFixture.h"
 #include "support/GameRunTest.h"
 #include "support/TempFolder.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         // Leave the sea for the menu before the game shuts down, as a player would.
-        app->requestedScene = &app->mainMenu;
+        app->requestedScene = app->mainMenu.get();
         Frames(1);
         GameRunTest::TearDown();
     }
@@ -169,8 +170,8 @@ protected:
         }
     }
 
-    Overworld& sea() { return app->overworld; }
-    OverworldPlayer& ship() { return *app->overworld.ship; }
+    Overworld& sea() { return *app->overworld; }
+    OverworldPlayer& ship() { return *app->overworld->ship; }
     // The sea entity of a kind, in file order from 0.
     template <typename T> T* SeaEntity(const std::string& kind, int nth = 0)
     {

@@ -1,11 +1,15 @@
 #include "SeaRunTest.h"
 
 #include "core/Audio.h"
+#include "core/GameConstants.h"
 #include "engine/NEKeys.h"
 #include "entity/Sprite.h"
 #include "gui/TextFeedBack.h"
+#include "menus/GameOverScene.h"
+#include "menus/PauseScene.h"
 #include "support/WatchedFeedBack.h"
 #include "world/overworld/Island.h"
+#include "world/overworld/Overworld.h"
 #include "world/overworld/OverworldObstacle.h"
 
 #include <SDL_mixer.h>
@@ -205,7 +209,7 @@ TEST_F(SeaShipTest, OneChannelPlaysTheWavesLoopOnANewGameAndAfterAPause)
     EXPECT_EQ(WavesChannels(), 1);
     EXPECT_EQ(ship().wavesLoop.channels.size(), 1u);
 
-    app->requestedScene = &app->pauseScene;
+    app->requestedScene = app->pauseScene.get();
     FrameLasting(kFrame);
     EXPECT_EQ(WavesChannels(), 0);
     app->requestedScene = &sea();
@@ -273,3 +277,21 @@ TEST_F(SeaShipTest, AShipStuckInAWallIsPushedOutWithoutHanging)
     }
 }
 } // namespace
+
+TEST_F(SeaShipTest, APartyThatStarvesAtSeaEndsTheGame)
+{
+    StartSea({Ship(0, 0), FarBoss()});
+    gGameState.hunger = 0;
+    for (Character& member : gGameState.party)
+    {
+        member.hp = 1;
+    }
+    // The tenth second of an empty meter, and its hunger damage, is one second away.
+    sea().hungerSeconds = 9.0f;
+    for (int frame = 0; frame < 120 && app->currentScene == app->overworld.get(); ++frame)
+    {
+        Frames(1);
+    }
+    EXPECT_EQ(app->currentScene, app->gameOverScene.get());
+    EXPECT_EQ(app->gameOverScene->reason, kGameOverDied);
+}

@@ -3,6 +3,7 @@
 
 #include "entity/ParticleEmitter.h"
 #include "core/GameApp.h"
+#include "core/GameMath.h"
 #include "entity/ParticleEntity.h"
 
 #include <gtest/gtest.h>

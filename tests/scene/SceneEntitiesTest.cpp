@@ -2,6 +2,7 @@
 #include "core/Scene.h"
 #include "engine/NEGraphics.h"
 #include "entity/Graphics.h"
+#include "entity/Sprite.h"
 #include "support/ProbeEntity.h"
 
 #include <gmock/gmock.h>

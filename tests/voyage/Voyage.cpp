@@ -1,20 +1,24 @@
 #include "voyage/Voyage.h"
 
+#include "combat/CombatCompletionScene.h"
 #include "combat/CombatScene.h"
-#include "core/Skill.h"
 #include "core/GameApp.h"
 #include "core/GameState.h"
+#include "core/Skill.h"
 #include "engine/NEKeys.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
 #include "entity/Entity.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
+#include "menus/GameOverScene.h"
+#include "menus/MainMenu.h"
 #include "voyage/Chart.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
 #include "world/overworld/Island.h"
+#include "world/overworld/Overworld.h"
 #include "world/overworld/OverworldCurrent.h"
 #include "world/overworld/OverworldEnemy.h"
 #include "world/overworld/OverworldObstacle.h"
@@ -113,7 +117,7 @@ bool Voyage::PlayUntilGameOver(long maxFrames)
 {
     for (long frame = 0; frame < maxFrames; ++frame)
     {
-        if (app.currentScene == &app.gameOverScene)
+        if (app.currentScene == app.gameOverScene.get())
         {
             return true;
         }
@@ -123,7 +127,7 @@ bool Voyage::PlayUntilGameOver(long maxFrames)
         }
         Step();
     }
-    return app.currentScene == &app.gameOverScene;
+    return app.currentScene == app.gameOverScene.get();
 }
 
 bool Voyage::Click(Button& button, long maxFrames)
@@ -161,19 +165,19 @@ void Voyage::Step()
         // so the new scene does not see a key let go that was meant for the old one.
         NETestReleaseAllKeys();
     }
-    else if (app.currentScene == &app.mainMenu)
+    else if (app.currentScene == app.mainMenu.get())
     {
         AtMainMenu();
     }
-    else if (app.currentScene == &app.overworld)
+    else if (app.currentScene == app.overworld.get())
     {
         AtSea();
     }
-    else if (app.currentScene == &app.combatScene)
+    else if (app.currentScene == app.combatScene.get())
     {
         InBattle();
     }
-    else if (app.currentScene == &app.combatCompletionScene)
+    else if (app.currentScene == app.combatCompletionScene.get())
     {
         AtVictoryScreen();
     }
@@ -194,28 +198,28 @@ void Voyage::NoteSceneChange(Scene* now)
     {
         return;
     }
-    if (now == &app.combatScene)
+    if (now == app.combatScene.get())
     {
         ++record.battlesFought;
     }
-    if (now == &app.combatCompletionScene)
+    if (now == app.combatCompletionScene.get())
     {
         ++record.battlesWon;
     }
-    if (now == &app.gameOverScene && lastScene == &app.combatScene &&
-        app.gameOverScene.reason == kGameOverVictory)
+    if (now == app.gameOverScene.get() && lastScene == app.combatScene.get() &&
+        app.gameOverScene->reason == kGameOverVictory)
     {
         ++record.battlesWon;
     }
     if (auto* island = dynamic_cast<IslandScene*>(now);
-        island != nullptr && lastScene == &app.overworld)
+        island != nullptr && lastScene == app.overworld.get())
     {
         record.islandsVisited.push_back(island->levelName);
         pickupsPresent.clear();
         islandEntityCount = 0;
         unreachable.clear();
     }
-    if (now == &app.overworld)
+    if (now == app.overworld.get())
     {
         unreachable.clear();
     }
@@ -260,7 +264,7 @@ void Voyage::AtMainMenu()
 {
     // A window of the reference size draws far fewer pixels than the full screen, so the
     // voyage first turns fullscreen off on the options page, then plays.
-    MainMenu& menu = app.mainMenu;
+    MainMenu& menu = *app.mainMenu;
     if (app.fullscreen)
     {
         StartClick(menu.optionsButton) || StartClick(menu.fullscreenButton);
@@ -304,7 +308,7 @@ bool Voyage::Stuck(NEVec2 position)
 
 Entity* Voyage::NextSeaDestination()
 {
-    OverworldPlayer& ship = *app.overworld.ship;
+    OverworldPlayer& ship = *app.overworld->ship;
     const double now = SimulatedSeconds();
     const auto skipped = [&](Entity* entity)
     {
@@ -314,7 +318,7 @@ Entity* Voyage::NextSeaDestination()
     if (aim == Aim::Wreck)
     {
         Entity* nearest = nullptr;
-        for (Entity* entity : app.overworld.seaEntities)
+        for (Entity* entity : app.overworld->seaEntities)
         {
             auto* reef = dynamic_cast<OverworldObstacle*>(entity);
             if (reef != nullptr && reef->damageOnHit > 0 && !reef->canPassThrough &&
@@ -328,7 +332,7 @@ Entity* Voyage::NextSeaDestination()
         return nearest;
     }
     Island* nearest = nullptr;
-    for (Entity* entity : app.overworld.seaEntities)
+    for (Entity* entity : app.overworld->seaEntities)
     {
         auto* island = dynamic_cast<Island*>(entity);
         if (island != nullptr && !island->visited && !skipped(island) &&
@@ -342,12 +346,12 @@ Entity* Voyage::NextSeaDestination()
     {
         return nearest;
     }
-    return app.overworld.bossShip;
+    return app.overworld->bossShip;
 }
 
 RouteGrid Voyage::SeaChart() const
 {
-    const Overworld& sea = app.overworld;
+    const Overworld& sea = *app.overworld;
     RouteGrid grid(sea.boundsMinX - kSeaRim, sea.boundsMinY - kSeaRim, sea.boundsMaxX + kSeaRim,
                    sea.boundsMaxY + kSeaRim, kSeaCell);
     const TravellerSize ship = SizeOf(*sea.ship);
@@ -369,7 +373,7 @@ RouteGrid Voyage::SeaChart() const
 
 bool Voyage::PlanAtSea(Entity* destination)
 {
-    OverworldPlayer& ship = *app.overworld.ship;
+    OverworldPlayer& ship = *app.overworld->ship;
     float reach = kShipArrival;
     if (auto* island = dynamic_cast<Island*>(destination))
     {
@@ -396,7 +400,7 @@ bool Voyage::PlanAtSea(Entity* destination)
 
 void Voyage::AtSea()
 {
-    OverworldPlayer& ship = *app.overworld.ship;
+    OverworldPlayer& ship = *app.overworld->ship;
     if (fDown)
     {
         // Let go of F: the landing happens on its release.
@@ -404,8 +408,8 @@ void Voyage::AtSea()
         fDown = false;
         return;
     }
-    if (app.overworld.bossShip != nullptr && record.hungerAtBoss < 0 &&
-        Distance(ship.position, app.overworld.bossShip->position) < 600.0f)
+    if (app.overworld->bossShip != nullptr && record.hungerAtBoss < 0 &&
+        Distance(ship.position, app.overworld->bossShip->position) < 600.0f)
     {
         record.hungerAtBoss = gGameState.hunger;
         record.shipHealthAtBoss = gGameState.shipHealth;
@@ -599,7 +603,7 @@ void Voyage::OnIsland(IslandScene& island)
 
 void Voyage::InBattle()
 {
-    CombatScene& battle = app.combatScene;
+    CombatScene& battle = *app.combatScene;
     NETestReleaseAllKeys();
     if (!battle.AwaitingCommand() || battle.currentActor == nullptr)
     {
@@ -655,15 +659,15 @@ void Voyage::InBattle()
 
 void Voyage::AtVictoryScreen()
 {
-    StartClick(app.combatCompletionScene.continueButton);
+    StartClick(app.combatCompletionScene->continueButton);
 }
 
 void Voyage::Trace() const
 {
     std::cout << "  [" << SimulatedSeconds() / 60.0 << " min] ";
-    if (app.currentScene == &app.overworld && app.overworld.ship != nullptr)
+    if (app.currentScene == app.overworld.get() && app.overworld->ship != nullptr)
     {
-        const NEVec2 at = app.overworld.ship->position;
+        const NEVec2 at = app.overworld->ship->position;
         std::cout << "at sea (" << at.x << ", " << at.y << ")";
         if (course.destination != nullptr)
         {
@@ -681,7 +685,7 @@ void Voyage::Trace() const
             std::cout << " walking to the " << course.destination->name;
         }
     }
-    else if (app.currentScene == &app.combatScene)
+    else if (app.currentScene == app.combatScene.get())
     {
         std::cout << "in battle";
     }

@@ -2,8 +2,11 @@
 
 #include "core/GameConstants.h"
 #include "core/GameState.h"
+#include "menus/GameOverScene.h"
+#include "menus/MainMenu.h"
 #include "support/GameRunTest.h"
 #include "world/overworld/Island.h"
+#include "world/overworld/Overworld.h"
 #include "world/overworld/OverworldEnemy.h"
 
 #include <cstdlib>
@@ -42,7 +45,7 @@ protected:
         {
             EXPECT_FALSE(island->visited) << island->sceneToLoad;
         }
-        for (const OverworldEnemy* enemy : app->overworld.enemyShips)
+        for (const OverworldEnemy* enemy : app->overworld->enemyShips)
         {
             EXPECT_FALSE(enemy->engaged) << enemy->name;
         }
@@ -56,7 +59,7 @@ protected:
     std::vector<Island*> Islands() const
     {
         std::vector<Island*> islands;
-        for (Entity* entity : app->overworld.seaEntities)
+        for (Entity* entity : app->overworld->seaEntities)
         {
             if (auto* island = dynamic_cast<Island*>(entity))
             {
@@ -74,7 +77,7 @@ TEST_F(VoyageTest, PlaysFromTheMainMenuToTheBossVictory)
     const bool ended = voyage.PlayUntilGameOver(kVoyageFrames);
     std::cout << voyage.Report();
     ASSERT_TRUE(ended) << "the voyage did not end within half an hour of play";
-    EXPECT_EQ(app->gameOverScene.reason, kGameOverVictory);
+    EXPECT_EQ(app->gameOverScene->reason, kGameOverVictory);
     EXPECT_EQ(voyage.record.islandsVisited.size(), Islands().size());
     EXPECT_GT(voyage.record.pickupsTaken, 0);
     EXPECT_GE(voyage.record.battlesWon, 1);
@@ -84,17 +87,17 @@ TEST_F(VoyageTest, AWreckEndsTheVoyageAndRestartOrTheMenuStartsAFreshOne)
 {
     Voyage voyage(*app, Voyage::Aim::Wreck);
     ASSERT_TRUE(voyage.PlayUntilGameOver(kWreckFrames)) << voyage.Report();
-    EXPECT_EQ(app->gameOverScene.reason, kGameOverDied);
+    EXPECT_EQ(app->gameOverScene->reason, kGameOverDied);
     EXPECT_EQ(gGameState.shipHealth, 0);
-    ASSERT_TRUE(voyage.Click(app->gameOverScene.restartButton, kClickFrames));
-    EXPECT_EQ(app->currentScene, &app->overworld);
+    ASSERT_TRUE(voyage.Click(app->gameOverScene->restartButton, kClickFrames));
+    EXPECT_EQ(app->currentScene, app->overworld.get());
     ExpectAFreshVoyage();
 
     Voyage again(*app, Voyage::Aim::Wreck);
     ASSERT_TRUE(again.PlayUntilGameOver(kWreckFrames)) << again.Report();
-    ASSERT_TRUE(again.Click(app->gameOverScene.quitToMenuButton, kClickFrames));
-    EXPECT_EQ(app->currentScene, &app->mainMenu);
-    ASSERT_TRUE(again.Click(app->mainMenu.playButton, kClickFrames));
-    EXPECT_EQ(app->currentScene, &app->overworld);
+    ASSERT_TRUE(again.Click(app->gameOverScene->quitToMenuButton, kClickFrames));
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
+    ASSERT_TRUE(again.Click(app->mainMenu->playButton, kClickFrames));
+    EXPECT_EQ(app->currentScene, app->overworld.get());
     ExpectAFreshVoyage();
 }

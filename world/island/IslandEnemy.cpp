@@ -1,5 +1,6 @@
 #include "world/island/IslandEnemy.h"
 
+#include "combat/CombatScene.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "world/island/WalkerSprite.h"
@@ -143,7 +144,7 @@ void IslandEnemy::StartEncounter()
     std::printf("Encounter #: %d\n", drawn);
     std::fflush(stdout);
     bodySprite->PlayAnimation("Idle");
-    CombatScene& combat = gGameApp->combatScene;
+    CombatScene& combat = *gGameApp->combatScene;
     combat.shipBackground = false;
     combat.StartCombat(kBattleFiles[drawn]);
     Initialize();

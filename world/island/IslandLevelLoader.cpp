@@ -13,6 +13,7 @@
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
 #include "world/overworld/Island.h"
+#include "world/overworld/Overworld.h"
 #include "world/overworld/OverworldObstacle.h"
 
 #include <cstdio>
@@ -219,7 +220,7 @@ void IslandLevelLoader::MakePlayer(const LevelElement& element, const IslandKind
     player->Load();
     element.Apply(*player, kind.masks, kind.graphics);
     player->returnPrompt = &island.hud.prompt;
-    player->overworldScene = &gGameApp->overworld;
+    player->overworldScene = gGameApp->overworld.get();
     island.player = player;
 }
 

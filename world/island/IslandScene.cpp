@@ -6,6 +6,8 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/Entity.h"
+#include "menus/GameOverScene.h"
+#include "menus/PauseScene.h"
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandLevelLoader.h"
 #include "world/island/IslandPlayer.h"
@@ -125,7 +127,10 @@ void IslandScene::Update()
     {
         const NEVec2 camera = CameraOn(player->position);
         SetCamera(camera.x, camera.y);
-        TickHunger();
+        if (TickHunger())
+        {
+            ShowGameOver(kGameOverDied);
+        }
     }
     for (IslandEnemy* enemy : islandEnemies)
     {
@@ -133,8 +138,8 @@ void IslandScene::Update()
     }
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
-        gGameApp->pauseScene.returnScene = gGameApp->currentScene;
-        gGameApp->requestedScene = &gGameApp->pauseScene;
+        gGameApp->pauseScene->returnScene = gGameApp->currentScene;
+        gGameApp->requestedScene = gGameApp->pauseScene.get();
     }
 }
 

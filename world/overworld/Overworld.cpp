@@ -9,6 +9,8 @@
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
 #include "entity/TexturedMesh.h"
+#include "menus/GameOverScene.h"
+#include "menus/PauseScene.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldCurrent.h"
 #include "world/overworld/OverworldEnemy.h"
@@ -368,7 +370,10 @@ void Overworld::Update()
 {
     showCursor = false;
     UpdateHud();
-    TickHunger();
+    if (TickHunger())
+    {
+        ShowGameOver(kGameOverDied);
+    }
     for (OverworldEnemy* enemy : enemyShips)
     {
         enemy->StepBehaviour(*ship);
@@ -376,8 +381,8 @@ void Overworld::Update()
     Scene::Update();
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
-        gGameApp->pauseScene.returnScene = gGameApp->currentScene;
-        gGameApp->requestedScene = &gGameApp->pauseScene;
+        gGameApp->pauseScene->returnScene = gGameApp->currentScene;
+        gGameApp->requestedScene = gGameApp->pauseScene.get();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "world/overworld/OverworldObstacle.h"
 #include "world/overworld/OverworldPlayer.h"
 

@@ -1,5 +1,6 @@
 #include "world/overworld/OverworldEnemy.h"
 
+#include "combat/CombatScene.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "entity/Sprite.h"
@@ -152,7 +153,7 @@ const char* OverworldEnemy::DrawOrdinaryBattle()
 
 void OverworldEnemy::StartEncounter()
 {
-    CombatScene& combat = gGameApp->combatScene;
+    CombatScene& combat = *gGameApp->combatScene;
     combat.shipBackground = true;
     if (encounter == Contact::kStartsBattle)
     {

@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
 #include "engine/NEInput.h"
@@ -9,6 +10,7 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/TextFeedBack.h"
+#include "menus/GameOverScene.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/IslandCircle.h"
 #include "world/overworld/Overworld.h"
@@ -475,8 +477,7 @@ void OverworldPlayer::DamageShip(int amount)
     gGameState.shipHealth -= amount;
     if (gGameState.shipHealth <= 0)
     {
-        gGameApp->gameOverScene.reason = kGameOverDied;
-        gGameApp->requestedScene = &gGameApp->gameOverScene;
+        ShowGameOver(kGameOverDied);
     }
     debrisParticles.emitter.lifetimeMin = kHitChipLife;
     debrisParticles.emitter.lifetimeRange = kHitChipLifeRange;

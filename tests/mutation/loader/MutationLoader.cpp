@@ -50,8 +50,8 @@ bool StartGame(GameApp& app)
 // few frames.
 void RunBattle(GameApp& app, const std::string& relativePath)
 {
-    app.combatScene.StartCombat(relativePath);
-    app.requestedScene = &app.combatScene;
+    app.combatScene->StartCombat(relativePath);
+    app.requestedScene = app.combatScene.get();
     for (int frame = 0; frame < kBattleFrames; ++frame)
     {
         app.GameFrame();
