@@ -4,6 +4,7 @@
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "menus/MenuActions.h"
+#include "menus/MenuButtonPlaces.h"
 #include "menus/MenuLayout.h"
 
 #include <cmath>
@@ -27,10 +28,10 @@ constexpr float kTitleHeight = 256.0f;
 constexpr float kTitleY = 288.0f;
 
 constexpr int kFontSize = 32;
-constexpr float kButtonWidth = 320.0f;
-constexpr float kButtonHeight = 64.0f;
-constexpr NEVec2 kRestartPosition = {480.0f, 480.0f};
-constexpr NEVec2 kQuitToMenuPosition = {480.0f, 608.0f};
+constexpr float kButtonWidth = kGameOverColumn.width;
+constexpr float kButtonHeight = kGameOverColumn.height;
+constexpr NEVec2 kRestartPosition = {kGameOverColumn.x, kRestartGameY};
+constexpr NEVec2 kQuitToMenuPosition = {kGameOverColumn.x, kQuitToMenuY};
 constexpr Color kButtonTint = {1.0f, 0.0f, 0.0f, 1.0f};
 
 // Loop counts of the two tracks: the victory music plays through once, the game-over music

@@ -1,10 +1,11 @@
 #include "menus/MainMenu.h"
 
 #include "core/Audio.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
 #include "menus/MenuActions.h"
+#include "menus/MenuButtonPlaces.h"
 #include "menus/MenuLayout.h"
 
 #include <cmath>
@@ -26,9 +27,6 @@ constexpr float kLogoY = 150.0f;
 constexpr float kBackgroundWidth = 1600.0f;
 
 constexpr int kButtonFontSize = 32;
-constexpr float kButtonWidth = 256.0f;
-constexpr float kButtonHeight = 64.0f;
-constexpr float kButtonX = 512.0f;
 
 // The cross and its dots.
 constexpr float kCrossSize = 64.0f;
@@ -60,20 +58,27 @@ struct ButtonLayout
 
 // The mute and fullscreen captions are placeholders here; RefreshCaptions sets them.
 const ButtonLayout kButtonLayouts[] = {
-    {&MainMenu::playButton, "Play", 312.0f, kMenuForwardTint, &MainMenu::StartGame},
-    {&MainMenu::optionsButton, "Options", 392.0f, kMenuForwardTint, &MainMenu::ShowOptionsPage},
-    {&MainMenu::howToPlayButton, "How To Play", 472.0f, kMenuForwardTint,
+    {&MainMenu::playButton, "Play", kMainMenuRowY[0], kMenuForwardTint, &MainMenu::StartGame},
+    {&MainMenu::optionsButton, "Options", kMainMenuRowY[1], kMenuForwardTint,
+     &MainMenu::ShowOptionsPage},
+    {&MainMenu::howToPlayButton, "How To Play", kMainMenuRowY[2], kMenuForwardTint,
      &MainMenu::ShowHowToPlayPage},
-    {&MainMenu::creditsButton, "Credits", 552.0f, kMenuForwardTint, &MainMenu::ShowCreditsPage},
-    {&MainMenu::quitButton, "Quit", 632.0f, kMenuForwardTint, &MainMenu::ShowQuitPage},
-    {&MainMenu::muteButton, "Mute Sound", 392.0f, kMenuForwardTint, &MainMenu::ToggleMute},
-    {&MainMenu::fullscreenButton, "Fullscreen", 472.0f, kMenuForwardTint,
+    {&MainMenu::creditsButton, "Credits", kMainMenuRowY[3], kMenuForwardTint,
+     &MainMenu::ShowCreditsPage},
+    {&MainMenu::quitButton, "Quit", kMainMenuRowY[4], kMenuForwardTint, &MainMenu::ShowQuitPage},
+    {&MainMenu::muteButton, "Mute Sound", kMainMenuRowY[1], kMenuForwardTint,
+     &MainMenu::ToggleMute},
+    {&MainMenu::fullscreenButton, "Fullscreen", kMainMenuRowY[2], kMenuForwardTint,
      &MainMenu::ToggleFullscreen},
-    {&MainMenu::optionsBackButton, "Back", 632.0f, kMenuBackTint, &MainMenu::ShowMainPage},
-    {&MainMenu::howToPlayBackButton, "Back", 632.0f, kMenuBackTint, &MainMenu::ShowMainPage},
-    {&MainMenu::creditsBackButton, "Back", 632.0f, kMenuBackTint, &MainMenu::ShowMainPage},
-    {&MainMenu::confirmQuitButton, "Quit", 472.0f, kMenuForwardTint, &MainMenu::QuitGame},
-    {&MainMenu::cancelQuitButton, "Back", 568.0f, kMenuBackTint, &MainMenu::ShowMainPage},
+    {&MainMenu::optionsBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
+     &MainMenu::ShowMainPage},
+    {&MainMenu::howToPlayBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
+     &MainMenu::ShowMainPage},
+    {&MainMenu::creditsBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
+     &MainMenu::ShowMainPage},
+    {&MainMenu::confirmQuitButton, "Quit", kMainMenuRowY[2], kMenuForwardTint, &MainMenu::QuitGame},
+    {&MainMenu::cancelQuitButton, "Back", kMainMenuCancelQuitY, kMenuBackTint,
+     &MainMenu::ShowMainPage},
 };
 
 float RandomFloat()
@@ -108,8 +113,12 @@ void MainMenu::SetUpButtons()
 {
     for (const ButtonLayout& layout : kButtonLayouts)
     {
-        const MenuButtonLook look = {layout.caption, kButtonFontSize,      kButtonWidth,
-                                     kButtonHeight,  {kButtonX, layout.y}, layout.tint};
+        const MenuButtonLook look = {layout.caption,
+                                     kButtonFontSize,
+                                     kMainMenuColumn.width,
+                                     kMainMenuColumn.height,
+                                     {kMainMenuColumn.x, layout.y},
+                                     layout.tint};
         const auto onClick = layout.onClick;
         SetUpMenuButton(this->*layout.button, look,
                         [this, onClick](Button* clicked) { (this->*onClick)(clicked); });
@@ -174,7 +183,7 @@ void MainMenu::Update()
     showCursor = true;
     Scene::Update();
 
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     SwayBackground(background, swayPhase, dt);
     dots.Update();
     WanderCross(dt);

@@ -6,6 +6,7 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "menus/MenuActions.h"
+#include "menus/MenuButtonPlaces.h"
 #include "menus/MenuLayout.h"
 
 #include <SDL_mixer.h>
@@ -19,14 +20,11 @@ constexpr float kLogoHeight = 300.0f;
 constexpr float kLogoY = 175.0f;
 constexpr float kBackgroundWidth = 1600.0f;
 
-// The buttons of a page stand in a column, 96 pixels apart.
-constexpr float kButtonWidth = 256.0f;
-constexpr float kButtonHeight = 64.0f;
-constexpr float kButtonX = 512.0f;
-constexpr float kFirstRowY = 360.0f;
-constexpr float kSecondRowY = 456.0f;
-constexpr float kThirdRowY = 552.0f;
-constexpr float kLastRowY = 648.0f;
+// The rows of the buttons' column.
+constexpr float kFirstRowY = kPauseMenuRowY[0];
+constexpr float kSecondRowY = kPauseMenuRowY[1];
+constexpr float kThirdRowY = kPauseMenuRowY[2];
+constexpr float kLastRowY = kPauseMenuRowY[3];
 constexpr int kFontSize = 32;
 // The long captions of the quit page take a smaller font.
 constexpr int kLongCaptionFontSize = 24;
@@ -91,8 +89,12 @@ void PauseScene::SetUpButtons()
 {
     for (const ButtonLayout& layout : kButtonLayouts)
     {
-        const MenuButtonLook look = {layout.caption, layout.fontSize,      kButtonWidth,
-                                     kButtonHeight,  {kButtonX, layout.y}, layout.tint};
+        const MenuButtonLook look = {layout.caption,
+                                     layout.fontSize,
+                                     kPauseMenuColumn.width,
+                                     kPauseMenuColumn.height,
+                                     {kPauseMenuColumn.x, layout.y},
+                                     layout.tint};
         const auto onClick = layout.onClick;
         SetUpMenuButton(this->*layout.button, look,
                         [this, onClick](Button* clicked) { (this->*onClick)(clicked); });

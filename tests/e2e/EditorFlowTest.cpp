@@ -13,14 +13,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The main menu's Play and Quit buttons and the quit page's Quit, in view pixels.
-constexpr int kMenuLeft = 512;
-constexpr int kMenuWidth = 256;
-constexpr int kMenuHeight = 64;
-constexpr int kPlayTop = 312;
-constexpr int kQuitTop = 632;
-constexpr int kConfirmQuitTop = 472;
-constexpr int kCancelQuitTop = 568;
 // The editor's left column, 96 wide: NEW, load name, LOAD, save name, SAVE.
 constexpr int kColumnWidth = 96;
 constexpr int kRowHeight = 32;

@@ -15,19 +15,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-constexpr int kButtonWidth = 256;
-constexpr int kButtonHeight = 64;
-constexpr int kButtonLeft = 512;
-// Tops of the buttons the test clicks.
-constexpr int kPlayTop = 312;
-constexpr int kOptionsTop = 392;
-constexpr int kHowToPlayTop = 472;
-constexpr int kCreditsTop = 552;
-constexpr int kMuteTop = 392;
-constexpr int kBackTop = 632;
-constexpr int kQuitTop = 632;
-constexpr int kConfirmQuitTop = 472;
-constexpr int kCancelQuitTop = 568;
 // The splash's logo in the middle of the view, and the share of its pixels lit once it shows.
 constexpr int kLogoLeft = 320;
 constexpr int kLogoTop = 260;
@@ -75,7 +62,7 @@ protected:
     // A menu button's face (without its rounded rim) on the screen.
     ScreenRect ButtonFace(int top) const
     {
-        return OnScreen(kButtonLeft, top, kButtonWidth, kButtonHeight, kFaceInset);
+        return OnScreen(kMenuLeft, top, kMenuWidth, kMenuHeight, kFaceInset);
     }
 
     // Waits until the main page's Play button shows; false when it does not.
@@ -90,7 +77,7 @@ protected:
     // standing on the button's left end.
     ScreenRect ButtonEnd(int top) const
     {
-        return OnScreen(kButtonLeft + kButtonWidth - 70, top + 10, 60, kButtonHeight - 20, 0);
+        return OnScreen(kMenuLeft + kMenuWidth - 70, top + 10, 60, kMenuHeight - 20, 0);
     }
 
     // Glides the pointer onto the middle of a menu button.

@@ -26,15 +26,22 @@ struct ButtonPlace
     int width;
     int height;
 };
-constexpr ButtonPlace kPlay = {512, 312, 256, 64};
-constexpr ButtonPlace kResume = {512, 360, 256, 64};
+// A button of a menu column, from the game's own places.
+constexpr ButtonPlace InColumn(const MenuColumn& column, float top)
+{
+    return {static_cast<int>(column.x), static_cast<int>(top), static_cast<int>(column.width),
+            static_cast<int>(column.height)};
+}
+
+constexpr ButtonPlace kPlay = {kMenuLeft, kPlayTop, kMenuWidth, kMenuHeight};
+constexpr ButtonPlace kResume = InColumn(kPauseMenuColumn, kPauseMenuRowY[0]);
 // The pause menu's second and last rows: Options, Mute or Quit To Main Menu; Quit or Back.
-constexpr ButtonPlace kPauseSecondRow = {512, 456, 256, 64};
-constexpr ButtonPlace kPauseLastRow = {512, 648, 256, 64};
+constexpr ButtonPlace kPauseSecondRow = InColumn(kPauseMenuColumn, kPauseMenuRowY[1]);
+constexpr ButtonPlace kPauseLastRow = InColumn(kPauseMenuColumn, kPauseMenuRowY[3]);
 // Quit To Desktop, on the quit page's third row.
-constexpr ButtonPlace kPauseThirdRow = {512, 552, 256, 64};
-constexpr ButtonPlace kRestart = {480, 480, 320, 64};
-constexpr ButtonPlace kQuitToMenu = {480, 608, 320, 64};
+constexpr ButtonPlace kPauseThirdRow = InColumn(kPauseMenuColumn, kPauseMenuRowY[2]);
+constexpr ButtonPlace kRestart = InColumn(kGameOverColumn, kRestartGameY);
+constexpr ButtonPlace kQuitToMenu = InColumn(kGameOverColumn, kQuitToMenuY);
 
 class PauseAndGameOverFlowTest : public ScreenFlowTest
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameConstants.h"
+#include "menus/MenuButtonPlaces.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XDesktop.h"
@@ -17,6 +18,23 @@
 #include <functional>
 #include <string>
 #include <thread>
+
+// The main menu's buttons in view pixels, from the game's own places: one column; the main
+// page's rows Play, Options, How To Play, Credits and Quit; the options page's Mute on the
+// second row, the quit page's Quit on the third, every page's Back on the last except the
+// quit page's own.
+inline constexpr int kMenuLeft = static_cast<int>(kMainMenuColumn.x);
+inline constexpr int kMenuWidth = static_cast<int>(kMainMenuColumn.width);
+inline constexpr int kMenuHeight = static_cast<int>(kMainMenuColumn.height);
+inline constexpr int kPlayTop = static_cast<int>(kMainMenuRowY[0]);
+inline constexpr int kOptionsTop = static_cast<int>(kMainMenuRowY[1]);
+inline constexpr int kHowToPlayTop = static_cast<int>(kMainMenuRowY[2]);
+inline constexpr int kCreditsTop = static_cast<int>(kMainMenuRowY[3]);
+inline constexpr int kQuitTop = static_cast<int>(kMainMenuRowY[4]);
+inline constexpr int kMuteTop = kOptionsTop;
+inline constexpr int kConfirmQuitTop = kHowToPlayTop;
+inline constexpr int kBackTop = kQuitTop;
+inline constexpr int kCancelQuitTop = static_cast<int>(kMainMenuCancelQuitY);
 
 // What the end-to-end tests share: the real program started in a temporary folder that
 // links to the built assets, watched through screenshots of the X screen and played with
@@ -49,11 +67,6 @@ protected:
     static constexpr const char* kWindowTitle = "Brinmoor Voyages";
     // A button's rounded rim, left out of its face.
     static constexpr int kFaceInset = 10;
-    // The main menu's Play button in view pixels.
-    static constexpr int kPlayLeft = 512;
-    static constexpr int kPlayTop = 312;
-    static constexpr int kPlayWidth = 256;
-    static constexpr int kPlayHeight = 64;
 
     void SetUp() override
     {
@@ -149,7 +162,7 @@ protected:
     // The face of the main menu's Play button.
     ScreenRect PlayFace() const
     {
-        return OnScreen(kPlayLeft, kPlayTop, kPlayWidth, kPlayHeight, kFaceInset);
+        return OnScreen(kMenuLeft, kPlayTop, kMenuWidth, kMenuHeight, kFaceInset);
     }
 
     // Waits until the main menu's Play button shows; false when it does not.

@@ -18,11 +18,8 @@ namespace
 {
 using namespace std::chrono_literals;
 
-constexpr int kButtonLeft = 512;
-constexpr int kButtonWidth = 256;
-constexpr int kButtonHeight = 64;
 // Tops of the main page's buttons.
-constexpr int kButtonTops[] = {312, 392, 472, 552, 632};
+constexpr int kButtonTops[] = {kPlayTop, kOptionsTop, kHowToPlayTop, kCreditsTop, kQuitTop};
 // White glyph pixels; the red button faces have green and blue far below this.
 constexpr int kInkThreshold = 170;
 // How far a caption's size may stray from the scale times its size at scale 1, in screen
@@ -163,10 +160,10 @@ protected:
     {
         const double sx = static_cast<double>(screen.width) / kViewWidth;
         const double sy = static_cast<double>(screen.height) / kViewHeight;
-        return {static_cast<int>((kButtonLeft + kFaceInset) * sx),
+        return {static_cast<int>((kMenuLeft + kFaceInset) * sx),
                 static_cast<int>((top + kFaceInset) * sy),
-                static_cast<int>((kButtonWidth - 2 * kFaceInset) * sx),
-                static_cast<int>((kButtonHeight - 2 * kFaceInset) * sy)};
+                static_cast<int>((kMenuWidth - 2 * kFaceInset) * sx),
+                static_cast<int>((kMenuHeight - 2 * kFaceInset) * sy)};
     }
 
     // The caption boxes of the main page's buttons in a screenshot, in the order of the buttons.
