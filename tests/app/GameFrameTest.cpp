@@ -89,6 +89,17 @@ TEST_F(GameFrameTest, LeftControlF1InitialisesTheEditorOnceAndOpensIt)
     EXPECT_TRUE(journal.empty()) << "the editor stays current without Exit or Enter";
 }
 
+TEST_F(GameFrameTest, ShutDownReleasesTheEditorToo)
+{
+    StartOnFirst();
+    SetKeys({kNEKeyLeftControl, kNEKeyF1}, true);
+    Frames(1);
+    ASSERT_FALSE(app->levelEditor->palette.empty());
+    started = false;
+    EXPECT_EQ(app->GameExit(), 0);
+    EXPECT_TRUE(app->levelEditor->palette.empty()) << "the editor's Free ran at exit";
+}
+
 TEST_F(GameFrameTest, F1AndF2TogetherActOnF1Only)
 {
     StartOnFirst();
