@@ -1,8 +1,8 @@
 #include "combat/AICharacter.h"
 
-#include "combat/CombatScene.h"
-#include "core/Skill.h"
+#include "combat/Battle.h"
 #include "core/GameMath.h"
+#include "core/Skill.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -17,27 +17,26 @@ constexpr int kStunOddPairLast = 5;
 constexpr int kWrapStep = 1;
 
 // Casts a boss skill from the table on each of the party slots given.
-void CastOn(CombatScene& battle, Character& boss, const char* skillKey,
-            std::initializer_list<int> slots)
+void CastOn(Battle& battle, Character& boss, const char* skillKey, std::initializer_list<int> slots)
 {
     Skill* skill = LookupSkill(skillKey);
     for (int slot : slots)
     {
-        if (slot < static_cast<int>(battle.partyMembers.size()))
+        if (slot < static_cast<int>(battle.PartyMembers().size()))
         {
-            battle.UseSkill(*skill, boss, *battle.partyMembers[slot]);
+            battle.UseSkill(*skill, boss, *battle.PartyMembers()[slot]);
         }
     }
 }
 
 // Attacks each of the party slots given.
-void AttackSlots(CombatScene& battle, Character& boss, std::initializer_list<int> slots)
+void AttackSlots(Battle& battle, Character& boss, std::initializer_list<int> slots)
 {
     for (int slot : slots)
     {
-        if (slot < static_cast<int>(battle.partyMembers.size()))
+        if (slot < static_cast<int>(battle.PartyMembers().size()))
         {
-            battle.Attack(boss, *battle.partyMembers[slot]);
+            battle.Attack(boss, *battle.PartyMembers()[slot]);
         }
     }
 }
@@ -53,9 +52,9 @@ bool AICharacter::IsBoss() const
     return isBoss;
 }
 
-Character* AICharacter::PickTarget(CombatScene& battle) const
+Character* AICharacter::PickTarget(Battle& battle) const
 {
-    const std::vector<Character*>& party = battle.partyMembers;
+    const std::vector<Character*>& party = battle.PartyMembers();
     if (std::none_of(party.begin(), party.end(), [](const Character* m) { return m->hp > 0; }))
     {
         return nullptr;
@@ -72,7 +71,7 @@ Character* AICharacter::PickTarget(CombatScene& battle) const
     }
 }
 
-void AICharacter::Act(CombatScene& battle)
+void AICharacter::Act(Battle& battle)
 {
     Character* target = PickTarget(battle);
     if (target == nullptr)
@@ -95,7 +94,7 @@ void AICharacter::Act(CombatScene& battle)
     }
 }
 
-void AICharacter::ActAsBoss(CombatScene& battle, Character& target)
+void AICharacter::ActAsBoss(Battle& battle, Character& target)
 {
     if (bossTurn == 0)
     {

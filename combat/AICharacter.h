@@ -2,7 +2,7 @@
 
 #include "core/Character.h"
 
-class CombatScene;
+class Battle;
 
 // An enemy of a battle, controlled by the computer.
 class AICharacter : public Character
@@ -24,11 +24,11 @@ public:
     // Called by the battle when this enemy's turn begins: attacks or casts on the party
     // through the battle's Attack and UseSkill. Ordinary enemies choose at random, bosses
     // follow their pattern.
-    void Act(CombatScene& battle);
+    void Act(Battle& battle);
 
 private:
     // A random living party member, or null when none is left.
-    Character* PickTarget(CombatScene& battle) const;
+    Character* PickTarget(Battle& battle) const;
     // One turn of the boss pattern, driven by bossTurn.
-    void ActAsBoss(CombatScene& battle, Character& target);
+    void ActAsBoss(Battle& battle, Character& target);
 };

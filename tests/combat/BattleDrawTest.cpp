@@ -85,8 +85,9 @@ TEST_F(BattleDrawTest, EveryStatsFieldStandsUnderItsHeading)
         const Text* header;
         const std::vector<Text>* rows;
     };
-    for (const Table& table : {Table{"party", &battle->partyHeader, &battle->partyRows},
-                               Table{"enemies", &battle->enemyHeader, &battle->enemyRows}})
+    for (const Table& table :
+         {Table{"party", &battle->PartyTable().Header(), &battle->PartyTable().Rows()},
+          Table{"enemies", &battle->EnemyTable().Header(), &battle->EnemyTable().Rows()}})
     {
         const std::vector<float> headings = FieldStarts(*table.header);
         ASSERT_GE(headings.size(), 5u) << table.name;
@@ -112,14 +113,13 @@ TEST_F(BattleDrawTest, TheTurnMessageStandsInTheMiddleOfTheView)
     SetPartySpeeds({100, 1, 1, 1});
     Begin(WriteBattle("message.arc", {Enemy("Crab", 40, 0, 5, -100, "Heal")}), &scene);
     ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
-    Click(battle->defendButton);
-    ASSERT_EQ(battle->messageText.text, "Maren defends!");
-    // The same frame drawn with and without the message.
-    const Frame with = DrawFrame(*battle);
-    const std::string message = battle->messageText.text;
-    battle->messageText.text.clear();
+    // The battle drawn before and after the first action, whose message is the only change
+    // in the message's band.
+    ASSERT_TRUE(battle->Message().text.empty());
     const Frame without = DrawFrame(*battle);
-    battle->messageText.text = message;
+    Click(battle->GetButtons().defend);
+    ASSERT_EQ(battle->Message().text, "Maren defends!");
+    const Frame with = DrawFrame(*battle);
     const InkBox ink = FindInk(
         TextOnlyFrame{with, without}, 0, static_cast<int>(kBandTop * gNEScreenScaleY), with.width,
         static_cast<int>(kBandBottom * gNEScreenScaleY), with.width, with.height);

@@ -106,9 +106,9 @@ protected:
     {
         for (int frame = 0; frame < 60 && !battle->AwaitingCommand(); ++frame)
         {
-            FrameLasting(CombatScene::kTurnDelay);
+            FrameLasting(Battle::kTurnDelay);
         }
-        return battle->AwaitingCommand() ? battle->currentActor : nullptr;
+        return battle->AwaitingCommand() ? battle->GetBattle().CurrentActor() : nullptr;
     }
 
     // Plays on, the other members defending, until member's turn waits for a command;
@@ -126,7 +126,7 @@ protected:
             {
                 return true;
             }
-            Click(battle->defendButton);
+            Click(battle->GetButtons().defend);
         }
         return false;
     }

@@ -1,5 +1,7 @@
 #include "combat/AICharacter.h"
-#include "combat/CombatScene.h"
+#include "combat/Battle.h"
+#include "combat/BattleEvents.h"
+#include "combat/CombatFile.h"
 #include "core/Skill.h"
 #include "tests/combat/CombatRunTest.h"
 
@@ -9,29 +11,29 @@
 
 namespace
 {
-// A battle that writes down every attack and skill before carrying it out: "A" or the
-// skill's name, "@" and the target's party slot.
-class RecordingBattle : public CombatScene
+// Writes down every attack and skill of a battle: "A" or the skill's name, "@" and the
+// target's party slot.
+class RecordingEvents : public BattleEvents
 {
 public:
-    // Called by the computer's turns: records, then attacks.
-    void Attack(Character& attacker, Character& target) override
+    void OnTurnStarted(Character&) override {}
+    void OnTurnEnded() override {}
+    void OnAttack(Character&, Character& target, int) override
     {
         actions.push_back("A@" + Slot(target));
-        CombatScene::Attack(attacker, target);
     }
-    // Called by the computer's turns: records, then casts.
-    void UseSkill(Skill& skill, Character& caster, Character& target) override
+    void OnSkill(Skill& skill, Character&, Character& target, int) override
     {
         actions.push_back(skill.name + "@" + Slot(target));
-        CombatScene::UseSkill(skill, caster, target);
     }
+    void OnDefend(Character&) override {}
+    void OnFlee(bool) override {}
 
     std::string Slot(const Character& target) const
     {
-        for (size_t j = 0; j < partyMembers.size(); ++j)
+        for (size_t j = 0; j < gGameState.party.size(); ++j)
         {
-            if (partyMembers[j] == &target)
+            if (&gGameState.party[j] == &target)
             {
                 return std::to_string(j);
             }
@@ -42,13 +44,21 @@ public:
     std::vector<std::string> actions;
 };
 
+// The battle's rules alone, without its screen, against the game state's party.
 class ComputerTurnTest : public CombatRunTest
 {
 protected:
-    void TearDown() override
+    // Sets up the rules of the battle of a combat file.
+    void StartRules(const std::string& path)
     {
-        recording.Unload();
-        CombatRunTest::TearDown();
+        CombatFile file;
+        ASSERT_TRUE(file.Read(path));
+        std::vector<Character*> party;
+        for (Character& member : gGameState.party)
+        {
+            party.push_back(&member);
+        }
+        rules.Begin(file, party);
     }
 
     // Moves the rotation on to the enemy's next turn (the party's turns pass) and lets it
@@ -57,22 +67,22 @@ protected:
     {
         do
         {
-            recording.NextTurn();
-        } while (recording.currentActor != &enemy);
+            rules.NextTurn();
+        } while (rules.CurrentActor() != &enemy);
         recording.actions.clear();
-        enemy.Act(recording);
+        enemy.Act(rules);
         return recording.actions;
     }
 
-    RecordingBattle recording;
+    RecordingEvents recording;
+    Battle rules{recording};
 };
 
 TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnCooldownAlwaysAttacks)
 {
     app->debugInvulnerable = true;
-    recording.StartCombat(
-        WriteBattle("one.arc", {Data(0, 0, 0), Enemy("Crab", 40, 1, 5, 5, "Stab")}));
-    AICharacter& crab = recording.enemies[0];
+    StartRules(WriteBattle("one.arc", {Data(0, 0, 0), Enemy("Crab", 40, 1, 5, 5, "Stab")}));
+    AICharacter& crab = rules.Enemies()[0];
     int skills = 0;
     for (int round = 0; round < 60; ++round)
     {
@@ -80,7 +90,7 @@ TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnCooldownAlwaysAttacks)
         {
             crab.skillCooldown = resting ? 1 : 0;
             recording.actions.clear();
-            crab.Act(recording);
+            crab.Act(rules);
             ASSERT_EQ(recording.actions.size(), 1u);
             const std::string& action = recording.actions[0];
             EXPECT_NE(action.find("@"), std::string::npos);
@@ -99,8 +109,7 @@ TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnCooldownAlwaysAttacks)
 
 TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnlyPicksLivingMembers)
 {
-    recording.StartCombat(
-        WriteBattle("one.arc", {Data(0, 0, 0), Enemy("Crab", 40, 1, 5, 5, "Heal")}));
+    StartRules(WriteBattle("one.arc", {Data(0, 0, 0), Enemy("Crab", 40, 1, 5, 5, "Heal")}));
     for (int slot : {0, 1, 3})
     {
         gGameState.party[slot].Fall();
@@ -108,7 +117,7 @@ TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnlyPicksLivingMembers)
     for (int round = 0; round < 30; ++round)
     {
         recording.actions.clear();
-        recording.enemies[0].Act(recording);
+        rules.Enemies()[0].Act(rules);
         ASSERT_EQ(recording.actions.size(), 1u);
         const std::string& action = recording.actions[0];
         EXPECT_EQ(action.substr(action.find("@")), "@2") << action;
@@ -118,9 +127,9 @@ TEST_F(ComputerTurnTest, AnOrdinaryEnemyOnlyPicksLivingMembers)
 TEST_F(ComputerTurnTest, TheBossFollowsItsPatternFromTheFirstStep)
 {
     app->debugInvulnerable = true;
-    recording.StartCombat(WriteBattle(
+    StartRules(WriteBattle(
         "boss.arc", {Data(0, 0, 0), Enemy("Captain", 500, 10, 15, 9, "Boss Skill 1", true)}));
-    AICharacter& boss = recording.enemies[0];
+    AICharacter& boss = rules.Enemies()[0];
     using Actions = std::vector<std::string>;
     const Actions all1 = {"Boss Skill 1@0", "Boss Skill 1@1", "Boss Skill 1@2", "Boss Skill 1@3"};
     const Actions all3 = {"Boss Skill 3@0", "Boss Skill 3@1", "Boss Skill 3@2", "Boss Skill 3@3"};
@@ -165,9 +174,9 @@ TEST_F(ComputerTurnTest, EveryBossBattleStartsThePatternAfresh)
     {
         SCOPED_TRACE(battle);
         ResetGameState();
-        recording.StartCombat(path);
-        ASSERT_TRUE(recording.loaded);
-        AICharacter& boss = recording.enemies[0];
+        StartRules(path);
+        ASSERT_EQ(rules.Enemies().size(), 1u);
+        AICharacter& boss = rules.Enemies()[0];
         EXPECT_EQ(EnemyTurn(boss), opening) << "the boss opens with Boss Skill 1 on the crew";
         // Three turns more: an attack, Boss Skill 3 on the crew and an attack.
         for (int turn = 0; turn < 3; ++turn)

@@ -38,7 +38,7 @@ TEST_F(DamageTest, BasicAttackDamageTable)
         Character& attacker = c.attackerIsEnemy ? static_cast<Character&>(enemy) : member;
         Character& target = c.attackerIsEnemy ? member : static_cast<Character&>(enemy);
         target.isDefending = c.defending;
-        EXPECT_EQ(CombatScene::AttackDamage(attacker, target), c.damage);
+        EXPECT_EQ(Battle::AttackDamage(attacker, target), c.damage);
     }
 }
 
@@ -60,14 +60,14 @@ TEST_F(DamageTest, AnAttackTakesItsDamageShowsItAndFlashesTheTarget)
         SCOPED_TRACE(c.shown);
         gGameState.party[0].attackPower = c.attack;
         ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
-        Click(battle->attackButton);
-        Click(battle->targetButtons[c.target]);
-        const AICharacter& target = battle->enemies[c.target];
+        Click(battle->GetButtons().attack);
+        Click(battle->GetButtons().targets[c.target]);
+        const AICharacter& target = battle->GetBattle().Enemies()[c.target];
         EXPECT_EQ(target.hp, c.hpAfter);
-        EXPECT_EQ(battle->damageText.text, c.shown);
-        EXPECT_EQ(battle->messageText.text, "Maren attacked " + target.name + "!");
+        EXPECT_EQ(battle->DamageText().text, c.shown);
+        EXPECT_EQ(battle->Message().text, "Maren attacked " + target.name + "!");
         EXPECT_LT(target.sprite.tint.g, 0.1f) << "the portrait flashes red";
-        EXPECT_GT(battle->shakeTimer, 0.0f);
+        EXPECT_GT(battle->ShakeTimer(), 0.0f);
     }
 }
 
@@ -76,20 +76,20 @@ TEST_F(DamageTest, InvulnerablePartyKeepsItsHealthButSeesTheDamage)
     Begin(WriteBattle("tough.arc", {Data(0, 0, 0), Enemy("Crab", 30, 20, 30, -100, "Heal")}),
           &scene);
     app->debugInvulnerable = true;
-    AICharacter& crab = battle->enemies[0];
+    AICharacter& crab = battle->GetBattle().Enemies()[0];
     for (Character& member : gGameState.party)
     {
         SCOPED_TRACE(member.name);
         const int hp = member.hp;
-        battle->Attack(crab, member);
+        battle->GetBattle().Attack(crab, member);
         EXPECT_EQ(member.hp, hp);
-        EXPECT_EQ(battle->damageText.text, std::to_string(-(20 - member.defencePower / 3)));
+        EXPECT_EQ(battle->DamageText().text, std::to_string(-(20 - member.defencePower / 3)));
     }
     // The enemies are not spared.
-    battle->Attack(gGameState.party[0], crab);
+    battle->GetBattle().Attack(gGameState.party[0], crab);
     EXPECT_EQ(crab.hp, 30 - (10 - 10));
     gGameState.party[0].attackPower = 40;
-    battle->Attack(gGameState.party[0], crab);
+    battle->GetBattle().Attack(gGameState.party[0], crab);
     EXPECT_EQ(crab.hp, 0);
     EXPECT_FLOAT_EQ(crab.sprite.tint.a, 0.5f) << "a fallen portrait is half transparent";
 }
@@ -99,9 +99,9 @@ TEST_F(DamageTest, MessageFadesInAboutThreeSecondsAndDamageRisesForTwo)
     SetPartySpeeds({100, 90, 80, 70});
     Begin(WriteBattle("fade.arc", {Data(0, 0, 0), Enemy("Crab", 90, 0, 0, -100, "Heal")}), &scene);
     ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
-    Click(battle->attackButton);
-    Click(battle->targetButtons[0]);
-    const float startY = battle->damageText.offset.y;
+    Click(battle->GetButtons().attack);
+    Click(battle->GetButtons().targets[0]);
+    const float startY = battle->DamageText().offset.y;
     struct Step
     {
         double at;
@@ -121,10 +121,10 @@ TEST_F(DamageTest, MessageFadesInAboutThreeSecondsAndDamageRisesForTwo)
         SCOPED_TRACE(step.at);
         RunSeconds(step.at - elapsed, 0.1);
         elapsed = step.at;
-        EXPECT_NEAR(battle->messageText.color.a, step.message, 0.02);
-        EXPECT_NEAR(battle->damageText.color.a, step.damage, 0.02);
-        EXPECT_NEAR(startY - battle->damageText.offset.y, step.risen, 3.0);
+        EXPECT_NEAR(battle->Message().color.a, step.message, 0.02);
+        EXPECT_NEAR(battle->DamageText().color.a, step.damage, 0.02);
+        EXPECT_NEAR(startY - battle->DamageText().offset.y, step.risen, 3.0);
     }
-    EXPECT_EQ(battle->messageText.text, "Maren attacked Crab!") << "the party's turns say nothing";
+    EXPECT_EQ(battle->Message().text, "Maren attacked Crab!") << "the party's turns say nothing";
 }
 } // namespace

@@ -44,17 +44,17 @@ TEST_F(EnemyCountTest, FourEnemiesLoadAndEachHasATargetButton)
         app->requestedScene = &scene;
         Frames(1);
         Begin(WriteBattle("four.arc", WithData(Foes(4), dataFirst)), &scene);
-        ASSERT_TRUE(battle->loaded);
-        ASSERT_EQ(battle->enemies.size(), CombatFile::kMaxEnemies);
+        ASSERT_TRUE(battle->Loaded());
+        ASSERT_EQ(battle->GetBattle().Enemies().size(), CombatFile::kMaxEnemies);
         ASSERT_NE(WaitForPartyTurn(), nullptr);
-        Click(battle->attackButton);
+        Click(battle->GetButtons().attack);
         for (int k = 0; k < CombatScene::kTargetButtonCount; ++k)
         {
             SCOPED_TRACE(k);
-            EXPECT_TRUE(battle->targetButtons[k].visible);
-            EXPECT_EQ(battle->targetButtons[k].label.text, "Foe" + std::to_string(k + 1));
+            EXPECT_TRUE(battle->GetButtons().targets[k].visible);
+            EXPECT_EQ(battle->GetButtons().targets[k].label.text, "Foe" + std::to_string(k + 1));
         }
-        Click(battle->backButton);
+        Click(battle->GetButtons().back);
     }
 }
 

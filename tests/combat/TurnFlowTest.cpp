@@ -43,19 +43,19 @@ protected:
                 break;
             }
             actors.push_back(member->name);
-            const Text& row = battle->partyRows[0];
+            const Text& row = battle->PartyTable().Rows()[0];
             marenRows.push_back({row.color.a, SaysStunned(row)});
-            Click(battle->defendButton);
+            Click(battle->GetButtons().defend);
         }
         return actors;
     }
 };
 
 // The names of the rotation, front first.
-std::vector<std::string> QueueNames(const CombatScene& battle)
+std::vector<std::string> QueueNames(const Battle& battle)
 {
     std::vector<std::string> names;
-    for (const Character* combatant : battle.turnOrder)
+    for (const Character* combatant : battle.TurnOrder())
     {
         names.push_back(combatant->name);
     }
@@ -67,7 +67,7 @@ TEST_F(TurnFlowTest, TurnOrderSortsBySpeedAndInitiativeAndTiesKeepQueueOrder)
     Begin(WriteBattle("two.arc", {Data(0, 0, 0), Enemy("Crab", 20, 5, 5, 5, "Stab"),
                                   Enemy("Eel", 20, 5, 5, 5, "Stab")}),
           &scene);
-    ASSERT_TRUE(battle->loaded);
+    ASSERT_TRUE(battle->Loaded());
     struct Case
     {
         const char* name;
@@ -93,9 +93,9 @@ TEST_F(TurnFlowTest, TurnOrderSortsBySpeedAndInitiativeAndTiesKeepQueueOrder)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        battle->turnOrder.clear();
-        std::vector<Character*> all(battle->partyMembers.begin(), battle->partyMembers.end());
-        for (AICharacter& enemy : battle->enemies)
+        Battle& rules = battle->GetBattle();
+        std::vector<Character*> all = rules.PartyMembers();
+        for (AICharacter& enemy : rules.Enemies())
         {
             all.push_back(&enemy);
         }
@@ -103,17 +103,17 @@ TEST_F(TurnFlowTest, TurnOrderSortsBySpeedAndInitiativeAndTiesKeepQueueOrder)
         {
             all[i]->speed = c.speeds[i];
             all[i]->initiative = c.initiatives[i];
-            battle->turnOrder.push_back(all[i]);
         }
-        battle->SortTurnOrder();
-        EXPECT_EQ(QueueNames(*battle), c.order);
+        rules.FillTurnOrder();
+        rules.SortTurnOrder();
+        EXPECT_EQ(QueueNames(rules), c.order);
     }
 
     // The rolls themselves stay within 0 to 8.
     for (int round = 0; round < 50; ++round)
     {
-        battle->RollInitiative();
-        for (const Character* combatant : battle->turnOrder)
+        battle->GetBattle().RollInitiative();
+        for (const Character* combatant : battle->GetBattle().TurnOrder())
         {
             ASSERT_GE(combatant->initiative, 0);
             ASSERT_LE(combatant->initiative, 8);
@@ -128,13 +128,14 @@ TEST_F(TurnFlowTest, AStunOfTwoLosesTwoTurnsAndHalvesTheRowAndSaysSoUntilThen)
     Character& maren = gGameState.party[0];
     maren.stunTurns = 2;
     // An enemy's row says it as well, for the first frame only.
-    Character& crab = battle->enemies[0];
+    Character& crab = battle->GetBattle().Enemies()[0];
     crab.stunTurns = 2;
     Frames(1);
-    EXPECT_FLOAT_EQ(battle->partyRows[0].color.a, 0.5f) << "stunned from the start";
-    EXPECT_TRUE(SaysStunned(battle->partyRows[0])) << battle->partyRows[0].text;
-    EXPECT_FALSE(SaysStunned(battle->partyRows[1])) << battle->partyRows[1].text;
-    EXPECT_TRUE(SaysStunned(battle->enemyRows[0])) << battle->enemyRows[0].text;
+    EXPECT_FLOAT_EQ(battle->PartyTable().Rows()[0].color.a, 0.5f) << "stunned from the start";
+    EXPECT_TRUE(SaysStunned(battle->PartyTable().Rows()[0])) << battle->PartyTable().Rows()[0].text;
+    EXPECT_FALSE(SaysStunned(battle->PartyTable().Rows()[1]))
+        << battle->PartyTable().Rows()[1].text;
+    EXPECT_TRUE(SaysStunned(battle->EnemyTable().Rows()[0])) << battle->EnemyTable().Rows()[0].text;
     crab.stunTurns = 0;
     std::vector<MarenRow> rows;
     const std::vector<std::string> actors = PlayDefending(9, rows);
@@ -159,11 +160,11 @@ TEST_F(TurnFlowTest, ASkillRestsForOneTurnAndIsReadyOnTheTurnAfter)
     Begin(WriteBattle("cooldown.arc", {Data(0, 0, 0), Enemy("Crab", 90, 0, 5, -100, "Heal")}),
           &scene);
     ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[0]);
-    EXPECT_EQ(battle->skillButton.label.text, "Stab");
-    EXPECT_TRUE(battle->skillButton.active);
-    Click(battle->skillButton);
-    Click(battle->targetButtons[0]);
-    EXPECT_EQ(battle->enemies[0].hp, 90 - 6) << "level 1 stabs for 6";
+    EXPECT_EQ(battle->GetButtons().skill.label.text, "Stab");
+    EXPECT_TRUE(battle->GetButtons().skill.active);
+    Click(battle->GetButtons().skill);
+    Click(battle->GetButtons().targets[0]);
+    EXPECT_EQ(battle->GetBattle().Enemies()[0].hp, 90 - 6) << "level 1 stabs for 6";
     EXPECT_EQ(gGameState.party[0].skillCooldown, 2);
 
     struct Expect
@@ -175,10 +176,10 @@ TEST_F(TurnFlowTest, ASkillRestsForOneTurnAndIsReadyOnTheTurnAfter)
     {
         SCOPED_TRACE(next.label);
         ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
-        EXPECT_EQ(battle->skillButton.label.text, next.label);
-        EXPECT_EQ(battle->skillButton.active, next.usable);
-        EXPECT_FLOAT_EQ(battle->skillButton.normalImage.tint.a, next.usable ? 1.0f : 0.5f);
-        Click(battle->defendButton);
+        EXPECT_EQ(battle->GetButtons().skill.label.text, next.label);
+        EXPECT_EQ(battle->GetButtons().skill.active, next.usable);
+        EXPECT_FLOAT_EQ(battle->GetButtons().skill.normalImage.tint.a, next.usable ? 1.0f : 0.5f);
+        Click(battle->GetButtons().defend);
     }
 }
 
@@ -192,40 +193,40 @@ TEST_F(TurnFlowTest, AnAlliedSkillReachesEveryLivingMemberWithTwoEnemies)
     ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[1]);
 
     // Attack offers the two enemies only.
-    Click(battle->attackButton);
+    Click(battle->GetButtons().attack);
     for (int k = 0; k < 4; ++k)
     {
-        EXPECT_EQ(battle->targetButtons[k].visible, k < 2) << "attack target " << k + 1;
+        EXPECT_EQ(battle->GetButtons().targets[k].visible, k < 2) << "attack target " << k + 1;
     }
-    EXPECT_EQ(battle->targetButtons[1].label.text, "Eel");
-    Click(battle->backButton);
-    EXPECT_TRUE(battle->attackButton.visible);
-    EXPECT_FALSE(battle->backButton.visible);
+    EXPECT_EQ(battle->GetButtons().targets[1].label.text, "Eel");
+    Click(battle->GetButtons().back);
+    EXPECT_TRUE(battle->GetButtons().attack.visible);
+    EXPECT_FALSE(battle->GetButtons().back.visible);
 
     // Heal offers the four members, and slot 4 can be healed.
-    Click(battle->skillButton);
+    Click(battle->GetButtons().skill);
     for (int k = 0; k < 4; ++k)
     {
         SCOPED_TRACE(k);
-        EXPECT_TRUE(battle->targetButtons[k].visible);
-        EXPECT_EQ(battle->targetButtons[k].label.text, gGameState.party[k].name);
+        EXPECT_TRUE(battle->GetButtons().targets[k].visible);
+        EXPECT_EQ(battle->GetButtons().targets[k].label.text, gGameState.party[k].name);
     }
-    Click(battle->targetButtons[3]);
+    Click(battle->GetButtons().targets[3]);
     EXPECT_EQ(gGameState.party[3].hp, 10 + 1 + 8) << "level 1 heals for 9";
-    EXPECT_EQ(battle->messageText.text, "Tobias used Heal on Bram!");
-    EXPECT_EQ(battle->damageText.text, "9");
+    EXPECT_EQ(battle->Message().text, "Tobias used Heal on Bram!");
+    EXPECT_EQ(battle->DamageText().text, "9");
 
     // A fallen member is not offered.
     gGameState.party[2].Fall();
     ASSERT_TRUE(WaitForTurnOf(gGameState.party[1]));
-    while (battle->currentActor->skillCooldown > 0)
+    while (battle->GetBattle().CurrentActor()->skillCooldown > 0)
     {
-        Click(battle->defendButton);
+        Click(battle->GetButtons().defend);
         ASSERT_TRUE(WaitForTurnOf(gGameState.party[1]));
     }
-    Click(battle->skillButton);
-    EXPECT_FALSE(battle->targetButtons[2].visible);
-    EXPECT_TRUE(battle->targetButtons[3].visible);
+    Click(battle->GetButtons().skill);
+    EXPECT_FALSE(battle->GetButtons().targets[2].visible);
+    EXPECT_TRUE(battle->GetButtons().targets[3].visible);
 }
 
 TEST_F(TurnFlowTest, FleeingNeedsARollAboveTheRequirementAndNeverEscapesABoss)
@@ -247,7 +248,7 @@ TEST_F(TurnFlowTest, FleeingNeedsARollAboveTheRequirementAndNeverEscapesABoss)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.roll);
-        EXPECT_EQ(CombatScene::FleeSucceeds(c.roll, 100, 50, c.boss), c.escapes);
+        EXPECT_EQ(Battle::FleeSucceeds(c.roll, 100, 50, c.boss), c.escapes);
         SetPartySpeeds({100, 1, 1, 1});
         app->requestedScene = &scene;
         Frames(1);
@@ -255,13 +256,14 @@ TEST_F(TurnFlowTest, FleeingNeedsARollAboveTheRequirementAndNeverEscapesABoss)
             WriteBattle("flee.arc", {Data(0, 0, 0), Enemy("Crab", 40, 0, 5, -100, "Heal", c.boss)}),
             &scene);
         ASSERT_NE(WaitForPartyTurn(), nullptr);
-        MoveCursorTo(battle->fleeButton.position.x + 10, battle->fleeButton.position.y + 10);
+        MoveCursorTo(battle->GetButtons().flee.position.x + 10,
+                     battle->GetButtons().flee.position.y + 10);
         Frames(1);
         MouseFrame(true);
         SeedNextRoll(c.roll);
         MouseFrame(false);
-        EXPECT_EQ(battle->messageText.text, c.message);
-        EXPECT_EQ(battle->fled, c.escapes);
+        EXPECT_EQ(battle->Message().text, c.message);
+        EXPECT_EQ(battle->GetBattle().Fled(), c.escapes);
         RunSeconds(1.3);
         Frames(1);
         EXPECT_EQ(app->currentScene == &scene, c.escapes);
@@ -308,14 +310,14 @@ TEST_F(TurnFlowTest, EveryEndingLeadsToItsScene)
         if (!c.partyFalls)
         {
             ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[0]);
-            Click(battle->attackButton);
-            Click(battle->targetButtons[0]);
-            EXPECT_TRUE(battle->victory);
+            Click(battle->GetButtons().attack);
+            Click(battle->GetButtons().targets[0]);
+            EXPECT_TRUE(battle->GetBattle().Victory());
         }
         else
         {
             RunSeconds(2.6, 0.1);
-            EXPECT_TRUE(battle->defeated);
+            EXPECT_TRUE(battle->GetBattle().Defeated());
         }
         // The end waits 2.5 seconds.
         RunSeconds(2.4, 0.1);
@@ -375,41 +377,41 @@ TEST_F(TurnFlowTest, EscapeOnTheFrameTheBattleEndsOnlyPutsTheEndOffUntilResume)
               &scene);
         if (c.ending == Ending::kFall)
         {
-            for (int frame = 0; frame < 100 && !battle->defeated; ++frame)
+            for (int frame = 0; frame < 100 && !battle->GetBattle().Defeated(); ++frame)
             {
                 FrameLasting(0.1);
             }
-            ASSERT_TRUE(battle->defeated);
+            ASSERT_TRUE(battle->GetBattle().Defeated());
         }
         else
         {
             ASSERT_EQ(WaitForPartyTurn(), &gGameState.party[0]);
             if (c.ending == Ending::kWin)
             {
-                Click(battle->attackButton);
-                Click(battle->targetButtons[0]);
-                ASSERT_TRUE(battle->victory);
+                Click(battle->GetButtons().attack);
+                Click(battle->GetButtons().targets[0]);
+                ASSERT_TRUE(battle->GetBattle().Victory());
             }
             else
             {
-                MoveCursorTo(battle->fleeButton.position.x + 10,
-                             battle->fleeButton.position.y + 10);
+                MoveCursorTo(battle->GetButtons().flee.position.x + 10,
+                             battle->GetButtons().flee.position.y + 10);
                 Frames(1);
                 MouseFrame(true);
                 SeedNextRoll(0.99);
                 MouseFrame(false);
-                ASSERT_TRUE(battle->fled);
+                ASSERT_TRUE(battle->GetBattle().Fled());
             }
         }
         const int xpBefore = gGameState.party[0].xp;
 
         // Up to the last frame before the end delay runs out (a flight waits a turn's delay).
-        const float delay = battle->fled ? CombatScene::kTurnDelay : CombatScene::kEndDelay;
-        for (int frame = 0; frame < 100 && battle->turnTimer + 0.1f < delay; ++frame)
+        const float delay = battle->GetBattle().Fled() ? Battle::kTurnDelay : Battle::kEndDelay;
+        for (int frame = 0; frame < 100 && battle->GetBattle().TurnTimer() + 0.1f < delay; ++frame)
         {
             FrameLasting(0.1);
         }
-        ASSERT_LT(battle->turnTimer, delay);
+        ASSERT_LT(battle->GetBattle().TurnTimer(), delay);
         ASSERT_EQ(app->currentScene, battle);
 
         // Escape on the frame it runs out: the pause menu comes first.
@@ -450,10 +452,10 @@ TEST_F(TurnFlowTest, EscapeOpensThePauseMenuOverTheBattle)
     Frames(1);
     app->requestedScene = battle;
     Frames(1);
-    EXPECT_TRUE(battle->attackButton.active);
-    EXPECT_TRUE(battle->attackButton.collidable);
-    Click(battle->defendButton);
-    EXPECT_TRUE(battle->currentActor->isDefending);
+    EXPECT_TRUE(battle->GetButtons().attack.active);
+    EXPECT_TRUE(battle->GetButtons().attack.collidable);
+    Click(battle->GetButtons().defend);
+    EXPECT_TRUE(battle->GetBattle().CurrentActor()->isDefending);
 }
 
 TEST_F(TurnFlowTest, AnUnusableCombatFileIsLoggedAndTheBattleReturnsAtOnce)
@@ -470,7 +472,7 @@ TEST_F(TurnFlowTest, AnUnusableCombatFileIsLoggedAndTheBattleReturnsAtOnce)
         app->requestedScene = &scene;
         Frames(1);
         Begin(path, app->overworld.get());
-        EXPECT_FALSE(battle->loaded);
+        EXPECT_FALSE(battle->Loaded());
         EXPECT_EQ(app->requestedScene, app->overworld.get()) << "back at sea at the first frame";
         EXPECT_NE(app->logBuffer.find("ERROR"), std::string::npos) << app->logBuffer;
         EXPECT_NE(app->logBuffer.find(path), std::string::npos) << app->logBuffer;

@@ -26,9 +26,9 @@ protected:
         }
         Begin(WriteBattle("won.arc", elements), from);
         ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));
-        Click(battle->attackButton);
-        Click(battle->targetButtons[0]);
-        ASSERT_TRUE(battle->victory);
+        Click(battle->GetButtons().attack);
+        Click(battle->GetButtons().targets[0]);
+        ASSERT_TRUE(battle->GetBattle().Victory());
         RunSeconds(2.6, 0.1);
         Frames(1);
         ASSERT_EQ(app->currentScene, app->combatCompletionScene.get());

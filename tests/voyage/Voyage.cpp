@@ -230,13 +230,13 @@ void Voyage::NoteSceneChange(Scene* now)
     lastScene = now;
 }
 
-bool Voyage::Clickable(Button& button) const
+bool Voyage::Clickable(const Button& button) const
 {
     return button.visible && button.active && app.currentScene != nullptr &&
            InScene(*app.currentScene, &button);
 }
 
-bool Voyage::StartClick(Button& button)
+bool Voyage::StartClick(const Button& button)
 {
     if (!Clickable(button))
     {
@@ -603,44 +603,37 @@ void Voyage::OnIsland(IslandScene& island)
 
 void Voyage::InBattle()
 {
-    CombatScene& battle = *app.combatScene;
+    const CombatScene& battle = *app.combatScene;
+    const Character* actor = battle.GetBattle().CurrentActor();
+    const CommandPanel::Buttons& buttons = battle.GetButtons();
     NETestReleaseAllKeys();
-    if (!battle.AwaitingCommand() || battle.currentActor == nullptr)
+    if (!battle.AwaitingCommand() || actor == nullptr)
     {
         return;
     }
-    if (!battle.attackMode && !battle.skillMode)
+    if (!battle.ChoosingTarget())
     {
-        const Skill* skill = battle.currentActor->skill;
-        bool wanted = Clickable(battle.skillButton) && skill != nullptr;
+        const Skill* skill = actor->skill;
+        bool wanted = Clickable(buttons.skill) && skill != nullptr;
         if (wanted && skill->targetsAllies)
         {
-            wanted = std::any_of(battle.partyMembers.begin(), battle.partyMembers.end(),
+            const std::vector<Character*>& party = battle.GetBattle().PartyMembers();
+            wanted = std::any_of(party.begin(), party.end(),
                                  [](const Character* member) {
                                      return !member->IsFallen() &&
                                             member->hp < kHealBelow * member->maxHp;
                                  });
         }
-        StartClick(wanted ? battle.skillButton : battle.attackButton);
+        StartClick(wanted ? buttons.skill : buttons.attack);
         return;
     }
     // The target: the weakest living enemy, or for a healing skill the weakest friend.
-    const bool allies = battle.skillMode && battle.currentActor->skill != nullptr &&
-                        battle.currentActor->skill->targetsAllies;
     int best = -1;
     float bestShare = 2.0f;
     for (int k = 0; k < CombatScene::kTargetButtonCount; ++k)
     {
-        const Character* target = nullptr;
-        if (allies && k < static_cast<int>(battle.partyMembers.size()))
-        {
-            target = battle.partyMembers[k];
-        }
-        else if (!allies && k < static_cast<int>(battle.enemies.size()))
-        {
-            target = &battle.enemies[k];
-        }
-        if (target == nullptr || target->IsFallen() || !Clickable(battle.targetButtons[k]))
+        const Character* target = battle.TargetOf(k);
+        if (target == nullptr || target->IsFallen() || !Clickable(buttons.targets[k]))
         {
             continue;
         }
@@ -653,7 +646,7 @@ void Voyage::InBattle()
     }
     if (best >= 0)
     {
-        StartClick(battle.targetButtons[best]);
+        StartClick(buttons.targets[best]);
     }
 }
 

@@ -62,7 +62,7 @@ private:
     // A click in progress: the cursor on the button, a press held for a moment, a release.
     struct PendingClick
     {
-        Button* button = nullptr;
+        const Button* button = nullptr;
         int frame = 0;
     };
     // A route being followed, and what it leads to.
@@ -97,9 +97,9 @@ private:
     // True when the traveller has moved less than a few pixels over the last seconds.
     bool Stuck(NEVec2 position);
     // Starts a click on a button that is on screen and active; false when it is not.
-    bool StartClick(Button& button);
+    bool StartClick(const Button& button);
     // True when the button is in the current scene, visible and active.
-    bool Clickable(Button& button) const;
+    bool Clickable(const Button& button) const;
     // Presses keys for this frame: F is tapped (down one frame, up the next) by the caller.
     void Hold(const HeldKeys& keys);
     // Prints one line of where the voyage is.

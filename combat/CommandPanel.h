@@ -1,0 +1,75 @@
+#pragma once
+
+#include "gui/Button.h"
+
+#include <array>
+
+class Character;
+class Scene;
+
+// The battle's buttons: the four commands, "Back" and one target button per place on
+// either side. A button is active (reacting, fully opaque), inactive (shown, half
+// transparent) or hidden; the commands and the target buttons take turns on the screen.
+class CommandPanel
+{
+public:
+    // Combatants on either side that have a place on the screen.
+    static constexpr int kTargetButtonCount = 4;
+    // Attack, Defend, Skill and Flee.
+    static constexpr int kCommandCount = 4;
+
+    // The buttons themselves.
+    struct Buttons
+    {
+        Button attack;
+        Button defend;
+        Button skill;
+        Button flee;
+        Button back;
+        // Target k picks party member k for allied skills, enemy k otherwise.
+        std::array<Button, kTargetButtonCount> targets;
+    };
+    // What each button calls when clicked; every target button calls target.
+    struct Handlers
+    {
+        Button::Callback attack;
+        Button::Callback defend;
+        Button::Callback skill;
+        Button::Callback flee;
+        Button::Callback back;
+        Button::Callback target;
+    };
+
+    // Sets up the buttons' looks, places and handlers.
+    void SetUp(const Handlers& handlers);
+    // Adds the buttons to the scene, the commands inactive and the rest hidden.
+    void AddTo(Scene& scene);
+
+    // Labels the skill button with the actor's skill and the turns it still rests.
+    void LabelSkill(const Character& actor);
+    // The commands active for a party member's turn (the skill only off cooldown).
+    void ActivateCommands(const Character* actor);
+    // The commands shown but inactive and half transparent.
+    void DeactivateCommands();
+    // Every button back in its normal look.
+    void ResetLooks();
+    // Swaps the commands for "Back" and the target buttons of the living targets (k-th
+    // entry for target button k, null for none).
+    void ShowTargets(const std::array<const Character*, kTargetButtonCount>& targets);
+    // Swaps the target buttons back for the commands, active for actor when its turn waits
+    // for a command (actor is then non-null), else inactive.
+    void HideTargets(bool awaiting, const Character* actor);
+
+    // The place of a target button, or kTargetButtonCount when pressed is none.
+    int TargetIndex(const Button* pressed) const;
+    // True when target button k is shown and the point (window pixels) lies on it.
+    bool TargetUnder(int k, float x, float y);
+    // The buttons as they stand.
+    const Buttons& GetButtons() const { return buttons; }
+
+private:
+    // The four command buttons.
+    std::array<Button*, kCommandCount> Commands();
+
+    Buttons buttons;
+};
