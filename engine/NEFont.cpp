@@ -2,6 +2,7 @@
 
 #include "engine/NEGraphics.h"
 #include "engine/NEGraphicsInternal.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NETexture.h"
 
 #include <fontconfig/fontconfig.h>
@@ -472,7 +473,7 @@ void DrawQuads(const std::vector<float>& vertices)
     glVertexAttribPointer(position, 2, GL_FLOAT, GL_FALSE, stride, vertices.data());
     glEnableVertexAttribArray(coordinate);
     glVertexAttribPointer(coordinate, 2, GL_FLOAT, GL_FALSE, stride, vertices.data() + 2);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / kFloatsPerVertex));
+    NEGfxDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / kFloatsPerVertex));
     glDisableVertexAttribArray(coordinate);
     glDisableVertexAttribArray(position);
 }
@@ -575,6 +576,7 @@ void NEGfxPrint(NEGfxFont font, const char* text, int x, int y, float red, float
         return;
     }
     FollowScreenScale(*record);
+    NEGfxFlush();
     SavedState saved = Save();
     NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
     // The view follows the camera as it is now, not as it was at the last mode switch.

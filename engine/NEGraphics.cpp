@@ -2,6 +2,7 @@
 
 #include "engine/Matrix4.h"
 #include "engine/NEGraphicsInternal.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 #include "engine/platform/NEPlatform.h"
 
@@ -102,6 +103,13 @@ struct GraphicsState
     GLuint boundTexture = 0;
     // False while frames are not presented (see NEGfxSetFramePresentation).
     bool presentFrames = true;
+    // The camera matrices last uploaded, column-major, and a count of their uploads.
+    float projection[16] = {};
+    float view[16] = {};
+    unsigned matrixVersion = 0;
+    // Draw calls of the frame being drawn, and of the last finished one.
+    int drawCalls = 0;
+    int frameDrawCalls = 0;
     // Entry 0 stands for "no program"; 1 and 2 are the colour and texture programs.
     NEGfxProgram programs[3] = {};
 };
@@ -135,7 +143,9 @@ void AttachStage(GLuint program, GLenum stage, const char* source)
     }
 }
 
-NEGfxProgram BuildProgram(const char* vertexSource, const char* fragmentSource)
+} // namespace
+
+NEGfxProgram NEGfxBuildProgram(const char* vertexSource, const char* fragmentSource)
 {
     // Every held uniform value starts at zero, as in a freshly linked program.
     NEGfxProgram program = {};
@@ -158,7 +168,7 @@ NEGfxProgram BuildProgram(const char* vertexSource, const char* fragmentSource)
     return program;
 }
 
-void DestroyProgram(NEGfxProgram& program)
+void NEGfxDestroyProgram(NEGfxProgram& program)
 {
     GLuint shaders[kMaxAttachedShaders] = {};
     GLsizei count = 0;
@@ -172,6 +182,9 @@ void DestroyProgram(NEGfxProgram& program)
     program = {};
 }
 
+namespace
+{
+
 // Row-major engine matrix to the column-major layout OpenGL reads.
 void ToColumnMajor(const Matrix4& m, float* out)
 {
@@ -182,13 +195,6 @@ void ToColumnMajor(const Matrix4& m, float* out)
             out[column * 4 + row] = m.m[row][column];
         }
     }
-}
-
-void UploadMatrix(GLint location, const Matrix4& m)
-{
-    float columns[16];
-    ToColumnMajor(m, columns);
-    glUniformMatrix4fv(location, 1, GL_FALSE, columns);
 }
 
 Matrix4 Projection(int scaledWidth, int scaledHeight)
@@ -344,6 +350,42 @@ void NEGfxUploadValues(const NEGfxUniformValues& values)
     NEGfxUploadSampler(values.sampler);
 }
 
+void NEGfxUseProgramOfRenderMode()
+{
+    glUseProgram(gState.programs[gState.currentRenderMode].name);
+}
+
+const NEGfxUniformValues& NEGfxTextureProgramValues()
+{
+    return gState.programs[NE_GFX_RENDER_TEXTURE].values;
+}
+
+const float* NEGfxProjectionColumns()
+{
+    return gState.projection;
+}
+
+const float* NEGfxViewColumns()
+{
+    return gState.view;
+}
+
+unsigned NEGfxMatrixVersion()
+{
+    return gState.matrixVersion;
+}
+
+void NEGfxDrawArrays(GLenum primitive, GLint first, GLsizei count)
+{
+    ++gState.drawCalls;
+    glDrawArrays(primitive, first, count);
+}
+
+int NEGfxGetFrameDrawCalls()
+{
+    return gState.frameDrawCalls;
+}
+
 void NEGfxCheckErrors(int line, const char* function)
 {
     bool reported = false;
@@ -403,9 +445,9 @@ int NEGfxInit(int width, int height)
     gState.camPosX = 0.0f;
     gState.camPosY = 0.0f;
     UpdateWindowBounds();
-    gState.programs[NE_GFX_RENDER_COLOR] = BuildProgram(kColorVertexSource, kColorFragmentSource);
+    gState.programs[NE_GFX_RENDER_COLOR] = NEGfxBuildProgram(kColorVertexSource, kColorFragmentSource);
     gState.programs[NE_GFX_RENDER_TEXTURE] =
-        BuildProgram(kTextureVertexSource, kTextureFragmentSource);
+        NEGfxBuildProgram(kTextureVertexSource, kTextureFragmentSource);
 
     // Both programs start untinted and opaque, so that whichever is selected first draws.
     for (int mode : {NE_GFX_RENDER_TEXTURE, NE_GFX_RENDER_COLOR})
@@ -415,6 +457,7 @@ int NEGfxInit(int width, int height)
         NEGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
         NEGfxSetTransparency(1.0f);
     }
+    NEGfxQuadBatchInit();
     NEGfxSetBackgroundColor(1.0f, 1.0f, 1.0f);
     gState.contextReady = true;
     NE_GFX_CHECK_ERRORS();
@@ -432,12 +475,13 @@ void NEGfxExit()
     {
         return;
     }
+    NEGfxQuadBatchExit();
     glUseProgram(0);
     for (int mode : {NE_GFX_RENDER_COLOR, NE_GFX_RENDER_TEXTURE})
     {
         if (gState.programs[mode].name != 0)
         {
-            DestroyProgram(gState.programs[mode]);
+            NEGfxDestroyProgram(gState.programs[mode]);
         }
     }
     gState.currentRenderMode = NE_GFX_RENDER_NONE;
@@ -448,6 +492,7 @@ void NEGfxExit()
 
 void NEGfxStart()
 {
+    gState.drawCalls = 0;
     glViewport(0, 0, gState.windowWidth, gState.windowHeight);
     if (gState.presentFrames)
     {
@@ -463,9 +508,11 @@ void NEGfxStart()
 
 void NEGfxEnd()
 {
+    NEGfxFlush();
     NE_GFX_CHECK_ERRORS();
     NEGfxSetRenderMode(NE_GFX_RENDER_NONE);
     NE_GFX_CHECK_ERRORS();
+    gState.frameDrawCalls = gState.drawCalls;
     if (!gState.presentFrames)
     {
         // Nothing was drawn: the commands are handed to the driver so that they never pile
@@ -516,6 +563,7 @@ void NEGfxSetRenderMode(int mode)
     {
         return;
     }
+    NEGfxFlush();
     gState.currentRenderMode = mode;
     glUseProgram(gState.programs[mode].name);
     if (mode != NE_GFX_RENDER_NONE)
@@ -527,10 +575,11 @@ void NEGfxSetRenderMode(int mode)
 void NEGfxSetBlendMode(int mode)
 {
     // Sprites set their blend mode on every draw; most of the time it is already in place.
-    if (mode == gState.currentBlendMode)
+    if (mode == gState.currentBlendMode || mode < NE_GFX_BLEND_OFF || mode > NE_GFX_BLEND_ADDITIVE)
     {
         return;
     }
+    NEGfxFlush();
     switch (mode)
     {
     case NE_GFX_BLEND_OFF:
@@ -544,8 +593,6 @@ void NEGfxSetBlendMode(int mode)
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         break;
-    default:
-        return;
     }
     gState.currentBlendMode = mode;
 }
@@ -643,18 +690,23 @@ float NEGfxGetWinMaxY()
 
 void SetProjectionAndViewMatrices()
 {
+    // Quads waiting to be drawn were placed under the view in effect until now.
+    NEGfxFlush();
+    ToColumnMajor(Projection(NEGfxScaledWidth(), NEGfxScaledHeight()), gState.projection);
+    ToColumnMajor(View(), gState.view);
+    ++gState.matrixVersion;
     int scaledWidth = NEGfxScaledWidth();
     int scaledHeight = NEGfxScaledHeight();
     NEGfxProgram* program = NEGfxBoundProgram();
     if (program != nullptr && program->uPMatrix >= 0)
     {
-        UploadMatrix(program->uPMatrix, Projection(scaledWidth, scaledHeight));
+        glUniformMatrix4fv(program->uPMatrix, 1, GL_FALSE, gState.projection);
     }
     glViewport(0, 0, scaledWidth, scaledHeight);
     NE_GFX_CHECK_ERRORS();
     if (program != nullptr && program->uVMatrix >= 0)
     {
-        UploadMatrix(program->uVMatrix, View());
+        glUniformMatrix4fv(program->uVMatrix, 1, GL_FALSE, gState.view);
     }
     NE_GFX_CHECK_ERRORS();
 }

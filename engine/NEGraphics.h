@@ -86,6 +86,9 @@ NE_API float NEGfxGetWinMaxY();
 // viewport over the scaled window.
 NE_API void SetProjectionAndViewMatrices();
 
+// Draw calls made between the last NEGfxStart and NEGfxEnd (for benchmarks and tests).
+NE_API int NEGfxGetFrameDrawCalls();
+
 // Reads OpenGL's error queue; prints a report for every error and halts when there was one.
 NE_API void NEGfxCheckErrors(int line, const char* function);
 

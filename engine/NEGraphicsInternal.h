@@ -35,6 +35,29 @@ struct NEGfxProgram
     NEGfxUniformValues values;
 };
 
+// Builds a program from its two stages and looks up its inputs; a stage that does not compile
+// is left out.
+NEGfxProgram NEGfxBuildProgram(const char* vertexSource, const char* fragmentSource);
+// Deletes a program and its stages.
+void NEGfxDestroyProgram(NEGfxProgram& program);
+// Binds the program of the current render mode again after another was used directly.
+void NEGfxUseProgramOfRenderMode();
+// The uniform values the texture program holds.
+const NEGfxUniformValues& NEGfxTextureProgramValues();
+// The projection and view of the camera in effect, column-major, and a count that grows with
+// every upload of them, so that a program can tell whether it holds the latest.
+const float* NEGfxProjectionColumns();
+const float* NEGfxViewColumns();
+unsigned NEGfxMatrixVersion();
+
+// Builds the quad batch's programs and buffer (at graphics start).
+void NEGfxQuadBatchInit();
+// Releases them (at graphics exit).
+void NEGfxQuadBatchExit();
+// Batching on (the default) or off: off, every quad is drawn at once through the texture
+// program and blended as asked (the path that pictures are compared with).
+void NEGfxSetQuadBatching(bool on);
+
 // The program of the current render mode, or null when none is bound.
 NEGfxProgram* NEGfxBoundProgram();
 // The current render mode (0 none, 1 colour, 2 texture).
@@ -70,6 +93,9 @@ bool NEGfxIsFramePresentation();
 
 // Empties the mesh builder.
 void NEGfxMeshReset();
+
+// Every draw call of the engine goes through here, so that the frame's calls are counted.
+void NEGfxDrawArrays(GLenum primitive, GLint first, GLsizei count);
 
 // The texture currently bound to unit 0 (0 for none).
 GLuint NEGfxBoundTexture();

@@ -2,6 +2,7 @@
 
 #include "engine/NEGraphics.h"
 #include "engine/NEGraphicsInternal.h"
+#include "engine/NEQuadBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,7 @@ void NEGfxMeshDraw(const NEGfxVertexList* mesh, unsigned int mode)
         std::printf("Mesh Draw Mode %u is invalid!\n", mode);
         return;
     }
+    NEGfxFlush();
     const NEGfxProgram* program = NEGfxBoundProgram();
     if (mesh == nullptr || program == nullptr || program->aPosition < 0)
     {
@@ -171,7 +173,7 @@ void NEGfxMeshDraw(const NEGfxVertexList* mesh, unsigned int mode)
     BindAttribute(program->aPosition, mesh->buffers[kPositionBuffer], kPositionSize);
     BindAttribute(second, mesh->buffers[colored ? kColorBuffer : kTexCoordBuffer],
                   colored ? kColorSize : kTexCoordSize);
-    glDrawArrays(Primitive(mode), 0, static_cast<GLsizei>(mesh->vertexCount));
+    NEGfxDrawArrays(Primitive(mode), 0, static_cast<GLsizei>(mesh->vertexCount));
     glDisableVertexAttribArray(static_cast<GLuint>(second));
     glDisableVertexAttribArray(static_cast<GLuint>(program->aPosition));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -196,6 +198,7 @@ void NEGfxTriListInitialize(NEGfxVertexList* mesh)
 void NEGfxLine(float x0, float y0, float z0, float r0, float g0, float b0, float a0, float x1,
                float y1, float z1, float r1, float g1, float b1, float a1)
 {
+    NEGfxFlush();
     const NEGfxProgram* program = NEGfxBoundProgram();
     if (program == nullptr || NEGfxCurrentRenderMode() != NE_GFX_RENDER_COLOR ||
         program->aPosition < 0 || program->aColor < 0)
@@ -211,7 +214,7 @@ void NEGfxLine(float x0, float y0, float z0, float r0, float g0, float b0, float
     glVertexAttribPointer(position, kPositionSize, GL_FLOAT, GL_FALSE, 0, positions);
     glEnableVertexAttribArray(color);
     glVertexAttribPointer(color, kColorSize, GL_FLOAT, GL_FALSE, 0, colors);
-    glDrawArrays(GL_LINES, 0, 2);
+    NEGfxDrawArrays(GL_LINES, 0, 2);
     glDisableVertexAttribArray(color);
     glDisableVertexAttribArray(position);
 }

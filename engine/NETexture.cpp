@@ -3,6 +3,7 @@
 #include "engine/NEGraphics.h"
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NEImage.h"
+#include "engine/NEQuadBatch.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,22 @@ GLuint Upload(const unsigned char* pixels, int width, int height)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glBindTexture(GL_TEXTURE_2D, previous);
     return name;
+}
+
+bool AllOpaque(const unsigned char* pixels, int width, int height)
+{
+    constexpr int kChannels = 4;
+    constexpr int kAlpha = 3;
+    constexpr unsigned char kOpaqueAlpha = 255;
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * kChannels;
+    for (size_t i = kAlpha; i < size; i += kChannels)
+    {
+        if (pixels[i] != kOpaqueAlpha)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 NEGfxTexture* NewRecord(const char* path)
@@ -63,6 +80,7 @@ NEGfxTexture* NEGfxTextureLoad(const char* path)
     if (NEImageLoad(path, &image, &error))
     {
         *texture->textureName = Upload(image.pixels.data(), image.width, image.height);
+        texture->opaque = AllOpaque(image.pixels.data(), image.width, image.height);
     }
     else
     {
@@ -84,6 +102,7 @@ NEGfxTexture* NEGfxTextureLoadFromMemory(const unsigned char* pixels, int width,
     else
     {
         *texture->textureName = Upload(pixels, width, height);
+        texture->opaque = AllOpaque(pixels, width, height);
     }
     return texture;
 }
@@ -94,6 +113,8 @@ void NEGfxTextureUnload(NEGfxTexture* texture)
     {
         return;
     }
+    // Quads still waiting to be drawn may use it.
+    NEGfxFlush();
     if (NEGfxBoundTexture() == *texture->textureName)
     {
         NEGfxBindTexture(0);
@@ -132,6 +153,8 @@ void NEGfxSetTextureMode(int mode)
         std::printf("Unsupported texture mode!\n");
         return;
     }
+    // Quads waiting to be drawn keep the filter they were given.
+    NEGfxFlush();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }

@@ -15,13 +15,15 @@ enum NEGfxTextureMode
     NE_GFX_TEXTURE_LINEAR = 1,
 };
 
-// A texture: the slot holding its GPU texture name, the path it was loaded from, and whether
-// that image could not be read or decoded (the texture then draws fully transparent).
+// A texture: the slot holding its GPU texture name, the path it was loaded from, whether that
+// image could not be read or decoded (the texture then draws fully transparent), and whether
+// every one of its texels is fully opaque (it then hides what lies under it, blended or not).
 struct NEGfxTexture
 {
     unsigned int* textureName;
     char path[NE_GFX_TEXTURE_PATH_SIZE];
     bool missing;
+    bool opaque;
 };
 
 // Loads a PNG file into a new texture. Null for a path of 256 characters or more. A file that

@@ -18,6 +18,7 @@ void AnimatedSprite::SetSpriteSheet(float sheetColumns, float sheetRows, const c
     }
     ownedMesh = BuildSharedQuadMesh(cellScale.x, cellScale.y);
     mesh = ownedMesh.get();
+    quadCorner = cellScale;
 }
 
 void AnimatedSprite::AddAnimation(Animation animation)

@@ -3,6 +3,7 @@
 #include "core/GameApp.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NETexture.h"
 
 #include <map>
@@ -11,8 +12,6 @@ namespace
 {
 // Every vertex of the quads is opaque white; the tint colours them.
 constexpr unsigned int kOpaqueWhite = 0xFFFFFFFFu;
-// Texture mode of NEGfxSetTextureMode that picks the nearest texel.
-constexpr int kTextureModeNearest = 0;
 
 // Textures by exact path, kept until the application exits.
 std::map<std::string, NEGfxTexture*> textureCache;
@@ -101,16 +100,34 @@ void Graphics::DrawQuad(QuadTransform& quad, NEGfxTexture* texture, const NEVec2
                    kHalfWindowHeight - worldPosition.y);
     NEGfxSetBlendMode(blendMode);
     NEGfxSetRenderMode(renderMode);
+    if (renderMode == NE_GFX_RENDER_TEXTURE && texture != nullptr)
+    {
+        BatchQuad(quad.matrix, texture, textureOffset, tint, 1.0f);
+        return;
+    }
     NEGfxSetTransform(&quad.matrix);
     NEGfxSetTintColor(tint.r, tint.g, tint.b, tint.a);
     NEGfxTextureSet(texture, textureOffset.x, textureOffset.y);
-    if (texture != nullptr)
-    {
-        // Pixel art: never smooth the texels.
-        NEGfxSetTextureMode(kTextureModeNearest);
-    }
     NEGfxSetTransparency(1.0f);
     NEGfxMeshDraw(mesh, NE_GFX_TRIANGLES);
+}
+
+void Graphics::BatchQuad(const NEMtx33& matrix, const NEGfxTexture* texture,
+                         const NEVec2& textureOffset, const Color& quadTint,
+                         float transparency) const
+{
+    NEGfxTexturedQuad drawn;
+    drawn.transform = matrix;
+    drawn.maxU = quadCorner.x;
+    drawn.maxV = quadCorner.y;
+    drawn.offsetU = textureOffset.x;
+    drawn.offsetV = textureOffset.y;
+    drawn.tint[0] = quadTint.r;
+    drawn.tint[1] = quadTint.g;
+    drawn.tint[2] = quadTint.b;
+    drawn.tint[3] = quadTint.a;
+    drawn.transparency = transparency;
+    NEGfxQuadDraw(texture, drawn);
 }
 
 NEGfxTexture* LoadTexture(const std::string& path)

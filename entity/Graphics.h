@@ -60,6 +60,9 @@ public:
     NEVec2 worldPosition = {0.0f, 0.0f};
     // What Draw renders; nothing is drawn while it is null.
     NEGfxVertexList* mesh = nullptr;
+    // The texture coordinates at the bottom-right corner of mesh, a quad of BuildSharedQuadMesh
+    // or the unit quad (whose coordinates reach 1, 1).
+    NEVec2 quadCorner = {1.0f, 1.0f};
 
     // Called by the holder when the component is destroyed.
     virtual ~Graphics();
@@ -83,6 +86,10 @@ protected:
     // Draws mesh as a textured quad: builds the transform into quad, sets the modes, tint and
     // texture, and draws the triangles. Does nothing while mesh is null.
     void DrawQuad(QuadTransform& quad, NEGfxTexture* texture, const NEVec2& textureOffset);
+    // Draws mesh as a quad of the texture placed by matrix (the batched path of DrawQuad): the
+    // engine draws runs of such quads in one call.
+    void BatchQuad(const NEMtx33& matrix, const NEGfxTexture* texture, const NEVec2& textureOffset,
+                   const Color& quadTint, float transparency) const;
     // Builds into quad the transform of a unit quad scaled to (scaleX, scaleY), rotated by
     // radians and moved to (x, y) of the drawing space, zoomed unless ignoreZoom is set.
     void BuildTransform(QuadTransform& quad, float scaleX, float scaleY, float radians, float x,

@@ -3,8 +3,6 @@
 #include "core/GameClock.h"
 #include "core/GameMath.h"
 #include "engine/NEGraphics.h"
-#include "engine/NEMesh.h"
-#include "engine/NETexture.h"
 
 #include <cmath>
 
@@ -279,11 +277,9 @@ void ParticleEmitter::DrawParticle(const Particle& p) const
         quad, static_cast<float>(p.scale * p.scaleX), static_cast<float>(p.scale * p.scaleY),
         static_cast<float>(p.rotation * kDrawPi / kHalfTurnDegrees),
         static_cast<float>(p.x - kHalfWindowWidth), static_cast<float>(kHalfWindowHeight - p.y));
-    NEGfxSetTransform(&quad.matrix);
-    NEGfxSetTintColor(p.color.r, p.color.g, p.color.b, p.color.a);
-    NEGfxSetTransparency(static_cast<float>(transparency * FadeFactor(p)));
-    NEGfxTextureSet(texture, 0.0f, 0.0f);
-    NEGfxMeshDraw(mesh, NE_GFX_TRIANGLES);
+    // All particles share the texture and blend mode, so the engine draws them in one call.
+    BatchQuad(quad.matrix, texture, {0.0f, 0.0f}, p.color,
+              static_cast<float>(transparency * FadeFactor(p)));
 }
 
 void ParticleEmitter::Free()

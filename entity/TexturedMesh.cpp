@@ -58,4 +58,5 @@ void TexturedMesh::RebuildMesh()
     ownedMesh.reset();
     ownedMesh = BuildSharedQuadMesh(tileX, tileY);
     mesh = ownedMesh.get();
+    quadCorner = {tileX, tileY};
 }
