@@ -287,7 +287,7 @@ void NEGfxQuadBatchInit()
         glUseProgram(gBatch.programs[i].name);
         glUniform1i(gBatch.programs[i].uTexture, 0);
     }
-    glUseProgram(0);
+    NEGfxUseProgramOfRenderMode();
     glGenBuffers(1, &gBatch.buffer);
     gBatch.vertices.clear();
 }

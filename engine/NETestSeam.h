@@ -80,6 +80,14 @@ NE_API void NETestSetFramePresentation(bool present);
 // True while frames are presented.
 NE_API bool NETestIsFramePresentation();
 
+// Quad batching. NETestSetQuadBatching(false) makes the engine draw every textured quad at once
+// through its texture program, blended as asked, instead of gathering runs of them into one
+// draw call and drawing opaque ones unblended: the same pictures, drawn the plain way, for
+// tests that compare the two.
+
+// Switches quad batching on (the default) or off.
+NE_API void NETestSetQuadBatching(bool on);
+
 // Posts a close request for the game window, handled at the next message pump.
 NE_API void NETestPostWindowClose();
 // The X11 window id of the game window (0 when there is none or it is not an X11 window),

@@ -369,6 +369,11 @@ void DrawCombatIsland(cairo_t* cr, double w, double h)
 // tones and staggered butt joints.
 void PaintDeck(cairo_t* cr, Rng& rng, double w, double h, double deckTop)
 {
+    // A dark base under the planks: their shared antialiased edges would otherwise leave seams
+    // that are not quite opaque, and the background would need blending for them.
+    cairo_rectangle(cr, 0, deckTop, w, h - deckTop);
+    SetColor(cr, Palette::WoodDark);
+    cairo_fill(cr);
     const double vanishX = w / 2;
     const int planks = 26;
     for (int i = -planks / 2; i < planks / 2; ++i)

@@ -165,6 +165,11 @@ bool NETestIsFramePresentation()
     return NEGfxIsFramePresentation();
 }
 
+void NETestSetQuadBatching(bool on)
+{
+    NEGfxSetQuadBatching(on);
+}
+
 void NETestPostWindowClose()
 {
     SDL_Window* window = static_cast<SDL_Window*>(NEPlatformGetWindow());

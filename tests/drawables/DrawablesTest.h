@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameConstants.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 #include "support/GameRunTest.h"
 
@@ -41,6 +42,8 @@ protected:
     LitArea EndFrame()
     {
         std::vector<unsigned char> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
+        // Quads still waiting in the engine's batch belong to the picture.
+        NEGfxFlush();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         NESysFrameEnd();

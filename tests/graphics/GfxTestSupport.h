@@ -4,6 +4,7 @@
 // and pixels read back from the frame being drawn.
 
 #include "core/GameConstants.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
 #include "engine/NESystem.h"
@@ -57,6 +58,8 @@ struct Pixels
 inline Pixels ReadPixels(int x, int y, int width, int height)
 {
     Pixels pixels{x, y, width, height, std::vector<unsigned char>(size_t(width) * height * 4)};
+    // Quads still waiting in the engine's batch belong to the picture.
+    NEGfxFlush();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
     return pixels;

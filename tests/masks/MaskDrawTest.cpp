@@ -2,6 +2,7 @@
 #include "entity/AABB.h"
 #include "entity/Circle.h"
 
+#include "engine/NEQuadBatch.h"
 #include "engine/NEGraphics.h"
 #include "engine/NESystem.h"
 
@@ -53,6 +54,8 @@ protected:
         const int py = static_cast<int>((kHeight - y) * gNEScreenScaleY);
         const int size = 2 * kSlack + 1;
         std::vector<unsigned char> rgba(size * size * 4);
+        // Quads still waiting in the engine's batch belong to the picture.
+        NEGfxFlush();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(px - kSlack, py - kSlack, size, size, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         for (size_t i = 0; i < rgba.size(); i += 4)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
 
@@ -20,6 +21,7 @@ std::vector<unsigned char> ReadDrawnPixels(Draw&& draw, int x, int y, int width,
     std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
     NESysFrameStart();
     draw();
+    NEGfxFlush();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     NESysFrameEnd();
