@@ -1,0 +1,229 @@
+// The engine's quad batch: which quads share a draw call, that the order of drawing is kept, and
+// that a batched quad gets the pixels the texture program gives it drawn on its own.
+
+#include "engine/NEQuadBatch.h"
+#include "engine/NETestSeam.h"
+#include "engine/NETexture.h"
+#include "graphics/GfxTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using gfxtest::Rgba;
+
+constexpr float kQuadSize = 64.0f;
+
+NEGfxTexture* SolidTexture(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
+{
+    const unsigned char pixel[4] = {r, g, b, a};
+    return NEGfxTextureLoadFromMemory(pixel, 1, 1);
+}
+
+// A quad of kQuadSize centred on (x, y) of the drawing space.
+NEGfxTexturedQuad QuadAt(float x, float y, float size = kQuadSize)
+{
+    NEGfxTexturedQuad quad;
+    quad.transform = {{{size, 0, x}, {0, size, y}, {0, 0, 1}}};
+    return quad;
+}
+
+class QuadBatchTest : public gfxtest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        red = SolidTexture(255, 0, 0, 255);
+        green = SolidTexture(0, 255, 0, 255);
+        NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
+    }
+
+    void TearDown() override
+    {
+        NETestSetQuadBatching(true);
+        NEGfxTextureUnload(red);
+        NEGfxTextureUnload(green);
+        EngineTest::TearDown();
+    }
+
+    // Draws one frame with draw and returns its draw calls.
+    template <typename Draw> static int CallsOf(Draw draw)
+    {
+        NESysFrameEnd();
+        NESysFrameStart();
+        draw();
+        NESysFrameEnd();
+        const int calls = NEGfxGetFrameDrawCalls();
+        NESysFrameStart();
+        return calls;
+    }
+
+    static Rgba PixelAt(float x, float y)
+    {
+        int px = 0;
+        int py = 0;
+        gfxtest::WorldToPixel(x, y, &px, &py);
+        NEGfxFlush();
+        return gfxtest::ReadPixel(px, py);
+    }
+
+    NEGfxTexture* red = nullptr;
+    NEGfxTexture* green = nullptr;
+};
+
+TEST_F(QuadBatchTest, QuadsThatFollowEachOtherWithOneTextureAndBlendShareACall)
+{
+    NEGfxTexturedQuad faded = QuadAt(0, 0);
+    faded.transparency = 0.5f;
+    NEGfxTexturedQuad tinted = QuadAt(0, 0);
+    tinted.tint[1] = 0.5f;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<char, NEGfxTexturedQuad>> quads;
+        int calls;
+    };
+    // 'r' and 'g' draw a quad of the red or green texture; 'c' changes the blend colour and 'a'
+    // switches to additive blending before the quad.
+    const Case cases[] = {
+        {"one texture", {{'r', QuadAt(0, 0)}, {'r', QuadAt(10, 0)}, {'r', QuadAt(20, 0)}}, 1},
+        {"textures taking turns",
+         {{'r', QuadAt(0, 0)}, {'g', QuadAt(0, 0)}, {'g', QuadAt(5, 0)}, {'r', QuadAt(0, 0)}},
+         3},
+        {"opaque, faded and tinted quads of one texture",
+         {{'r', QuadAt(0, 0)}, {'r', faded}, {'r', tinted}},
+         1},
+        {"a blend colour between", {{'r', QuadAt(0, 0)}, {'c', QuadAt(0, 0)}}, 2},
+        {"a blend mode between", {{'r', QuadAt(0, 0)}, {'a', QuadAt(0, 0)}}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int calls = CallsOf(
+            [&]()
+            {
+                NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
+                NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
+                NEGfxSetBlendColor(0, 0, 0, 0);
+                for (const auto& [kind, quad] : c.quads)
+                {
+                    if (kind == 'c')
+                    {
+                        NEGfxSetBlendColor(0, 0, 1, 0.5f);
+                    }
+                    if (kind == 'a')
+                    {
+                        NEGfxSetBlendMode(NE_GFX_BLEND_ADDITIVE);
+                    }
+                    NEGfxQuadDraw(kind == 'g' ? green : red, quad);
+                }
+            });
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST_F(QuadBatchTest, ManyQuadsDrawInOneCallAndUnbatchedInOneEach)
+{
+    constexpr int kQuads = 300;
+    auto drawAll = [&]()
+    {
+        for (int i = 0; i < kQuads; ++i)
+        {
+            NEGfxQuadDraw(red, QuadAt(static_cast<float>(i % 40) * 10.0f, 0, 8.0f));
+        }
+    };
+    EXPECT_EQ(CallsOf(drawAll), 1);
+    NETestSetQuadBatching(false);
+    EXPECT_EQ(CallsOf(drawAll), kQuads);
+}
+
+TEST_F(QuadBatchTest, OtherDrawsKeepTheirPlaceBetweenBatchedQuads)
+{
+    NEGfxQuadDraw(red, QuadAt(0, 0));
+    // A mesh drawn after the waiting red quad covers it.
+    NEGfxSetRenderMode(NE_GFX_RENDER_COLOR);
+    NEGfxVertexList* greenMesh = gfxtest::UnitQuad(gfxtest::Pack(0, 255, 0, 255));
+    gfxtest::PlaceQuad(0, 0, kQuadSize / 2, kQuadSize / 2);
+    NEGfxMeshDraw(greenMesh, NE_GFX_TRIANGLES);
+    // And a red quad drawn after the mesh lies over its left edge.
+    NEGfxQuadDraw(red, QuadAt(-kQuadSize / 4, 0, kQuadSize / 4));
+    EXPECT_EQ(PixelAt(kQuadSize / 8, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(-kQuadSize / 4, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(kQuadSize / 2 - 4, kQuadSize / 2 - 4), (Rgba{255, 0, 0, 255}));
+    NEGfxMeshFree(greenMesh);
+}
+
+TEST_F(QuadBatchTest, BatchedQuadsGetThePixelsOfTheTextureProgram)
+{
+    // Two texels side by side: opaque blue on the left, half-transparent white on the right.
+    const unsigned char texels[8] = {0, 0, 255, 255, 255, 255, 255, 128};
+    NEGfxTexture* pair = NEGfxTextureLoadFromMemory(texels, 2, 1);
+    struct Case
+    {
+        const char* name;
+        float tint[4];
+        float transparency;
+        float blend[4];
+        float offsetU;
+        int blendMode;
+    };
+    const Case cases[] = {
+        {"plain", {1, 1, 1, 1}, 1.0f, {0, 0, 0, 0}, 0.0f, NE_GFX_BLEND_ALPHA},
+        {"tinted", {1, 0.5f, 0.25f, 1}, 1.0f, {0, 0, 0, 0}, 0.0f, NE_GFX_BLEND_ALPHA},
+        {"faded", {1, 1, 1, 0.5f}, 0.5f, {0, 0, 0, 0}, 0.0f, NE_GFX_BLEND_ALPHA},
+        {"blend colour", {1, 1, 1, 1}, 1.0f, {1, 0, 0, 0.75f}, 0.0f, NE_GFX_BLEND_ALPHA},
+        {"offset past the edge", {1, 1, 1, 1}, 1.0f, {0, 0, 0, 0}, 1.5f, NE_GFX_BLEND_ALPHA},
+        {"additive", {1, 1, 1, 1}, 0.5f, {0, 0, 0, 0}, 0.0f, NE_GFX_BLEND_ADDITIVE},
+        {"unblended", {1, 0.5f, 1, 0.5f}, 1.0f, {0, 0, 0, 0}, 0.0f, NE_GFX_BLEND_OFF},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NEGfxTexturedQuad quad = QuadAt(0, 0);
+        std::copy(c.tint, c.tint + 4, quad.tint);
+        quad.transparency = c.transparency;
+        quad.offsetU = c.offsetU;
+        std::vector<Rgba> pictures[2];
+        for (bool batching : {false, true})
+        {
+            NETestSetQuadBatching(batching);
+            NEGfxSetBackgroundColor(0.2f, 0.4f, 0.6f);
+            NESysFrameEnd();
+            NESysFrameStart();
+            NEGfxSetBlendMode(c.blendMode);
+            NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
+            NEGfxSetBlendColor(c.blend[0], c.blend[1], c.blend[2], c.blend[3]);
+            NEGfxQuadDraw(pair, quad);
+            pictures[batching].push_back(PixelAt(-kQuadSize / 4, 0));
+            pictures[batching].push_back(PixelAt(kQuadSize / 4, 0));
+        }
+        for (size_t i = 0; i < pictures[0].size(); ++i)
+        {
+            EXPECT_TRUE(gfxtest::Near(pictures[0][i], pictures[1][i], 1))
+                << "texel " << i << ": unbatched " << pictures[0][i] << ", batched "
+                << pictures[1][i];
+        }
+    }
+    NEGfxSetBlendColor(0, 0, 0, 0);
+    NEGfxTextureUnload(pair);
+}
+
+TEST_F(QuadBatchTest, OnlyTexturesWithEveryTexelFullyOpaqueCountAsOpaque)
+{
+    const unsigned char opaque[8] = {10, 20, 30, 255, 40, 50, 60, 255};
+    const unsigned char almost[8] = {10, 20, 30, 255, 40, 50, 60, 254};
+    NEGfxTexture* textures[] = {NEGfxTextureLoadFromMemory(opaque, 2, 1),
+                                NEGfxTextureLoadFromMemory(almost, 2, 1),
+                                NEGfxTextureLoad("no/such/image.png")};
+    EXPECT_TRUE(textures[0]->opaque);
+    EXPECT_FALSE(textures[1]->opaque);
+    EXPECT_FALSE(textures[2]->opaque) << "a missing image draws transparent";
+    for (NEGfxTexture* texture : textures)
+    {
+        NEGfxTextureUnload(texture);
+    }
+}
+} // namespace
