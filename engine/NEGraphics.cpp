@@ -445,7 +445,8 @@ int NEGfxInit(int width, int height)
     gState.camPosX = 0.0f;
     gState.camPosY = 0.0f;
     UpdateWindowBounds();
-    gState.programs[NE_GFX_RENDER_COLOR] = NEGfxBuildProgram(kColorVertexSource, kColorFragmentSource);
+    gState.programs[NE_GFX_RENDER_COLOR] =
+        NEGfxBuildProgram(kColorVertexSource, kColorFragmentSource);
     gState.programs[NE_GFX_RENDER_TEXTURE] =
         NEGfxBuildProgram(kTextureVertexSource, kTextureFragmentSource);
 
@@ -497,7 +498,9 @@ void NEGfxStart()
     if (gState.presentFrames)
     {
         glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Stencil with depth: they share one buffer, which the software renderer then fills
+        // whole instead of keeping the stencil bits.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         return;
     }
     // An empty scissor box clips every draw call of the frame away before it touches a

@@ -151,8 +151,8 @@ BatchKey KeyFor(const NEGfxTexture& texture, const float* color)
         key.program = IsWhite(color) ? kPlain : kTinted;
     }
     // A pixel of opacity 1 blended by its opacity replaces what lies under it.
-    key.blendOff = texture.opaque && color[3] == 1.0f &&
-                   NEGfxCurrentBlendMode() == NE_GFX_BLEND_ALPHA;
+    key.blendOff =
+        texture.opaque && color[3] == 1.0f && NEGfxCurrentBlendMode() == NE_GFX_BLEND_ALPHA;
     return key;
 }
 
@@ -165,11 +165,10 @@ void AppendQuad(const NEGfxTexturedQuad& quad, const float* color)
     {
         const float x = kCornerX[i];
         const float y = kCornerY[i];
-        gBatch.vertices.push_back({m.m[0][0] * x + m.m[0][1] * y + m.m[0][2],
-                                   m.m[1][0] * x + m.m[1][1] * y + m.m[1][2],
-                                   kCornerU[i] * quad.maxU + offsetU,
-                                   kCornerV[i] * quad.maxV + offsetV, color[0], color[1], color[2],
-                                   color[3]});
+        gBatch.vertices.push_back(
+            {m.m[0][0] * x + m.m[0][1] * y + m.m[0][2], m.m[1][0] * x + m.m[1][1] * y + m.m[1][2],
+             kCornerU[i] * quad.maxU + offsetU, kCornerV[i] * quad.maxV + offsetV, color[0],
+             color[1], color[2], color[3]});
     }
 }
 

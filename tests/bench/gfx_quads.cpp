@@ -1,11 +1,13 @@
-// Frame times of N textured quads drawn the way sprites draw them through the engine, against
-// the same quads drawn with the plainest OpenGL loop of the same shape: one matrix upload and
-// one draw call per quad. Run under tools/headless.sh for the software renderer of CI.
+// Frame times of N textured quads drawn the way sprites draw them through the engine (its quad
+// batch gathers them into one draw call), against the same quads drawn with the plainest OpenGL
+// loop of one matrix upload and one draw call per quad. Run under tools/headless.sh for the
+// software renderer of CI.
 
 #include "core/GameConstants.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMath.h"
 #include "engine/NEMesh.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 #include "engine/NETexture.h"
 
@@ -81,21 +83,17 @@ NEGfxVertexList* MakeQuad()
     return NEGfxMeshEnd();
 }
 
-// One frame through the engine, each quad as a sprite draws itself.
-void EngineFrame(const std::vector<Placement>& quads, const NEGfxTexture* texture,
-                 const NEGfxVertexList* mesh)
+// One frame through the engine, each quad as a sprite draws itself: the engine's batch gathers
+// them into one draw call.
+void EngineFrame(const std::vector<Placement>& quads, const NEGfxTexture* texture)
 {
+    NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
+    NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
     for (const Placement& p : quads)
     {
-        NEMtx33 m = Transform(p);
-        NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
-        NEGfxSetRenderMode(NE_GFX_RENDER_TEXTURE);
-        NEGfxSetTransform(&m);
-        NEGfxSetTintColor(1, 1, 1, 1);
-        NEGfxSetTextureMode(NE_GFX_TEXTURE_NEAREST);
-        NEGfxTextureSet(texture, 0, 0);
-        NEGfxSetTransparency(1.0f);
-        NEGfxMeshDraw(mesh, NE_GFX_TRIANGLES);
+        NEGfxTexturedQuad quad;
+        quad.transform = Transform(p);
+        NEGfxQuadDraw(texture, quad);
     }
 }
 
@@ -177,7 +175,7 @@ Timing Measure(const std::vector<Placement>& quads, const NEGfxTexture* texture,
     std::vector<double> plain;
     for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame)
     {
-        double e = FrameMs([&]() { EngineFrame(quads, texture, mesh); });
+        double e = FrameMs([&]() { EngineFrame(quads, texture); });
         double p = FrameMs([&]() { PlainFrame(quads, texture, mesh); });
         if (frame >= kWarmUpFrames)
         {

@@ -14,6 +14,7 @@
 #include "engine/NEGraphics.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
+#include "menus/MainMenu.h"
 #include "tests/support/DrawnPixels.h"
 #include "tests/support/ShippedScenes.h"
 
@@ -155,8 +156,8 @@ void Measure(GameApp& app, ShippedScenes& scenes, Floor& floor, ShippedScenes::K
     scenes.Show(kind);
     scenes.Frame();
     const int drawCalls = NEGfxGetFrameDrawCalls();
-    floor.Show(ReadDrawnPixels([&]() { app.currentScene->Draw(); }, 0, 0, kScreenWidth,
-                               kScreenHeight));
+    floor.Show(
+        ReadDrawnPixels([&]() { app.currentScene->Draw(); }, 0, 0, kScreenWidth, kScreenHeight));
     Cost scene;
     Cost plain;
     for (int round = 0; round < kRounds; ++round)
@@ -165,8 +166,8 @@ void Measure(GameApp& app, ShippedScenes& scenes, Floor& floor, ShippedScenes::K
         Round([&]() { floor.Frame(); }, plain);
     }
     const double ratio = scene.WallMs() / plain.WallMs();
-    std::printf("%-8s %6d %10.2f %10.2f %10.2f %10.2f %7.2f  %s\n", name, drawCalls,
-                scene.WallMs(), scene.CpuMs(), plain.WallMs(), plain.CpuMs(), ratio,
+    std::printf("%-8s %6d %10.2f %10.2f %10.2f %10.2f %7.2f  %s\n", name, drawCalls, scene.WallMs(),
+                scene.CpuMs(), plain.WallMs(), plain.CpuMs(), ratio,
                 ratio <= kFloorGoal ? "met" : "NOT met");
 }
 } // namespace
@@ -198,7 +199,7 @@ int main()
     Measure(app, scenes, floor, ShippedScenes::kSea, "sea");
     Measure(app, scenes, floor, ShippedScenes::kIsland, "island");
     Measure(app, scenes, floor, ShippedScenes::kBattle, "battle");
-    app.requestedScene = &app.mainMenu;
+    app.requestedScene = app.mainMenu.get();
     app.GameFrame();
     app.GameExit();
     return 0;

@@ -4,9 +4,9 @@
 // and pixels read back from the frame being drawn.
 
 #include "core/GameConstants.h"
-#include "engine/NEQuadBatch.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 
 #include <GL/glew.h>

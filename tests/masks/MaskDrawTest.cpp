@@ -2,8 +2,8 @@
 #include "entity/AABB.h"
 #include "entity/Circle.h"
 
-#include "engine/NEQuadBatch.h"
 #include "engine/NEGraphics.h"
+#include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 
 #include <GL/glew.h>

@@ -84,8 +84,8 @@ protected:
         picture.height =
             static_cast<int>(static_cast<float>(NEGetWindowHeight()) * gNEScreenScaleY);
         NETestSetQuadBatching(batching);
-        picture.rgba = ReadDrawnPixels([&]() { scene->Draw(); }, 0, 0, picture.width,
-                                       picture.height);
+        picture.rgba =
+            ReadDrawnPixels([&]() { scene->Draw(); }, 0, 0, picture.width, picture.height);
         NETestSetQuadBatching(true);
         for (auto& [sheet, offset] : sheets)
         {

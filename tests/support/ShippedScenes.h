@@ -1,9 +1,11 @@
 #pragma once
 
+#include "combat/CombatScene.h"
 #include "core/GameApp.h"
 #include "core/GameState.h"
 #include "engine/NEKeys.h"
 #include "engine/NETestSeam.h"
+#include "menus/MainMenu.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/Overworld.h"
 #include "world/overworld/OverworldEnemy.h"
@@ -37,7 +39,7 @@ public:
         switch (kind)
         {
         case kMenu:
-            app.requestedScene = &app.mainMenu;
+            app.requestedScene = app.mainMenu.get();
             break;
         case kSea:
             StartSea();
@@ -61,10 +63,10 @@ public:
     // One frame of the current scene; at sea the pirate is kept in view beside the ship.
     void Frame()
     {
-        if (current == kSea && pirate != nullptr && app.overworld.ship != nullptr)
+        if (current == kSea && pirate != nullptr && app.overworld->ship != nullptr)
         {
-            pirate->position.x = app.overworld.ship->position.x + kPirateOffsetX;
-            pirate->position.y = app.overworld.ship->position.y + kPirateOffsetY;
+            pirate->position.x = app.overworld->ship->position.x + kPirateOffsetX;
+            pirate->position.y = app.overworld->ship->position.y + kPirateOffsetY;
         }
         app.GameFrame();
     }
@@ -82,20 +84,20 @@ private:
     {
         if (seaLoaded)
         {
-            app.requestedScene = &app.overworld;
+            app.requestedScene = app.overworld.get();
             app.GameFrame();
             return;
         }
         seaLoaded = true;
         ResetGameState();
-        app.overworld.levelPath = Overworld::kDefaultLevel;
-        app.overworld.Load();
-        app.overworld.Initialize();
-        app.requestedScene = &app.overworld;
+        app.overworld->levelPath = Overworld::kDefaultLevel;
+        app.overworld->Load();
+        app.overworld->Initialize();
+        app.requestedScene = app.overworld.get();
         pirate = nullptr;
-        for (OverworldEnemy* enemy : app.overworld.enemyShips)
+        for (OverworldEnemy* enemy : app.overworld->enemyShips)
         {
-            if (enemy->name == OverworldEnemy::kPirateName && pirate == nullptr)
+            if (enemy != app.overworld->bossShip && pirate == nullptr)
             {
                 pirate = enemy;
                 // It sails its patrol but never gives chase, so no battle starts.
@@ -108,12 +110,12 @@ private:
     void LandOnFirstIsland()
     {
         StartSea();
-        for (Entity* entity : app.overworld.seaEntities)
+        for (Entity* entity : app.overworld->seaEntities)
         {
             if (auto* island = dynamic_cast<Island*>(entity))
             {
-                app.overworld.ship->position.x = island->position.x;
-                app.overworld.ship->position.y = island->position.y + kLandingOffsetY;
+                app.overworld->ship->position.x = island->position.x;
+                app.overworld->ship->position.y = island->position.y + kLandingOffsetY;
                 break;
             }
         }
@@ -127,10 +129,10 @@ private:
 
     void StartBattle()
     {
-        app.combatScene.shipBackground = true;
-        app.combatScene.StartCombat(kBattleFile);
-        app.combatScene.returnScene = &app.overworld;
-        app.requestedScene = &app.combatScene;
+        app.combatScene->shipBackground = true;
+        app.combatScene->StartCombat(kBattleFile);
+        app.combatScene->returnScene = app.overworld.get();
+        app.requestedScene = app.combatScene.get();
     }
 
     GameApp& app;
