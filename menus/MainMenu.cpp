@@ -216,6 +216,12 @@ void MainMenu::WanderCross(float dt)
 
 void MainMenu::Draw()
 {
+    if (loading)
+    {
+        // The opaque loading screen covers the whole view: nothing under it is drawn.
+        loadingScreen.Draw();
+        return;
+    }
     background.Draw();
     dots.Draw();
     cross.Draw();
@@ -226,10 +232,6 @@ void MainMenu::Draw()
         confirmText.Draw();
     }
     Scene::Draw();
-    if (loading)
-    {
-        loadingScreen.Draw();
-    }
 }
 
 Sprite* MainMenu::PagePicture()

@@ -3,6 +3,7 @@
 
 #include "core/Audio.h"
 #include "core/GameState.h"
+#include "engine/NEGraphics.h"
 #include "world/overworld/Overworld.h"
 
 #include <SDL_mixer.h>
@@ -166,6 +167,7 @@ TEST_F(MainMenuTest, PlayLoadsOnceBehindTheLoadingScreenAndIsReArmedOnReturn)
     Frames(1);
     ClickFrames();
     EXPECT_TRUE(menu->loading) << "the loading screen shows from the click's frame on";
+    EXPECT_EQ(NEGfxGetFrameDrawCalls(), 1) << "the opaque loading screen alone, nothing under it";
     EXPECT_FALSE(menu->playButton.onClick);
     EXPECT_EQ(gGameState.hunger, -1) << "nothing is loaded in the click's frame";
     EXPECT_EQ(app->requestedScene, menu);
