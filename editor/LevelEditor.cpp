@@ -1,12 +1,9 @@
 #include "editor/LevelEditor.h"
 
 #include "core/ArcNode.h"
-#include "core/AtomicFile.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "editor/EditorEntity.h"
-#include "editor/ElementToEditorEntity.h"
-#include "editor/SaveLevel.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
@@ -14,15 +11,10 @@
 #include "menus/MainMenu.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 
 namespace
 {
 constexpr const char* kDefinitionsPath = "assets/data/Editor_Definitions.arc";
-constexpr const char* kLevelFolder = "assets/data/levels/";
-constexpr const char* kLevelExtension = ".arc";
 constexpr const char* kSelectionBoxPath = "assets/graphics/sprites/gui/GUI_Editor_SelectionBox.png";
 constexpr int kFontSize = 16;
 
@@ -39,29 +31,12 @@ constexpr float kLoadY = 64.0f;
 constexpr float kSaveNameY = 96.0f;
 constexpr float kSaveY = 128.0f;
 constexpr float kStatusY = 160.0f;
-// The result of the last load or save, at the foot of the view below the palette; its ink
-// keeps this far from the right edge, a name in it cut short with kCutMark if need be.
+// The result of the last load or save, at the foot of the view below the palette.
 constexpr float kMessageY = 690.0f;
-constexpr float kMessageMargin = 8.0f;
 
 // Palette buttons: ten to a row from (0, 480), rows 32 apart.
 constexpr float kPaletteTop = 480.0f;
 constexpr float kPaletteRowEnd = 896.0f;
-// A palette caption still too wide for its button's face at the button's smallest caption
-// size is cut short with kCutMark.
-constexpr const char* kCutMark = "..";
-
-// Property rows at the right edge: labels 288 pixels from it, inputs ending 8 pixels before
-// it, so that a long value is not cut off by the edge of the view.
-constexpr float kPropertyLabelInset = 288.0f;
-constexpr float kPropertyRowHeight = 33.0f;
-constexpr float kPropertyInputWidth = 192.0f;
-constexpr float kPropertyInputHeight = 32.0f;
-constexpr float kPropertyInputMargin = 8.0f;
-constexpr float kPropertyInputX = kViewWidth - kPropertyInputMargin - kPropertyInputWidth;
-// A key too long for the room before the inputs moves the whole label column left, so that
-// it ends this far before them.
-constexpr float kPropertyLabelGap = 8.0f;
 
 // Resizing: pixels per frame; rotating: radians per second.
 constexpr float kResizeStep = 4.0f;
@@ -69,76 +44,22 @@ constexpr float kRotateSpeed = 3.1415925f;
 // The selection outline is this much larger than the object on each side.
 constexpr float kSelectionMargin = 2.0f;
 
-// Colours of the result line.
-constexpr Color kMessageColour = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kQuestionColour = {1.0f, 0.85f, 0.3f, 1.0f};
-constexpr Color kFailureColour = {1.0f, 0.45f, 0.4f, 1.0f};
-
-// The key table holds the codes 0 to 255; code 0 is no key.
-constexpr unsigned kFirstKeyCode = 1;
-constexpr unsigned kKeyCodeCount = 256;
-
-// "1 object", "42 objects".
-std::string CountText(std::size_t count)
-{
-    return std::to_string(count) + (count == 1 ? " object" : " objects");
-}
-
-// name with its middle cut out, so that kept characters of it remain around kCutMark.
-std::string CutInMiddle(const std::string& name, std::size_t kept)
-{
-    const std::size_t head = kept / 2;
-    return name.substr(0, head) + kCutMark + name.substr(name.size() - (kept - head));
-}
-
-// The width of a line's ink in window pixels.
-float InkWidth(const Text& text)
-{
-    const NEGfxTextExtent extent = text.Measure();
-    return extent.inkRight - extent.inkLeft;
-}
-
-// Cuts short a palette button's caption that the button could not step down far enough,
-// until its ink fits the face.
+// Cuts short a palette button's caption that the button could not step down far enough at
+// its smallest caption size, until its ink fits the face.
 void CutCaption(Button& button)
 {
     const std::string caption = button.label.text;
     for (std::size_t kept = caption.size(); !button.CaptionFits() && kept > 1;)
     {
         --kept;
-        button.SetText(caption.substr(0, kept) + kCutMark);
+        button.SetText(caption.substr(0, kept) + LevelEditor::kCutMark);
     }
-}
-
-// Sets up a label in the interface font.
-void SetUpLabel(Text& label, float x, float y)
-{
-    label.SetFont(kFontSize, true, false, kInterfaceFont);
-    label.offset = {x, y};
 }
 } // namespace
 
 LevelEditor::~LevelEditor()
 {
     Free();
-}
-
-bool LevelEditor::IsLevelName(const std::string& name)
-{
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
-}
-
-std::string LevelEditor::LevelPath(const std::string& name)
-{
-    return kLevelFolder + name + kLevelExtension;
-}
-
-std::size_t LevelEditor::LongestLevelName() const
-{
-    const std::size_t longestFile = LongestAtomicFileName(gGameApp->gameDirectory + kLevelFolder);
-    const std::size_t extension = std::strlen(kLevelExtension);
-    return longestFile > extension ? longestFile - extension : 0;
 }
 
 void LevelEditor::SetUpButton(Button& button, const char* caption, float y, float r, float g,
@@ -176,15 +97,18 @@ void LevelEditor::Initialize()
     {
         AddEntity(widget);
     }
-    SetUpLabel(statusText, 0.0f, kStatusY);
-    SetUpLabel(messageText, 0.0f, kMessageY);
+    PropertyPanel::SetUpLabel(statusText, 0.0f, kStatusY);
+    PropertyPanel::SetUpLabel(messageText, 0.0f, kMessageY);
+    propertyPanel.SetUp(
+        *this, ownedEntities, [this](TextInput* field) { OnInputFocusChanged(field); },
+        [this](TextInput* field) { OnPropertyCommitted(field); });
     selectionBox.visible = false;
     selectionBox.SetLayer(1);
     selectionSprite.SetTexture(kSelectionBoxPath);
     selectionBox.SetGraphics(&selectionSprite);
     selectionSprite.width = 1.0f;
     selectionSprite.height = 1.0f;
-    LoadDefinitions(kDefinitionsPath);
+    files.LoadDefinitions(kDefinitionsPath);
     AddPaletteButtons();
     initialized = true;
 }
@@ -219,18 +143,13 @@ void LevelEditor::Free()
     {
         delete entry;
     }
-    for (Text* label : propertyLabels)
-    {
-        delete label;
-    }
+    propertyPanel.Free();
     for (Entity* entity : ownedEntities)
     {
         delete entity;
     }
     palette.clear();
-    propertyLabels.clear();
     ownedEntities.clear();
-    propertyInputs.clear();
     paletteButtons.clear();
     selection.clear();
     pendingAdds.clear();
@@ -246,7 +165,7 @@ void LevelEditor::Enter()
 void LevelEditor::Update()
 {
     showCursor = true;
-    CancelReplaceOnOtherInput();
+    files.CancelReplaceOnOtherInput();
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
         ClearLevel();
@@ -468,12 +387,7 @@ void LevelEditor::Draw()
         text->offset.y += dy;
         text->Draw();
     }
-    for (Text* label : propertyLabels)
-    {
-        label->offset.x += dx;
-        label->offset.y += dy;
-        label->Draw();
-    }
+    propertyPanel.DrawLabels(dx, dy);
     lastDrawCameraX = cameraX;
     lastDrawCameraY = cameraY;
 }
@@ -525,285 +439,15 @@ void LevelEditor::ClearLevel()
     RefreshPropertyPanel();
 }
 
-void LevelEditor::ShowMessage(const std::string& before, const std::string& name,
-                              const std::string& after, MessageKind kind)
-{
-    messageText.text = before + name + after;
-    const float room = kViewWidth - kMessageMargin - messageText.offset.x + lastDrawCameraX;
-    for (std::size_t kept = name.size(); InkWidth(messageText) > room && kept > 1;)
-    {
-        --kept;
-        messageText.text = before + CutInMiddle(name, kept) + after;
-    }
-    messageText.color = kind == MessageKind::Failure || kind == MessageKind::Hint ? kFailureColour
-                        : kind == MessageKind::Question                           ? kQuestionColour
-                                                                                  : kMessageColour;
-    if (kind == MessageKind::Failure)
-    {
-        gGameApp->LogError("Level editor: " + before + name + after);
-    }
-}
-
 bool LevelEditor::FieldFocused() const
 {
-    return loadNameInput.focused || saveNameInput.focused ||
-           std::any_of(propertyInputs.begin(), propertyInputs.end(),
-                       [](const TextInput* input) { return input->focused; });
-}
-
-void LevelEditor::CancelReplaceOnOtherInput()
-{
-    if (replaceAsked.empty())
-    {
-        return;
-    }
-    int cursorX = 0;
-    int cursorY = 0;
-    NEInputGetCursorPosition(&cursorX, &cursorY);
-    const bool overSave = saveButton.ContainsPoint(cameraX + static_cast<float>(cursorX),
-                                                   cameraY + static_cast<float>(cursorY));
-    // A press on SAVE may become the confirming click; let go elsewhere, it is not one.
-    bool other = !overSave && NEInputCheckReleased(kNEKeyLeftMouse);
-    for (unsigned key = kFirstKeyCode; key < kKeyCodeCount && !other; ++key)
-    {
-        other = NEInputCheckTriggered(key) && !(key == kNEKeyLeftMouse && overSave);
-    }
-    if (other)
-    {
-        ShowMessage("Kept ", replaceAsked, std::string(kLevelExtension) + " as it was",
-                    MessageKind::Done);
-        replaceAsked.clear();
-    }
-}
-
-bool LevelEditor::ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
-                                  std::string& fault)
-{
-    for (std::size_t i = 0; i < level.children.size(); ++i)
-    {
-        EditorEntity* entity = ElementToEditorEntity(level.children[i], i, &fault);
-        if (entity == nullptr)
-        {
-            for (EditorEntity* done : made)
-            {
-                delete done;
-            }
-            made.clear();
-            return false;
-        }
-        made.push_back(entity);
-    }
-    return true;
-}
-
-bool LevelEditor::LoadLevel(const std::string& name, bool paletteMode)
-{
-    selectionSprite.width = 0.0f;
-    selectionSprite.height = 0.0f;
-    if (!paletteMode && !IsLevelName(name))
-    {
-        RefuseName(name, "Type the name of the level to load");
-        return false;
-    }
-    const std::string path = paletteMode ? name : LevelPath(name);
-    // The messages name a palette by its path and a level by its file.
-    const std::string kind = paletteMode ? "the palette " : "";
-    const std::string extension = paletteMode ? "" : kLevelExtension;
-    std::error_code ignored;
-    if (!std::filesystem::exists(gGameApp->gameDirectory + path, ignored))
-    {
-        ShowMessage(paletteMode ? "No palette at " : "No level named ", name, "",
-                    MessageKind::Failure);
-        return false;
-    }
-    ArcNode root;
-    const bool parsed = root.LoadFromFile(true, path);
-    std::string fault = "not a level file";
-    std::vector<EditorEntity*> made;
-    const bool converted =
-        parsed && !root.children.empty() && ConvertElements(*root.children.front(), made, fault);
-    root.DeleteChildren();
-    root.Clear();
-    if (!converted)
-    {
-        ShowMessage("Could not load " + kind, name, extension + ": " + fault, MessageKind::Failure);
-        return false;
-    }
-    if (!paletteMode)
-    {
-        // Only now that the new level has been read does the old one go.
-        ClearLevel();
-    }
-    for (EditorEntity* entity : made)
-    {
-        if (paletteMode)
-        {
-            palette.push_back(entity);
-            continue;
-        }
-        ownedEntities.push_back(entity);
-        AddEntity(entity);
-    }
-    if (!paletteMode)
-    {
-        ShowMessage("Loaded ", name, extension + " (" + CountText(made.size()) + ")",
-                    MessageKind::Done);
-    }
-    return true;
-}
-
-void LevelEditor::LoadDefinitions(const std::string& path)
-{
-    for (EditorEntity* entry : palette)
-    {
-        delete entry;
-    }
-    palette.clear();
-    LoadLevel(path, true);
-}
-
-std::size_t LevelEditor::ObjectCount() const
-{
-    return static_cast<std::size_t>(std::count_if(entities.begin(), entities.end(),
-                                                  [](Entity* entity)
-                                                  { return entity->HasTag(kEditorEntityTag); }));
-}
-
-void LevelEditor::RefuseName(const std::string& name, const char* emptyMessage)
-{
-    if (name.empty())
-    {
-        ShowMessage(emptyMessage, "", "", MessageKind::Hint);
-        return;
-    }
-    ShowMessage("Not a level name: \"", name, "\"", MessageKind::Hint);
-}
-
-bool LevelEditor::AskBeforeReplacing(const std::string& name)
-{
-    std::error_code ignored;
-    if (name == replaceAsked ||
-        !std::filesystem::is_regular_file(gGameApp->gameDirectory + LevelPath(name), ignored))
-    {
-        replaceAsked.clear();
-        return false;
-    }
-    replaceAsked = name;
-    ShowMessage("", name, std::string(kLevelExtension) + " exists: press SAVE again to replace it",
-                MessageKind::Question);
-    return true;
-}
-
-bool LevelEditor::SaveLevel(const std::string& name)
-{
-    if (!IsLevelName(name))
-    {
-        RefuseName(name, "Type the name of the level to save");
-        return false;
-    }
-    if (name.size() > LongestLevelName())
-    {
-        ShowMessage("Level names are at most " + std::to_string(LongestLevelName()) +
-                        " characters long",
-                    "", "", MessageKind::Failure);
-        return false;
-    }
-    if (AskBeforeReplacing(name))
-    {
-        return false;
-    }
-    const std::string extension = kLevelExtension;
-    if (!::SaveLevel(entities, LevelPath(name)))
-    {
-        ShowMessage("Could not save ", name, extension + ": " + std::strerror(errno),
-                    MessageKind::Failure);
-        return false;
-    }
-    ShowMessage("Saved ", name, extension + " (" + CountText(ObjectCount()) + ")",
-                MessageKind::Done);
-    return true;
-}
-
-Text* LevelEditor::PropertyLabel(std::size_t row)
-{
-    if (row < propertyLabels.size())
-    {
-        return propertyLabels[row];
-    }
-    auto* label = new Text;
-    SetUpLabel(*label, lastDrawCameraX + kViewWidth - kPropertyLabelInset,
-               kPropertyRowHeight * static_cast<float>(row) + lastDrawCameraY);
-    propertyLabels.push_back(label);
-    return label;
-}
-
-TextInput* LevelEditor::PropertyInput(std::size_t row)
-{
-    if (row < propertyInputs.size())
-    {
-        TextInput* input = propertyInputs[row];
-        input->visible = true;
-        input->collidable = true;
-        return input;
-    }
-    auto* input = new TextInput;
-    ownedEntities.push_back(input);
-    propertyInputs.push_back(input);
-    AddEntity(input);
-    input->onFocusLost = [this](TextInput* field) { OnPropertyCommitted(field); };
-    input->onFocusGained = [this](TextInput* field) { OnInputFocusChanged(field); };
-    input->SetWidth(kPropertyInputWidth);
-    input->SetHeight(kPropertyInputHeight);
-    input->position = {kPropertyInputX, kPropertyRowHeight * static_cast<float>(row)};
-    return input;
-}
-
-void LevelEditor::HidePropertyRows(std::size_t first)
-{
-    for (std::size_t row = first; row < propertyLabels.size(); ++row)
-    {
-        propertyLabels[row]->text.clear();
-    }
-    for (std::size_t row = first; row < propertyInputs.size(); ++row)
-    {
-        // Hidden first, so that losing the focus commits nothing.
-        TextInput* input = propertyInputs[row];
-        input->visible = false;
-        input->collidable = false;
-        input->Unfocus();
-    }
+    return loadNameInput.focused || saveNameInput.focused || propertyPanel.AnyFocused();
 }
 
 void LevelEditor::RefreshPropertyPanel()
 {
-    if (selection.empty())
-    {
-        HidePropertyRows(0);
-        return;
-    }
-    std::size_t row = 0;
-    float widestKey = 0.0f;
-    for (const auto& [key, value] : selection.front()->properties)
-    {
-        Text* label = PropertyLabel(row);
-        label->text = key;
-        widestKey = std::max(widestKey, label->Width());
-        PropertyInput(row)->text = value;
-        ++row;
-    }
-    // Rows of an earlier, larger selection would edit keys this object does not have.
-    HidePropertyRows(row);
-    PlacePropertyLabels(widestKey);
-}
-
-void LevelEditor::PlacePropertyLabels(float widestKey)
-{
-    const float column =
-        std::min(kViewWidth - kPropertyLabelInset, kPropertyInputX - kPropertyLabelGap - widestKey);
-    for (Text* label : propertyLabels)
-    {
-        label->offset.x = lastDrawCameraX + std::max(column, 0.0f);
-    }
+    propertyPanel.Show(selection.empty() ? nullptr : selection.front(),
+                       {lastDrawCameraX, lastDrawCameraY});
 }
 
 void LevelEditor::OnNewPressed(Button*)
@@ -814,12 +458,12 @@ void LevelEditor::OnNewPressed(Button*)
 
 void LevelEditor::OnLoadPressed(Button*)
 {
-    LoadLevel(loadNameInput.text, false);
+    files.Load(loadNameInput.text, false);
 }
 
 void LevelEditor::OnSavePressed(Button*)
 {
-    SaveLevel(saveNameInput.text);
+    files.Save(saveNameInput.text);
 }
 
 void LevelEditor::OnPalettePressed(Button* button)
@@ -850,17 +494,10 @@ void LevelEditor::OnPropertyCommitted(TextInput* input)
         return;
     }
     shortcutsEnabled = !FieldFocused();
-    const auto found = std::find(propertyInputs.begin(), propertyInputs.end(), input);
-    if (selection.empty() || found == propertyInputs.end() || !input->visible)
+    if (!selection.empty())
     {
-        return;
+        propertyPanel.Commit(input, *selection.front());
     }
-    const std::size_t row = static_cast<std::size_t>(found - propertyInputs.begin());
-    if (input->text.empty())
-    {
-        input->text = "0";
-    }
-    selection.front()->SetProperty(propertyLabels[row]->text, input->text);
 }
 
 void LevelEditor::OnInputFocusChanged(TextInput* input)

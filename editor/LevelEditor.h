@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "editor/LevelFileActions.h"
+#include "editor/PropertyPanel.h"
 #include "entity/Entity.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class ArcNode;
 class EditorEntity;
 
 // The built-in level editor, opened with Left Ctrl+F1 and left with Escape for the main
@@ -26,6 +27,9 @@ class EditorEntity;
 class LevelEditor : public Scene
 {
 public:
+    // Shown where a caption or a name is cut short.
+    static constexpr const char* kCutMark = "..";
+
     // One entry per element of the palette file, in file order; owned, never in the scene.
     std::vector<EditorEntity*> palette;
     Button newButton;
@@ -40,11 +44,10 @@ public:
     Text statusText;
     // The result of the last load or save, or the question before a level is replaced.
     Text messageText;
-    // The level name whose replacement SAVE has asked about; empty when nothing is asked.
-    std::string replaceAsked;
-    // Row labels of the property panel (owned) and the row inputs (in ownedEntities).
-    std::vector<Text*> propertyLabels;
-    std::vector<TextInput*> propertyInputs;
+    // LOAD, SAVE and the palette file, and their results in messageText.
+    LevelFileActions files{*this};
+    // The properties of the first selected object (its inputs in ownedEntities).
+    PropertyPanel propertyPanel;
     // The palette buttons, one per palette entry at the same index (in ownedEntities).
     std::vector<Button*> paletteButtons;
     // Selected objects in the order they were selected (not owned).
@@ -87,19 +90,6 @@ public:
 
     // Takes every object out of the level and empties the selection.
     void ClearLevel();
-    // Loads the objects of a level by name ("assets/data/levels/" + name + ".arc"), or of
-    // the palette file at path name in palette mode. A level replaces the one being edited,
-    // which is cleared only once the new one has been read. When the name is refused or the
-    // file is missing, unreadable or malformed, nothing changes; the reason is shown and
-    // false is returned.
-    bool LoadLevel(const std::string& name, bool paletteMode);
-    // Replaces the palette with the entries of the file at path.
-    void LoadDefinitions(const std::string& path);
-    // Writes every object of the level to "assets/data/levels/" + name + ".arc" in the
-    // game directory; the result is shown, and false when nothing was written. An existing
-    // level is replaced only when this is asked for the same name twice in a row (the
-    // first time shows the question).
-    bool SaveLevel(const std::string& name);
     // Shows the properties of the first selected object, one row each in key order.
     void RefreshPropertyPanel();
 
@@ -110,15 +100,6 @@ public:
     void OnPalettePressed(Button* button);
     void OnPropertyCommitted(TextInput* input);
     void OnInputFocusChanged(TextInput* input);
-
-    // True for a name the editor may turn into a file of the levels folder: not empty, no
-    // folder separator or "..", and not starting with ".".
-    static bool IsLevelName(const std::string& name);
-    // The level file of a name, relative to the game directory.
-    static std::string LevelPath(const std::string& name);
-    // The longest level name that can be saved: its file and the temporary file the save
-    // writes first both fit the file system's limit on names.
-    std::size_t LongestLevelName() const;
 
 private:
     // Places one of the five interface widgets of the left column.
@@ -135,44 +116,8 @@ private:
     void RotateSelection();
     // Keypad + / L and keypad - / K.
     void ChangeCameraSpeed();
-    // The label and input of property row i, made on first use.
-    Text* PropertyLabel(std::size_t row);
-    TextInput* PropertyInput(std::size_t row);
-    // Hides and unfocuses the property inputs from row first on, and empties their labels.
-    void HidePropertyRows(std::size_t first);
-    // Puts the label column where the widest shown key ends before the inputs, or at its
-    // usual place when every key fits there.
-    void PlacePropertyLabels(float widestKey);
     // Draws the outline around every selected object.
     void DrawSelectionBoxes();
-    // What a message at the foot of the view reports: a hint is shown like a failure but is
-    // about what was typed, not about a file, and stays out of the log.
-    enum class MessageKind
-    {
-        Done,
-        Question,
-        Hint,
-        Failure
-    };
-    // Shows before + name + after at the foot of the view, the name cut short in the middle
-    // when the line would not fit the view; a failure also goes to the log in full.
-    void ShowMessage(const std::string& before, const std::string& name, const std::string& after,
-                     MessageKind kind);
-    // Shows, as a hint, why a typed name is no level name, or emptyMessage when none was
-    // typed.
-    void RefuseName(const std::string& name, const char* emptyMessage);
-    // Shows the question and remembers the name when SAVE would replace an existing level
-    // not asked about just before; true when the save must wait for the answer.
-    bool AskBeforeReplacing(const std::string& name);
     // True while one of the editor's text inputs has the keyboard.
     bool FieldFocused() const;
-    // Forgets a pending question about replacing a level when anything but a press on
-    // SAVE happened this frame.
-    void CancelReplaceOnOtherInput();
-    // Turns the elements of a parsed file into objects; false (and nothing made) on a
-    // malformed element, whose fault is kept in fault.
-    bool ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
-                         std::string& fault);
-    // The number of editor objects in the scene.
-    std::size_t ObjectCount() const;
 };

@@ -204,12 +204,12 @@ protected:
     std::vector<std::string> PanelRows() const
     {
         std::vector<std::string> rows;
-        for (std::size_t i = 0; i < editor->propertyInputs.size(); ++i)
+        for (std::size_t i = 0; i < editor->propertyPanel.inputs.size(); ++i)
         {
-            if (editor->propertyInputs[i]->visible)
+            if (editor->propertyPanel.inputs[i]->visible)
             {
-                rows.push_back(editor->propertyLabels[i]->text + " = " +
-                               editor->propertyInputs[i]->text);
+                rows.push_back(editor->propertyPanel.labels[i]->text + " = " +
+                               editor->propertyPanel.inputs[i]->text);
             }
         }
         return rows;

@@ -253,12 +253,12 @@ TEST_F(EditorRunTest, DeleteAndCameraKeysRestWhicheverFieldHasTheKeyboard)
     const std::vector<Case> cases = {
         {"load name", {&editor->loadNameInput}},
         {"save name", {&editor->saveNameInput}},
-        {"property field", {editor->propertyInputs.front()}},
+        {"property field", {editor->propertyPanel.inputs.front()}},
         // The new field gains the keyboard on the press, the old one lets go on the release.
         {"load name, then straight to the save name",
          {&editor->loadNameInput, &editor->saveNameInput}},
         {"property field, then straight to the load name",
-         {editor->propertyInputs.front(), &editor->loadNameInput}},
+         {editor->propertyPanel.inputs.front(), &editor->loadNameInput}},
     };
     for (const Case& c : cases)
     {
@@ -291,8 +291,8 @@ TEST_F(EditorRunTest, EscapeWhileTypingClearsTheLevelAndReturnsToTheMenu)
     OpenEditor();
     Place(kBox);
     ClickAt(kMiddleX, kMiddleY);
-    ClickOn(*editor->propertyInputs.front());
-    ASSERT_TRUE(editor->propertyInputs.front()->focused);
+    ClickOn(*editor->propertyPanel.inputs.front());
+    ASSERT_TRUE(editor->propertyPanel.inputs.front()->focused);
     Tap(kNEKeyEscape);
     EXPECT_EQ(app->currentScene, app->mainMenu.get());
     EXPECT_TRUE(Objects().empty());
@@ -314,7 +314,7 @@ TEST_F(EditorRunTest, PanelListsKeysInOrderAndEditingXMovesOnlyTheFirstSelected)
                                "height = 32.000000", "layer = 3", "speed = 12", "width = 64.000000",
                                "x = 640.000000", "y = 360.000000"}));
 
-    TextInput& xInput = *editor->propertyInputs[7];
+    TextInput& xInput = *editor->propertyPanel.inputs[7];
     ClickOn(xInput);
     for (int i = 0; i < 12; ++i)
     {
@@ -336,7 +336,7 @@ TEST_F(EditorRunTest, EmptyCommitStoresZeroAndRowsOfALargerSelectionAreHidden)
     EditorEntity* ball = Place(kBall);
     ClickAt(kMiddleX + 20.0f, kMiddleY);
     ASSERT_EQ(PanelRows().size(), 9u);
-    TextInput& speedInput = *editor->propertyInputs[5];
+    TextInput& speedInput = *editor->propertyPanel.inputs[5];
     ClickOn(speedInput);
     Tap(kNEKeyBackspace);
     Tap(kNEKeyBackspace);
@@ -350,8 +350,8 @@ TEST_F(EditorRunTest, EmptyCommitStoresZeroAndRowsOfALargerSelectionAreHidden)
               (std::vector<std::string>{"graphicAngle = 0.000000", "graphicHeight = 30",
                                         "graphicWidth = 60", "height = 20.000000", "layer = 2",
                                         "width = 20.000000", "x = 640.000000", "y = 360.000000"}));
-    EXPECT_FALSE(editor->propertyInputs[8]->collidable);
-    EXPECT_TRUE(editor->propertyLabels[8]->text.empty());
+    EXPECT_FALSE(editor->propertyPanel.inputs[8]->collidable);
+    EXPECT_TRUE(editor->propertyPanel.labels[8]->text.empty());
 
     ClickAt(300.0f, 300.0f); // empty space keeps the selection; Delete empties it
     Tap(kNEKeyDelete);

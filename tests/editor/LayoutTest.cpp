@@ -58,14 +58,14 @@ protected:
     void ExpectLabelsEndBeforeTheirInputs()
     {
         ASSERT_FALSE(PanelRows().empty());
-        for (std::size_t row = 0; row < editor->propertyInputs.size(); ++row)
+        for (std::size_t row = 0; row < editor->propertyPanel.inputs.size(); ++row)
         {
-            const TextInput& input = *editor->propertyInputs[row];
+            const TextInput& input = *editor->propertyPanel.inputs[row];
             if (!input.visible)
             {
                 continue;
             }
-            const Text& label = *editor->propertyLabels[row];
+            const Text& label = *editor->propertyPanel.labels[row];
             SCOPED_TRACE(label.text);
             const float left = label.offset.x - editor->cameraX;
             const float end = left + std::max(label.Width(), label.Measure().inkRight);

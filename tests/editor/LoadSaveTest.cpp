@@ -244,7 +244,7 @@ TEST_F(LoadSaveTest, TooLongNamesAreRefusedUpFrontWithAMessageThatFits)
 {
     OpenEditor();
     Place(kBox);
-    const std::size_t longest = editor->LongestLevelName();
+    const std::size_t longest = editor->files.LongestLevelName();
     ASSERT_GT(longest, 0u);
     const std::map<std::string, std::string> before = Snapshot(folder.Path());
     // 240 to 251 characters fit the file system alone but not with the temporary name.

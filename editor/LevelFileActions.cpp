@@ -1,0 +1,270 @@
+#include "editor/LevelFileActions.h"
+
+#include "core/ArcNode.h"
+#include "core/AtomicFile.h"
+#include "core/GameApp.h"
+#include "core/GameConstants.h"
+#include "editor/EditorEntity.h"
+#include "editor/ElementToEditorEntity.h"
+#include "editor/LevelEditor.h"
+#include "editor/SaveLevel.h"
+#include "engine/NEInput.h"
+#include "engine/NEKeys.h"
+#include "entity/LevelSchema.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace
+{
+constexpr const char* kLevelFolder = "assets/data/levels/";
+constexpr const char* kLevelExtension = ".arc";
+// The result of the last load or save keeps its ink this far from the right edge of the
+// view, a name in it cut short with the cut mark if need be.
+constexpr float kMessageMargin = 8.0f;
+
+// Colours of the result line.
+constexpr Color kMessageColour = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kQuestionColour = {1.0f, 0.85f, 0.3f, 1.0f};
+constexpr Color kFailureColour = {1.0f, 0.45f, 0.4f, 1.0f};
+
+// The key table holds the codes 0 to 255; code 0 is no key.
+constexpr unsigned kFirstKeyCode = 1;
+constexpr unsigned kKeyCodeCount = 256;
+
+// "1 object", "42 objects".
+std::string CountText(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " object" : " objects");
+}
+
+// name with its middle cut out, so that kept characters of it remain around the cut mark.
+std::string CutInMiddle(const std::string& name, std::size_t kept)
+{
+    const std::size_t head = kept / 2;
+    return name.substr(0, head) + LevelEditor::kCutMark + name.substr(name.size() - (kept - head));
+}
+
+// The width of a line's ink in window pixels.
+float InkWidth(const Text& text)
+{
+    const NEGfxTextExtent extent = text.Measure();
+    return extent.inkRight - extent.inkLeft;
+}
+} // namespace
+
+LevelFileActions::LevelFileActions(LevelEditor& owner) : editor(owner) {}
+
+bool LevelFileActions::IsLevelName(const std::string& name)
+{
+    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+std::string LevelFileActions::LevelPath(const std::string& name)
+{
+    return kLevelFolder + name + kLevelExtension;
+}
+
+std::size_t LevelFileActions::LongestLevelName() const
+{
+    const std::size_t longestFile = LongestAtomicFileName(gGameApp->gameDirectory + kLevelFolder);
+    const std::size_t extension = std::strlen(kLevelExtension);
+    return longestFile > extension ? longestFile - extension : 0;
+}
+
+void LevelFileActions::ShowMessage(const std::string& before, const std::string& name,
+                                   const std::string& after, MessageKind kind)
+{
+    editor.messageText.text = before + name + after;
+    const float room =
+        kViewWidth - kMessageMargin - editor.messageText.offset.x + editor.lastDrawCameraX;
+    for (std::size_t kept = name.size(); InkWidth(editor.messageText) > room && kept > 1;)
+    {
+        --kept;
+        editor.messageText.text = before + CutInMiddle(name, kept) + after;
+    }
+    editor.messageText.color = kind == MessageKind::Failure || kind == MessageKind::Hint
+                                   ? kFailureColour
+                               : kind == MessageKind::Question ? kQuestionColour
+                                                               : kMessageColour;
+    if (kind == MessageKind::Failure)
+    {
+        gGameApp->LogError("Level editor: " + before + name + after);
+    }
+}
+
+void LevelFileActions::CancelReplaceOnOtherInput()
+{
+    if (replaceAsked.empty())
+    {
+        return;
+    }
+    int cursorX = 0;
+    int cursorY = 0;
+    NEInputGetCursorPosition(&cursorX, &cursorY);
+    const bool overSave = editor.saveButton.ContainsPoint(
+        editor.cameraX + static_cast<float>(cursorX), editor.cameraY + static_cast<float>(cursorY));
+    // A press on SAVE may become the confirming click; let go elsewhere, it is not one.
+    bool other = !overSave && NEInputCheckReleased(kNEKeyLeftMouse);
+    for (unsigned key = kFirstKeyCode; key < kKeyCodeCount && !other; ++key)
+    {
+        other = NEInputCheckTriggered(key) && !(key == kNEKeyLeftMouse && overSave);
+    }
+    if (other)
+    {
+        ShowMessage("Kept ", replaceAsked, std::string(kLevelExtension) + " as it was",
+                    MessageKind::Done);
+        replaceAsked.clear();
+    }
+}
+
+bool LevelFileActions::ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
+                                       std::string& fault)
+{
+    for (std::size_t i = 0; i < level.children.size(); ++i)
+    {
+        EditorEntity* entity = ElementToEditorEntity(level.children[i], i, &fault);
+        if (entity == nullptr)
+        {
+            for (EditorEntity* done : made)
+            {
+                delete done;
+            }
+            made.clear();
+            return false;
+        }
+        made.push_back(entity);
+    }
+    return true;
+}
+
+bool LevelFileActions::Load(const std::string& name, bool paletteMode)
+{
+    editor.selectionSprite.width = 0.0f;
+    editor.selectionSprite.height = 0.0f;
+    if (!paletteMode && !IsLevelName(name))
+    {
+        RefuseName(name, "Type the name of the level to load");
+        return false;
+    }
+    const std::string path = paletteMode ? name : LevelPath(name);
+    // The messages name a palette by its path and a level by its file.
+    const std::string kind = paletteMode ? "the palette " : "";
+    const std::string extension = paletteMode ? "" : kLevelExtension;
+    std::error_code ignored;
+    if (!std::filesystem::exists(gGameApp->gameDirectory + path, ignored))
+    {
+        ShowMessage(paletteMode ? "No palette at " : "No level named ", name, "",
+                    MessageKind::Failure);
+        return false;
+    }
+    ArcNode root;
+    const bool parsed = root.LoadFromFile(true, path);
+    std::string fault = "not a level file";
+    std::vector<EditorEntity*> made;
+    const bool converted =
+        parsed && !root.children.empty() && ConvertElements(*root.children.front(), made, fault);
+    root.DeleteChildren();
+    root.Clear();
+    if (!converted)
+    {
+        ShowMessage("Could not load " + kind, name, extension + ": " + fault, MessageKind::Failure);
+        return false;
+    }
+    if (!paletteMode)
+    {
+        // Only now that the new level has been read does the old one go.
+        editor.ClearLevel();
+    }
+    for (EditorEntity* entity : made)
+    {
+        if (paletteMode)
+        {
+            editor.palette.push_back(entity);
+            continue;
+        }
+        editor.ownedEntities.push_back(entity);
+        editor.AddEntity(entity);
+    }
+    if (!paletteMode)
+    {
+        ShowMessage("Loaded ", name, extension + " (" + CountText(made.size()) + ")",
+                    MessageKind::Done);
+    }
+    return true;
+}
+
+void LevelFileActions::LoadDefinitions(const std::string& path)
+{
+    for (EditorEntity* entry : editor.palette)
+    {
+        delete entry;
+    }
+    editor.palette.clear();
+    Load(path, true);
+}
+
+std::size_t LevelFileActions::ObjectCount() const
+{
+    return static_cast<std::size_t>(std::count_if(editor.entities.begin(), editor.entities.end(),
+                                                  [](Entity* entity)
+                                                  { return entity->HasTag(kEditorEntityTag); }));
+}
+
+void LevelFileActions::RefuseName(const std::string& name, const char* emptyMessage)
+{
+    if (name.empty())
+    {
+        ShowMessage(emptyMessage, "", "", MessageKind::Hint);
+        return;
+    }
+    ShowMessage("Not a level name: \"", name, "\"", MessageKind::Hint);
+}
+
+bool LevelFileActions::AskBeforeReplacing(const std::string& name)
+{
+    std::error_code ignored;
+    if (name == replaceAsked ||
+        !std::filesystem::is_regular_file(gGameApp->gameDirectory + LevelPath(name), ignored))
+    {
+        replaceAsked.clear();
+        return false;
+    }
+    replaceAsked = name;
+    ShowMessage("", name, std::string(kLevelExtension) + " exists: press SAVE again to replace it",
+                MessageKind::Question);
+    return true;
+}
+
+bool LevelFileActions::Save(const std::string& name)
+{
+    if (!IsLevelName(name))
+    {
+        RefuseName(name, "Type the name of the level to save");
+        return false;
+    }
+    if (name.size() > LongestLevelName())
+    {
+        ShowMessage("Level names are at most " + std::to_string(LongestLevelName()) +
+                        " characters long",
+                    "", "", MessageKind::Failure);
+        return false;
+    }
+    if (AskBeforeReplacing(name))
+    {
+        return false;
+    }
+    const std::string extension = kLevelExtension;
+    if (!::SaveLevel(editor.entities, LevelPath(name)))
+    {
+        ShowMessage("Could not save ", name, extension + ": " + std::strerror(errno),
+                    MessageKind::Failure);
+        return false;
+    }
+    ShowMessage("Saved ", name, extension + " (" + CountText(ObjectCount()) + ")",
+                MessageKind::Done);
+    return true;
+}

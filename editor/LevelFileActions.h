@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class ArcNode;
+class EditorEntity;
+class LevelEditor;
+
+// The level editor's file actions and their report at the foot of the view: LOAD and SAVE
+// of "assets/data/levels/<name>.arc" in the game directory, the palette file, the names
+// they accept, and the question SAVE asks before it replaces an existing level (a second
+// SAVE of the same name replaces it, anything else in between keeps it).
+class LevelFileActions
+{
+public:
+    // The actions of an editor, which outlives them.
+    explicit LevelFileActions(LevelEditor& editor);
+
+    // Loads the objects of a level by name ("assets/data/levels/" + name + ".arc"), or of
+    // the palette file at path name in palette mode. A level replaces the one being edited,
+    // which is cleared only once the new one has been read. When the name is refused or the
+    // file is missing, unreadable or malformed, nothing changes; the reason is shown and
+    // false is returned.
+    bool Load(const std::string& name, bool paletteMode);
+    // Replaces the palette with the entries of the file at path.
+    void LoadDefinitions(const std::string& path);
+    // Writes every object of the level to "assets/data/levels/" + name + ".arc" in the
+    // game directory; the result is shown, and false when nothing was written. An existing
+    // level is replaced only when this is asked for the same name twice in a row (the
+    // first time shows the question).
+    bool Save(const std::string& name);
+    // Forgets a pending question about replacing a level when anything but a press on
+    // SAVE happened this frame.
+    void CancelReplaceOnOtherInput();
+
+    // True for a name the editor may turn into a file of the levels folder: not empty, no
+    // folder separator or "..", and not starting with ".".
+    static bool IsLevelName(const std::string& name);
+    // The level file of a name, relative to the game directory.
+    static std::string LevelPath(const std::string& name);
+    // The longest level name that can be saved: its file and the temporary file the save
+    // writes first both fit the file system's limit on names.
+    std::size_t LongestLevelName() const;
+
+private:
+    // What a message at the foot of the view reports: a hint is shown like a failure but is
+    // about what was typed, not about a file, and stays out of the log.
+    enum class MessageKind
+    {
+        Done,
+        Question,
+        Hint,
+        Failure
+    };
+    // Shows before + name + after at the foot of the view, the name cut short in the middle
+    // when the line would not fit the view; a failure also goes to the log in full.
+    void ShowMessage(const std::string& before, const std::string& name, const std::string& after,
+                     MessageKind kind);
+    // Shows, as a hint, why a typed name is no level name, or emptyMessage when none was
+    // typed.
+    void RefuseName(const std::string& name, const char* emptyMessage);
+    // Shows the question and remembers the name when SAVE would replace an existing level
+    // not asked about just before; true when the save must wait for the answer.
+    bool AskBeforeReplacing(const std::string& name);
+    // Turns the elements of a parsed file into objects; false (and nothing made) on a
+    // malformed element, whose fault is kept in fault.
+    bool ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
+                         std::string& fault);
+    // The number of editor objects in the scene.
+    std::size_t ObjectCount() const;
+
+    LevelEditor& editor;
+    // The level name whose replacement SAVE has asked about; empty when nothing is asked.
+    std::string replaceAsked;
+};
