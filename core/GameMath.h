@@ -4,6 +4,10 @@
 
 // Small numeric helpers shared by the game's motion, particles and collisions.
 
+// Radians to the degrees particle emitters take, which turn counter-clockwise on screen
+// (y grows downwards): the negated single-precision radian.
+constexpr double kScreenDegreesPerRadian = -57.29578;
+
 // State of RandomUnit, seeded from the clock at start-up.
 extern int randomSeed;
 // The game's time-seeded pseudo-random number, in [0, 1]; advances randomSeed.

@@ -166,7 +166,7 @@ TEST_F(SeaPiratesTest, AnOrdinaryEncounterDrawsEachOfTheThreeBattles)
         testing::internal::CaptureStdout();
         drawn.insert(OverworldEnemy::DrawOrdinaryBattle());
         const std::string printed = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(printed.rfind("normal encounterEncounter #: ", 0), 0u) << printed;
+        EXPECT_EQ(printed.rfind("Encounter #: ", 0), 0u) << printed;
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"assets/data/Combat_Test.arc",
                                             "assets/data/Combat1.arc", "assets/data/Combat2.arc"}));

@@ -3,6 +3,7 @@
 #include "combat/CombatCompletionScene.h"
 #include "combat/CombatScene.h"
 #include "core/GameApp.h"
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "core/Skill.h"
 #include "engine/NEKeys.h"

@@ -1,20 +1,14 @@
 #include "world/island/IslandCurrent.h"
 
-#include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "world/overworld/OverworldObstacle.h"
+#include "entity/Graphics.h"
 
 namespace
 {
 constexpr float kRapidPushStrength = 300.0f;
-// Particles per second of a straight rapid's own emission.
-constexpr float kStraightFlowRate = 20.0f;
 } // namespace
 
-IslandCurrent::IslandCurrent()
-{
-    pushStrength = kRapidPushStrength;
-}
+IslandCurrent::IslandCurrent() : Current(kTagIslandPlayer, kRapidPushStrength, true) {}
 
 void IslandCurrent::Enter()
 {
@@ -23,28 +17,4 @@ void IslandCurrent::Enter()
         graphics->ignoreZoom = false;
     }
     flowEmitter.ignoreZoom = false;
-}
-
-void IslandCurrent::Update()
-{
-    const float dt = gGameApp->ScaledFrameTime();
-    flowEmitter.Update();
-    // The emitter's own rate stays 0 for every other kind.
-    if (currentKind == kStraight)
-    {
-        flowEmitter.spawnRate = kStraightFlowRate;
-    }
-    SteerFlow(dt);
-
-    Entity* player = nullptr;
-    if (CheckCollisionWithTag(kTagIslandPlayer, nullptr, &player))
-    {
-        Push(*player, dt);
-    }
-}
-
-void IslandCurrent::Unload()
-{
-    DeleteLevelParts(*this);
-    flowEmitter.Free();
 }

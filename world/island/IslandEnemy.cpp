@@ -1,14 +1,12 @@
 #include "world/island/IslandEnemy.h"
 
-#include "combat/CombatScene.h"
-#include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
+#include "core/Scene.h"
+#include "world/common/WorldObstacle.h"
 #include "world/island/WalkerSprite.h"
-#include "world/overworld/OverworldObstacle.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -19,8 +17,8 @@ constexpr const char* kFootprintImage =
 constexpr float kBodySize = 128.0f;
 // Minions turn this many times faster than the ships.
 constexpr float kTurnRate = 5.0f;
-// Opacity lost per second while fading after the battle.
-constexpr float kFadePerSecond = 0.65f;
+// A battle on an island is fought on the shore; the captain walks on into it.
+constexpr EncounterStyle kIslandEncounter = {false, false, "", true};
 // Footprints: layer, pace, size and stay.
 constexpr unsigned kFootprintLayer = 13;
 constexpr float kWalkSpeed = 20.0f;
@@ -28,17 +26,11 @@ constexpr float kFootprintRate = 3.5f;
 constexpr double kFootprintSize = 36.0;
 constexpr double kFootprintLifetime = 4.0;
 constexpr double kFootprintFadeOut = 1.5;
-constexpr double kScreenDegreesPerRadian = -57.29578;
-// The battles a minion may start, by the number drawn.
-constexpr int kBattleChoices = 3;
-constexpr const char* kBattleFiles[kBattleChoices] = {
-    "assets/data/Combat_Test.arc", "assets/data/Combat1.arc", "assets/data/Combat2.arc"};
 } // namespace
 
-IslandEnemy::IslandEnemy() : PatrolWalker(kTurnRate)
+IslandEnemy::IslandEnemy() : PatrolEnemy(kTurnRate, kTagIslandPlayer, kIslandEncounter)
 {
     AddTag("IslandEnemy");
-    collideWithTags.push_back(kTagIslandPlayer);
 }
 
 IslandEnemy::~IslandEnemy()
@@ -112,42 +104,5 @@ void IslandEnemy::Update()
                        0.0, 0.0);
     prints.ignoreZoom = false;
     prints.spawnRate = std::hypot(velocity.x, velocity.y) >= kWalkSpeed ? kFootprintRate : 0.0f;
-    if (engaged)
-    {
-        bodySprite->tint.a -= gGameApp->ScaledFrameTime() * kFadePerSecond;
-    }
-    if (bodySprite->tint.a <= 0.0f && scene != nullptr)
-    {
-        scene->RemoveEntity(this);
-    }
-}
-
-void IslandEnemy::UpdateMotion()
-{
-    const float dt = gGameApp->ScaledFrameTime();
-    position.x += velocity.x * dt;
-    position.y += velocity.y * dt;
-    for (const std::string& tag : collideWithTags)
-    {
-        if (CheckCollisionWithTag(tag, &velocity, nullptr))
-        {
-            collidable = false;
-            engaged = true;
-            StartEncounter();
-        }
-    }
-}
-
-void IslandEnemy::StartEncounter()
-{
-    const int drawn = std::rand() % kBattleChoices;
-    std::printf("Encounter #: %d\n", drawn);
-    std::fflush(stdout);
-    bodySprite->PlayAnimation("Idle");
-    CombatScene& combat = *gGameApp->combatScene;
-    combat.shipBackground = false;
-    combat.StartCombat(kBattleFiles[drawn]);
-    Initialize();
-    combat.returnScene = scene;
-    gGameApp->requestedScene = &combat;
+    PatrolEnemy::Update();
 }

@@ -2,13 +2,13 @@
 
 #include "entity/AnimatedSprite.h"
 #include "entity/ParticleEntity.h"
-#include "entity/PatrolWalker.h"
+#include "world/common/PatrolEnemy.h"
 
 // A minion on an island: it walks back and forth between two points, notices the player
 // within its detection radius, turns toward it and chases it within a leash around where
 // the chase began, and otherwise walks back to its start. Touching the player starts a
 // battle, after which the minion fades away for good.
-class IslandEnemy : public PatrolWalker
+class IslandEnemy : public PatrolEnemy
 {
 public:
     // The walking figure; the graphic while in the scene (owned). Its angle is the facing,
@@ -35,11 +35,6 @@ public:
     void Unload() override;
     // Called every frame: footprints and, after the battle, the fade and the removal.
     void Update() override;
-    // Called every frame after Update: the step and the battle on touching the player.
-    void UpdateMotion() override;
-
-    // Starts the battle of a drawn combat file and switches to it; the minion stands idle.
-    void StartEncounter();
 
 protected:
     // Called by every patrol step: "Walk" on the move, "Idle" while turning.

@@ -1,36 +1,18 @@
 #include "world/island/IslandLevelLoader.h"
 
 #include "core/DataError.h"
-#include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandCurrent.h"
 #include "world/island/IslandEnemy.h"
+#include "world/island/IslandGround.h"
 #include "world/island/IslandKinds.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
-#include "world/overworld/Island.h"
-#include "world/overworld/Overworld.h"
-#include "world/overworld/OverworldObstacle.h"
 
 #include <cstdio>
-
-namespace
-{
-// The radius a current pulls within: half its box's width, or its circle's radius.
-float PullRadius(const Entity& entity)
-{
-    if (entity.masks.empty())
-    {
-        return 0.0f;
-    }
-    CollisionMask* mask = entity.masks.front();
-    return mask->GetType() == MASK_TYPE_CIRCLE ? mask->GetRadius() : mask->GetWidth() * 0.5f;
-}
-} // namespace
 
 IslandLevelLoader::IslandLevelLoader(IslandScene& owner) : island(owner) {}
 
@@ -124,7 +106,7 @@ void IslandLevelLoader::MakeGround(const LevelElement& element, const IslandKind
     {
         std::printf("True\n");
     }
-    auto* ground = new Island(passThrough ? kTagPassThroughObstacle : kTagBoundingObstacle);
+    auto* ground = new IslandGround(passThrough);
     ground->AddTag(kind.tag);
     element.Apply(*ground, kind.masks, kind.graphics);
     Keep(ground);
@@ -141,9 +123,7 @@ void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, cons
     obstacle->isReturnPoint = kind.contact == Contact::kReturnsToShip;
     obstacle->contact = kind.contact;
     obstacle->Load();
-    obstacle->SetUpIslandObstacle(
-        element.Number("dmgIntervalTime"), LevelFlagByLength(element.Text("canPassThrough")),
-        element.Integer("dmgOnHit"), LevelFlagByLength(element.Text("destroyOnCollide")));
+    obstacle->SetUpFromLevel(element);
     Keep(obstacle);
 }
 
@@ -155,7 +135,7 @@ IslandObstacle* IslandLevelLoader::MakeFixedObstacle(const LevelElement& element
     obstacle->name = name;
     obstacle->contact = kind.contact;
     obstacle->Load();
-    obstacle->SetUpIslandObstacle(0.0f, kind.passage == Passage::kPassesThrough, 0, false);
+    obstacle->SetUpObstacle(0.0f, kind.passage == Passage::kPassesThrough, 0, false);
     Keep(obstacle);
     return obstacle;
 }
@@ -173,8 +153,8 @@ void IslandLevelLoader::MakePrize(const LevelElement& element, const IslandKind&
     element.Apply(*prize, kind.masks, kind.graphics);
     prize->contact = kind.contact;
     prize->Load();
-    prize->SetUpIslandObstacle(element.Number("dmgIntervalTime"), true, element.Integer("dmgOnHit"),
-                               true);
+    prize->SetUpObstacle(element.Number("dmgIntervalTime"), true, element.Integer("dmgOnHit"),
+                         true);
     Keep(prize);
 }
 
@@ -182,17 +162,7 @@ void IslandLevelLoader::MakeRapid(const LevelElement& element, const IslandKind&
 {
     auto* rapid = new IslandCurrent;
     element.Apply(*rapid, kind.masks, kind.graphics);
-    rapid->pullRadius = PullRadius(*rapid);
-    const int flow = IslandCurrent::KindFromText(element.Text("type"));
-    rapid->damageInterval = element.Number("dmgIntervalTime");
-    rapid->damageOnHit = element.Integer("dmgOnHit");
-    rapid->Load();
-    rapid->SetCurrentKind(flow);
-    if (flow == IslandCurrent::kStraight)
-    {
-        rapid->pushX = element.Number("pushVectorX");
-        rapid->pushY = element.Number("pushVectorY");
-    }
+    rapid->ReadLevel(element);
     Keep(rapid);
 }
 
@@ -205,6 +175,7 @@ void IslandLevelLoader::MakeMinion(const LevelElement& element, const IslandKind
                          minion->position.y + element.Number("endpos.y")};
     minion->detectionRadius = element.Number("detectionRadius");
     minion->speed = element.Number("speed");
+    minion->encounter = kind.contact;
     minion->Load();
     island.islandEnemies.push_back(minion);
 }
@@ -220,16 +191,15 @@ void IslandLevelLoader::MakePlayer(const LevelElement& element, const IslandKind
     player->Load();
     element.Apply(*player, kind.masks, kind.graphics);
     player->returnPrompt = &island.hud.prompt;
-    player->overworldScene = gGameApp->overworld.get();
+    player->overworldScene = island.shipScene;
     island.player = player;
 }
 
 void IslandLevelLoader::MakeSign(const LevelElement& element, const IslandKind& kind)
 {
-    auto* sign = new OverworldObstacle;
+    auto* sign = new WorldObstacle;
     element.Apply(*sign, kind.masks, kind.graphics);
     sign->Load();
-    sign->SetUpObstacle(0.0f, LevelFlagByLength(element.Text("canPassThrough")), 0,
-                        LevelFlagByLength(element.Text("destroyOnCollide")));
+    sign->SetUpFromLevel(element, true);
     Keep(sign);
 }

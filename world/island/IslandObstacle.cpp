@@ -7,7 +7,6 @@
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandPlayer.h"
 #include "world/island/IslandScene.h"
-#include "world/overworld/OverworldObstacle.h"
 
 #include <algorithm>
 
@@ -26,15 +25,6 @@ float DoorOpacity(const IslandObstacle& door)
     return door.graphics != nullptr ? door.graphics->tint.a : 0.0f;
 }
 } // namespace
-
-void IslandObstacle::SetUpIslandObstacle(float interval, bool passThrough, int damage, bool destroy)
-{
-    damageInterval = interval;
-    canPassThrough = passThrough;
-    damageOnHit = damage;
-    destroyOnCollide = destroy;
-    AddTag(canPassThrough ? "PassThroughObstacle" : "BoundingObstacle");
-}
 
 void IslandObstacle::Load()
 {
@@ -165,7 +155,7 @@ void IslandObstacle::GivePickup(IslandPlayer& player)
 
 void IslandObstacle::Unload()
 {
-    DeleteLevelParts(*this);
+    WorldObstacle::Unload();
     gDoorRegistry.Forget(this);
     pickupSound.Release();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/SoundRecord.h"
-#include "entity/Entity.h"
 #include "world/common/ElementKind.h"
+#include "world/common/WorldObstacle.h"
 
 class IslandPlayer;
 
@@ -10,7 +10,7 @@ class IslandPlayer;
 // point, the pickups (carrots for food, trunks for ship repairs, the prize that raises the
 // whole party a level), the runes and the doors they open. It reacts to the island player
 // only; what it does is its kind's contact.
-class IslandObstacle : public Entity
+class IslandObstacle : public WorldObstacle
 {
 public:
     // The player's F key leads back to the ship only on such an obstacle.
@@ -21,22 +21,14 @@ public:
     int targetDoor = 0;
     // A closed door (named "Door0"): its number among the island's doors.
     int doorNum = 0;
-    bool canPassThrough = false;
-    bool destroyOnCollide = false;
-    // Below zero the obstacle is a pickup of -damageOnHit units; other values do nothing.
-    int damageOnHit = 0;
+    // A damageOnHit below zero makes the obstacle a pickup of -damageOnHit units; other
+    // values do nothing.
     // Progress of a rune's sequence: the camera pan to its door, then the door's fade.
     float panProgress = 0.0f;
     float fadeProgress = 0.0f;
-    // Kept from the level; islands deal no damage over time.
-    float damageInterval = 0.0f;
     SoundRecord pickupSound;
     // A rune without a door has said so in the log.
     bool missingDoorReported = false;
-
-    // Called by the loader after Load: stores the settings and tags the obstacle as
-    // pass-through or blocking.
-    void SetUpIslandObstacle(float interval, bool passThrough, int damage, bool destroy);
 
     // Called by the loader once the contact is set: the pickup sound that suits it.
     void Load() override;

@@ -3,14 +3,15 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 #include "core/GlobalData.h"
 #include "core/Scene.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "gui/TextFeedBack.h"
+#include "world/common/WorldObstacle.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/WalkerSprite.h"
-#include "world/overworld/OverworldObstacle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +48,6 @@ constexpr double kSparkleSizeRange = 16.0;
 constexpr double kSparkleSpeed = 60.0;
 constexpr double kSparkleSpeedRange = 80.0;
 constexpr double kSparkleFadeOut = 0.3;
-// Degrees per radian, negated: emitter angles turn counter-clockwise on screen.
-constexpr double kScreenDegreesPerRadian = -57.29578;
 // What a blocked step leaves of the velocity.
 constexpr float kBlockedVelocityFactor = 1e-5f;
 // Colours of the pickup messages.

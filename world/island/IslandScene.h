@@ -24,6 +24,8 @@ public:
     std::string levelName;
     // Load has run: an island is built only once.
     bool loaded = false;
+    // Where F on the return point leads: the sea that holds the island (not owned).
+    Scene* shipScene = nullptr;
     // The walking captain (owned).
     IslandPlayer* player = nullptr;
     // Everything of the level but the player and the minions, in file order (owned).

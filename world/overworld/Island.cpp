@@ -1,12 +1,13 @@
 #include "world/overworld/Island.h"
 
+#include "core/GameConstants.h"
 #include "core/Scene.h"
 #include "entity/Circle.h"
-#include "world/overworld/OverworldObstacle.h"
+#include "world/common/WorldObstacle.h"
 
-Island::Island(const char* groundTag)
+Island::Island()
 {
-    AddTag(groundTag);
+    AddTag(kTagBoundingObstacle);
     interactionCircle.island = this;
 }
 

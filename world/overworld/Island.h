@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/GameConstants.h"
 #include "entity/Entity.h"
 #include "world/island/IslandScene.h"
 #include "world/overworld/IslandCircle.h"
 
 #include <string>
 
-// An island: seen from the sea it is land the ship bounces off harmlessly, with a landing
-// circle around it that leads into the island's own scene; on an island level it is the
-// ground. Each island holds its scene, built on the first landing.
+// An island of the sea: land the ship bounces off harmlessly, with a landing circle around
+// it that leads into the island's own scene, which the island holds and builds on the first
+// landing. (On the island's own level, its ground is an IslandGround.)
 class Island : public Entity
 {
 public:
@@ -22,9 +21,8 @@ public:
     // Where the ship may land.
     IslandCircle interactionCircle;
 
-    // An island with no landing circle yet, tagged as the ship or walker should treat it:
-    // blocking at sea, blocking or pass-through as the ground of an island level.
-    explicit Island(const char* groundTag = kTagBoundingObstacle);
+    // An island with no landing circle yet, tagged blocking.
+    Island();
     // Called when the overworld deletes its islands: unloads the island scene.
     ~Island() override;
 

@@ -176,6 +176,7 @@ void Overworld::LoadIsland(const LevelElement& element, const SeaKind& kind)
     island->SetLayer(element.Layer());
     island->name = element.Kind();
     island->SetUpIsland(element.Number("interactionRadius"), element.Text("sceneToLoad"));
+    island->islandScene.shipScene = this;
     seaEntities.push_back(island);
 }
 
@@ -248,42 +249,17 @@ void Overworld::LoadObstacle(const LevelElement& element, const SeaKind& kind)
         }
     }
     obstacle->Load();
-    const bool passThrough = LevelFlagByLength(element.Text("canPassThrough"));
-    const bool destroyOnCollide = LevelFlagByLength(element.Text("destroyOnCollide"));
-    if (kind.build == SeaBuild::kSign)
-    {
-        obstacle->SetUpObstacle(0.0f, passThrough, 0, destroyOnCollide);
-    }
-    else
-    {
-        obstacle->SetUpObstacle(element.Number("dmgIntervalTime"), passThrough,
-                                element.Integer("dmgOnHit"), destroyOnCollide);
-    }
+    obstacle->SetUpFromLevel(element, kind.build == SeaBuild::kSign);
     seaEntities.push_back(obstacle);
 }
 
 void Overworld::LoadCurrent(const LevelElement& element, const SeaKind& kind)
 {
     auto* current = new OverworldCurrent;
-    current->position = element.Position();
-    for (CollisionMask* mask : element.MakeMasks(*current, kind.masks))
-    {
-        current->pullRadius =
-            mask->GetType() == MASK_TYPE_AABB ? mask->GetWidth() * 0.5f : mask->GetRadius();
-    }
-    current->SetLayer(element.Layer());
-    current->name = element.Kind();
-    const int flow = OverworldCurrent::KindFromText(element.Text("type"));
-    current->damageInterval = element.Number("dmgIntervalTime");
-    current->damageOnHit = element.Integer("dmgOnHit");
-    current->Load();
-    current->SetCurrentKind(flow);
-    if (flow == OverworldCurrent::kStraight)
-    {
-        current->pushX = element.Number("pushVectorX");
-        current->pushY = element.Number("pushVectorY");
-    }
-    else if (flow == OverworldCurrent::kClockwise || flow == OverworldCurrent::kAnticlockwise)
+    element.Apply(*current, kind.masks, kind.graphics);
+    current->ReadLevel(element);
+    if (current->currentKind == Current::kClockwise ||
+        current->currentKind == Current::kAnticlockwise)
     {
         current->pushStrength = element.Number("vectorMagnitudeMultiplier");
     }

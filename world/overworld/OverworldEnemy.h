@@ -1,8 +1,7 @@
 #pragma once
 
 #include "entity/ParticleEntity.h"
-#include "entity/PatrolWalker.h"
-#include "world/common/ElementKind.h"
+#include "world/common/PatrolEnemy.h"
 
 class Sprite;
 
@@ -11,20 +10,15 @@ class Sprite;
 // long as it stays within that radius of where the chase began, then turns back to its
 // patrol. Touching the player's ship stops it and starts a battle; the pirate then fades
 // out of the sea for good.
-class OverworldEnemy : public PatrolWalker
+class OverworldEnemy : public PatrolEnemy
 {
 public:
     // At sea the walking state of the patrol is sailing.
     static constexpr int kSailing = kWalking;
 
-    // The boss's battle.
-    static constexpr const char* kBossBattle = "assets/data/Combat_boss.arc";
-
     // The ship's sprite, also its graphic; its angle is the visible facing and its tint
     // fades after the battle (owned).
     Sprite* hullSprite = nullptr;
-    // The battle touching the ship starts: an ordinary one, the boss's, or none.
-    Contact encounter = Contact::kNothing;
     ParticleEntity idleSpray;
     ParticleEntity sailWake;
 
@@ -37,20 +31,11 @@ public:
     void Enter() override;
     // Called by the scene's remove operation: removes the particles.
     void Exit() override;
-    // Called by the scene every frame: the fade after the battle, then leaving the sea.
-    void Update() override;
-    // Called by the scene's motion pass: moves, and meets the player's ship.
-    void UpdateMotion() override;
     // Called by the sea's unloading code: deletes the sprite and masks, drops particles.
     void Unload() override;
 
     // Called by the sea's loader: the sprite becomes the graphic and the facing.
     void SetEnemySprite(Sprite* sprite);
-    // Stops for a battle: picks the battle of its encounter and requests the combat scene.
-    void StartEncounter();
-    // The battle file of an ordinary encounter, drawn with rand() % 3 and printed; island
-    // minions draw theirs the same way.
-    static const char* DrawOrdinaryBattle();
 
 protected:
     // Called by every patrol step: the spray of a standing ship or the wake of a sailing one.

@@ -3,19 +3,7 @@
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/Scene.h"
-#include "entity/CollisionMask.h"
-#include "entity/Graphics.h"
 #include "world/overworld/OverworldPlayer.h"
-
-void OverworldObstacle::SetUpObstacle(float newDamageInterval, bool newCanPassThrough,
-                                      int newDamageOnHit, bool newDestroyOnCollide)
-{
-    damageInterval = newDamageInterval;
-    canPassThrough = newCanPassThrough;
-    damageOnHit = newDamageOnHit;
-    destroyOnCollide = newDestroyOnCollide;
-    AddTag(canPassThrough ? kTagPassThroughObstacle : kTagBoundingObstacle);
-}
 
 void OverworldObstacle::Update()
 {
@@ -43,20 +31,4 @@ void OverworldObstacle::Update()
     {
         scene->RemoveEntity(this);
     }
-}
-
-void OverworldObstacle::Unload()
-{
-    DeleteLevelParts(*this);
-}
-
-void DeleteLevelParts(Entity& entity)
-{
-    delete entity.graphics;
-    entity.graphics = nullptr;
-    for (CollisionMask* mask : entity.masks)
-    {
-        delete mask;
-    }
-    entity.masks.clear();
 }

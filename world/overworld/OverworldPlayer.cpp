@@ -15,15 +15,13 @@
 #include "world/overworld/IslandCircle.h"
 #include "world/overworld/Overworld.h"
 #include "world/overworld/OverworldObstacle.h"
+#include "world/overworld/ShipSpray.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace
 {
-constexpr const char* kSprayImage =
-    "assets/graphics/sprites/particles/Particle_Water_Spherical.png";
-constexpr const char* kWakeImage = "assets/graphics/sprites/particles/Particle_Water_Wave.png";
 constexpr const char* kSwellImages[2] = {
     "assets/graphics/sprites/particles/Particle_Water_Wave2.png",
     "assets/graphics/sprites/particles/Particle_Water_Wave3.png"};
@@ -34,8 +32,6 @@ constexpr const char* kDamagePath = "assets/audio/sfx/SFX_BoatCrash_3.ogg";
 
 // Reversing thrust as a share of the forward thrust.
 constexpr float kReverseShare = 0.8f;
-// Radians to degrees, counter-clockwise on screen (y grows downwards).
-constexpr double kScreenDegrees = -57.29578;
 // Below this speed the ship idles in spray; above it leaves a wake.
 constexpr float kWakeSpeed = 50.0f;
 constexpr float kWaterSpawnRate = 8.0f;
@@ -125,16 +121,7 @@ void OverworldPlayer::Initialize()
         particles->position = position;
     }
 
-    ParticleEmitter& spray = sprayParticles.emitter;
-    spray.lifetimeMin = 0.5;
-    spray.lifetimeRange = 0.4;
-    spray.scaleXStartMin = spray.scaleYStartMin = 10.0;
-    spray.scaleXEndMin = spray.scaleYEndMin = 18.0;
-    spray.scaleXRange = spray.scaleYRange = 6.0;
-    spray.spawnShape = ParticleEmitter::kSpawnRadial;
-    spray.radius = 40;
-    spray.SetEmission(0.0, 360.0, 10.0, 20.0, 1.0, 0.5);
-    spray.SetFades(0.15, 0.1, 0.3, 0.2);
+    SetUpShipSpray(sprayParticles.emitter);
 
     ParticleEmitter& wake = wakeParticles.emitter;
     wake.lifetimeMin = 1.2;
@@ -172,8 +159,8 @@ void OverworldPlayer::Initialize()
 
 void OverworldPlayer::Load()
 {
-    sprayParticles.emitter.SetTexture(kSprayImage);
-    wakeParticles.emitter.SetTexture(kWakeImage);
+    sprayParticles.emitter.SetTexture(kShipSprayImage);
+    wakeParticles.emitter.SetTexture(kShipWakeImage);
     swellParticles[0].emitter.SetTexture(kSwellImages[0]);
     swellParticles[1].emitter.SetTexture(kSwellImages[1]);
     debrisParticles.emitter.SetTexture(kDebrisImage);
@@ -272,7 +259,7 @@ void OverworldPlayer::SteerWater(float speed)
     sprayParticles.emitter.spawnRate = idling ? kWaterSpawnRate : 0.0f;
     wakeParticles.emitter.spawnRate = idling ? 0.0f : kWaterSpawnRate;
     // The wake leaves backwards from the direction of travel.
-    const double travel = std::atan2(velocity.y, velocity.x) * kScreenDegrees;
+    const double travel = std::atan2(velocity.y, velocity.x) * kScreenDegreesPerRadian;
     ParticleEmitter& wake = wakeParticles.emitter;
     wake.SetRotation(travel - 15.0, 30.0, 0.0, 0.0, 0.0, 0.0);
     wake.SetEmission(travel + 135.0, 90.0, 0.75 * speed, 20.0, 1.0, 0.5);

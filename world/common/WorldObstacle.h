@@ -1,0 +1,34 @@
+#pragma once
+
+#include "entity/Entity.h"
+
+class LevelElement;
+
+// A thing of a level that stays where it is and that the ship or the walker meets: it
+// blocks them or lets them over it, may hurt them, and may leave when touched. The sea's
+// and the island's obstacles build on it; an island's lesson sign is one as it stands.
+class WorldObstacle : public Entity
+{
+public:
+    // The mover goes over it instead of being stopped.
+    bool canPassThrough = false;
+    // The obstacle leaves the scene when touched.
+    bool destroyOnCollide = false;
+    // Health lost per damage tick; 0 is harmless (a pickup's is the negative amount it gives).
+    int damageOnHit = 0;
+    // Least seconds between two damage ticks.
+    float damageInterval = 0.0f;
+
+    // Called by the level loaders after Load: stores the behaviour and tags the obstacle
+    // as pass-through or blocking.
+    void SetUpObstacle(float interval, bool passThrough, int damage, bool destroy);
+    // SetUpObstacle with the element's "dmgIntervalTime", "canPassThrough", "dmgOnHit" and
+    // "destroyOnCollide"; a harmless one (a sign) reads only the two flags.
+    void SetUpFromLevel(const LevelElement& element, bool harmless = false);
+    // Called by the owning scene's unloading code: deletes the graphic and the masks.
+    void Unload() override;
+};
+
+// Deletes an entity's attached graphic and every mask it carries, which the level loaders
+// made for it; the entity keeps neither afterwards.
+void DeleteLevelParts(Entity& entity);
