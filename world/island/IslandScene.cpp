@@ -1,13 +1,8 @@
 #include "world/island/IslandScene.h"
 
-#include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "entity/Entity.h"
-#include "menus/GameOverScene.h"
-#include "menus/PauseScene.h"
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandLevelLoader.h"
 #include "world/island/IslandPlayer.h"
@@ -25,14 +20,13 @@ constexpr const char* kReturnPromptText = "Press F to return to your ship";
 constexpr int kIslandTopLayer = 40;
 // The island is seen at half scale.
 constexpr float kIslandZoom = 0.5f;
-constexpr double kEnterFrameTime = 1.0 / 60.0;
 // Where the stats tab and the party panel rest on an island.
 constexpr PartyHudHomes kIslandHudHomes = {{-64.0f, 192.0f}, -208.0f};
 // The captain stands this far right of the view's middle.
 constexpr float kCameraLeadX = 25.0f;
 } // namespace
 
-IslandScene::IslandScene() : hud(kIslandHudHomes) {}
+IslandScene::IslandScene() : PlayScene(kIslandHudHomes) {}
 
 IslandScene::~IslandScene()
 {
@@ -51,9 +45,7 @@ void IslandScene::Load()
         return;
     }
     topLayer = kIslandTopLayer;
-    hud.Load();
-    ambienceLoop.Load(kAmbiencePath);
-    islandMusic = RegisterMusic(kMusicPath, kMusicName);
+    LoadPlay(kAmbiencePath, kMusicPath, kMusicName);
     IslandLevelLoader(*this).Build(kLevelFolder + levelName);
     AddEntity(player);
     for (Entity* entity : islandEntities)
@@ -90,26 +82,14 @@ void IslandScene::Enter()
         SetCamera(savedCameraX, savedCameraY);
     }
     LayoutHud();
-    ambienceLoop.PruneChannels();
-    if (ambienceLoop.channels.empty())
-    {
-        ambienceLoop.Play(SoundRecord::kLoopForever);
-    }
-    if (ambienceLoop.paused)
-    {
-        ambienceLoop.Resume();
-    }
-    PlayMusic(islandMusic);
+    EnterPlay();
     gGameApp->zoomX = kIslandZoom;
     gGameApp->zoomY = kIslandZoom;
-    gGameApp->frameTime = kEnterFrameTime;
 }
 
 void IslandScene::Exit()
 {
-    savedCameraX = cameraX;
-    savedCameraY = cameraY;
-    ambienceLoop.Pause();
+    ExitPlay();
     if (player != nullptr)
     {
         player->footstepsLoop.Stop();
@@ -127,61 +107,22 @@ void IslandScene::Update()
     {
         const NEVec2 camera = CameraOn(player->position);
         SetCamera(camera.x, camera.y);
-        if (TickHunger())
-        {
-            ShowGameOver(kGameOverDied);
-        }
+        TickHungerClock();
     }
     for (IslandEnemy* enemy : islandEnemies)
     {
         enemy->StepBehaviour(*player);
     }
-    if (NEInputCheckTriggered(kNEKeyEscape))
-    {
-        gGameApp->pauseScene->returnScene = gGameApp->currentScene;
-        gGameApp->requestedScene = gGameApp->pauseScene.get();
-    }
-}
-
-void IslandScene::Draw()
-{
-    Scene::Draw();
-    hud.Draw();
-    if (showCursor)
-    {
-        cursorSprite.Draw();
-    }
-}
-
-void IslandScene::SetCamera(float x, float y)
-{
-    // The HUD does not scale with the zoom, but the view moves by the zoomed camera: the
-    // HUD follows by as much to stay in place on the screen.
-    hud.Move((x - cameraX) * gGameApp->zoomX, (y - cameraY) * gGameApp->zoomY);
-    Scene::SetCamera(x, y);
+    PauseOnEscape();
 }
 
 void IslandScene::Unload()
 {
     ClearEntities();
-    if (player != nullptr)
-    {
-        player->Unload();
-        delete player;
-        player = nullptr;
-    }
-    for (Entity* entity : islandEntities)
-    {
-        entity->Unload();
-        delete entity;
-    }
-    islandEntities.clear();
-    for (IslandEnemy* enemy : islandEnemies)
-    {
-        enemy->Unload();
-        delete enemy;
-    }
-    islandEnemies.clear();
+    DeleteEntity(player);
+    player = nullptr;
+    DeleteAll(islandEntities);
+    DeleteAll(islandEnemies);
     hud.Unload();
     ambienceLoop.Release();
 }

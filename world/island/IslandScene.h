@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/Scene.h"
-#include "core/SoundRecord.h"
 #include "engine/NEVec2.h"
-#include "gui/PartyHud.h"
+#include "world/common/PlayScene.h"
 
 #include <string>
 #include <vector>
@@ -11,13 +9,12 @@
 class Entity;
 class IslandEnemy;
 class IslandPlayer;
-struct MusicRecord;
 
 // The on-foot scene of one island, held by value by its overworld Island. It builds the
 // island from its level file on the first landing, keeps the camera on the walking captain
 // at half zoom, shows the party HUD, runs the hunger clock (standing still while a rune
 // opens its door), steps the minions and opens the pause menu on Escape.
-class IslandScene : public Scene
+class IslandScene : public PlayScene
 {
 public:
     // File name of the island level, relative to "assets/data/levels/".
@@ -32,13 +29,6 @@ public:
     std::vector<Entity*> islandEntities;
     // The minions, in file order (owned).
     std::vector<IslandEnemy*> islandEnemies;
-    // Bars, icons, party panel, the return prompt and the starving warning.
-    PartyHud hud;
-    // The camera kept across Exit and Enter.
-    float savedCameraX = 0.0f;
-    float savedCameraY = 0.0f;
-    SoundRecord ambienceLoop;
-    MusicRecord* islandMusic = nullptr;
 
     // An island with nothing loaded.
     IslandScene();
@@ -62,10 +52,6 @@ public:
     // Called by the main loop every frame: HUD, entities, camera and hunger clock (unless a
     // rune sequence runs), the minions' behaviour, Escape.
     void Update() override;
-    // Called by the main loop after UpdateMotion: the entities, then the HUD on top.
-    void Draw() override;
-    // Called by the scene and its entities to move the camera: the HUD moves along.
-    void SetCamera(float x, float y) override;
     // Called when the island is destroyed: deletes every entity of the level. The island
     // stays marked loaded.
     void Unload() override;

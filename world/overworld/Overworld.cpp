@@ -3,14 +3,10 @@
 #include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "entity/AABB.h"
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
 #include "entity/TexturedMesh.h"
-#include "menus/GameOverScene.h"
-#include "menus/PauseScene.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/OverworldCurrent.h"
 #include "world/overworld/OverworldEnemy.h"
@@ -49,8 +45,6 @@ constexpr NEVec2 kShipIconHome = {416.0f, 48.0f};
 constexpr NEVec2 kBossLabelHome = {538.5f, 64.0f};
 constexpr Color kBossBarFill = {0.0f, 0.0f, 1.0f, 1.0f};
 
-// The sea's pace: every motion step assumes sixty frames a second on entering.
-constexpr double kSeaFrameTime = 1.0 / 60.0;
 // The first view puts the ship a little left of the middle.
 constexpr float kStartLeadX = 25.0f;
 
@@ -61,7 +55,7 @@ void Move(Graphics& graphic, float dx, float dy)
 }
 } // namespace
 
-Overworld::Overworld() : hud(kSeaHudHomes) {}
+Overworld::Overworld() : PlayScene(kSeaHudHomes) {}
 
 Overworld::~Overworld()
 {
@@ -72,14 +66,12 @@ void Overworld::Load()
 {
     Unload();
     topLayer = kSeaTopLayer;
-    hud.Load();
+    LoadPlay(kOceanLoopPath, kMusicPath, kMusicName);
     bossDistanceBar.Setup();
     bossDistanceBar.Configure(kBossBarWidth, kBossBarHeight, 1.0f);
     bossIcon.SetTexture(kBossIconPath);
     shipIcon.SetTexture(kShipIconPath);
     bossDistanceLabel.SetFont(kBossLabelSize, true, false, kInterfaceFont);
-    oceanLoop.Load(kOceanLoopPath);
-    overworldMusic = RegisterMusic(kMusicPath, kMusicName);
 
     boundsMaxX = std::numeric_limits<float>::min();
     boundsMaxY = std::numeric_limits<float>::min();
@@ -308,37 +300,25 @@ void Overworld::Enter()
 {
     Scene::Enter();
     LayoutHud();
-    oceanLoop.PruneChannels();
-    if (oceanLoop.channels.empty())
-    {
-        oceanLoop.Play(SoundRecord::kLoopForever);
-    }
-    if (oceanLoop.paused)
-    {
-        oceanLoop.Resume();
-    }
+    EnterPlay();
     ship->wavesLoop.PruneChannels();
     if (ship->wavesLoop.channels.empty())
     {
         ship->wavesLoop.Play(SoundRecord::kLoopForever);
     }
     ship->velocity = {0.0f, 0.0f};
-    PlayMusic(overworldMusic);
-    gGameApp->frameTime = kSeaFrameTime;
     SetCamera(savedCameraX, savedCameraY);
 }
 
 void Overworld::Exit()
 {
-    savedCameraX = cameraX;
-    savedCameraY = cameraY;
+    ExitPlay();
     Island* landed = ship->landingIsland;
     if (landed != nullptr && gGameApp->requestedScene == &landed->islandScene)
     {
         landed->visited = true;
     }
     ship->landingIsland = nullptr;
-    oceanLoop.Pause();
     ship->wavesLoop.Stop();
 }
 
@@ -346,20 +326,13 @@ void Overworld::Update()
 {
     showCursor = false;
     UpdateHud();
-    if (TickHunger())
-    {
-        ShowGameOver(kGameOverDied);
-    }
+    TickHungerClock();
     for (OverworldEnemy* enemy : enemyShips)
     {
         enemy->StepBehaviour(*ship);
     }
     Scene::Update();
-    if (NEInputCheckTriggered(kNEKeyEscape))
-    {
-        gGameApp->pauseScene->returnScene = gGameApp->currentScene;
-        gGameApp->requestedScene = gGameApp->pauseScene.get();
-    }
+    PauseOnEscape();
 }
 
 float Overworld::BossProgress() const
@@ -381,24 +354,17 @@ void Overworld::UpdateHud()
     shipIcon.offset.x = std::clamp(shipIcon.offset.x, bossTrackStart.x, trackEnd);
 }
 
-void Overworld::Draw()
+void Overworld::DrawOverHud()
 {
-    Scene::Draw();
-    hud.Draw();
     bossIcon.Draw();
     shipIcon.Draw();
     bossDistanceLabel.Draw();
-    if (showCursor)
-    {
-        cursorSprite.Draw();
-    }
 }
 
 void Overworld::SetCamera(float x, float y)
 {
     const float dx = x - cameraX;
     const float dy = y - cameraY;
-    hud.Move(dx, dy);
     bossDistanceBar.position.x += dx;
     bossDistanceBar.position.y += dy;
     for (Graphics* part : {static_cast<Graphics*>(&bossIcon), static_cast<Graphics*>(&shipIcon),
@@ -408,16 +374,7 @@ void Overworld::SetCamera(float x, float y)
     }
     bossTrackStart.x += dx;
     bossTrackStart.y += dy;
-    Scene::SetCamera(x, y);
-}
-
-void Overworld::DeleteEntity(Entity* entity)
-{
-    if (entity != nullptr)
-    {
-        entity->Unload();
-        delete entity;
-    }
+    PlayScene::SetCamera(x, y);
 }
 
 void Overworld::Unload()
@@ -428,14 +385,6 @@ void Overworld::Unload()
     shipSprite = nullptr;
     shipBox = nullptr;
     bossShip = nullptr;
-    for (Entity* entity : seaEntities)
-    {
-        DeleteEntity(entity);
-    }
-    seaEntities.clear();
-    for (OverworldEnemy* enemy : enemyShips)
-    {
-        DeleteEntity(enemy);
-    }
-    enemyShips.clear();
+    DeleteAll(seaEntities);
+    DeleteAll(enemyShips);
 }

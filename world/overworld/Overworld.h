@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/Audio.h"
-#include "core/Scene.h"
-#include "core/SoundRecord.h"
 #include "engine/NEVec2.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
-#include "gui/PartyHud.h"
 #include "gui/ProgressBar.h"
+#include "world/common/PlayScene.h"
 #include "world/overworld/SeaKinds.h"
 
 #include <string>
@@ -23,7 +20,7 @@ class OverworldPlayer;
 // currents and pirate ships, read from one level file. The scene keeps the party HUD with
 // a bar of how far north the ship has come toward the boss, runs the hunger clock, steps
 // the pirates' patrols and opens the pause menu on Escape.
-class Overworld : public Scene
+class Overworld : public PlayScene
 {
 public:
     // The shipped sea, relative to the working directory.
@@ -51,18 +48,11 @@ public:
     // Pirates and the boss, in file order (owned).
     std::vector<OverworldEnemy*> enemyShips;
 
-    // The party HUD, with the boss-distance bar and its icons and caption on top.
-    PartyHud hud;
+    // Over the party HUD: the boss-distance bar and its icons and caption.
     ProgressBar bossDistanceBar;
     Sprite bossIcon;
     Sprite shipIcon;
     Text bossDistanceLabel;
-
-    // Camera kept across Exit and Enter.
-    float savedCameraX = 0.0f;
-    float savedCameraY = 0.0f;
-    SoundRecord oceanLoop;
-    MusicRecord* overworldMusic = nullptr;
 
     // A sea with nothing loaded.
     Overworld();
@@ -83,9 +73,7 @@ public:
     void Exit() override;
     // Called every frame while current: HUD, hunger, pirates, entities, Escape.
     void Update() override;
-    // Called every frame after the motion pass: the sea, then the HUD.
-    void Draw() override;
-    // Called to place the camera: the HUD moves with it.
+    // Called to place the camera: the HUD and the boss-distance bar move with it.
     void SetCamera(float x, float y) override;
 
     // Places the camera at (0, 0) and every HUD element at its home, the panel hidden.
@@ -94,6 +82,10 @@ public:
     void UpdateHud();
     // The ship's progress toward the boss: ship y / boss y, 0 without a boss y.
     float BossProgress() const;
+
+protected:
+    // Called by Draw over the HUD: the boss-distance bar's icons and caption.
+    void DrawOverHud() override;
 
 private:
     // Builds the entity of one level element as its kind's builder does.
@@ -107,6 +99,4 @@ private:
     void LoadSea(const LevelElement& element, const SeaKind& kind);
     // Widens the bounds by a boundary element's position.
     void WidenBounds(const NEVec2& point);
-    // Deletes an entity with the parts its level element made.
-    static void DeleteEntity(Entity* entity);
 };
