@@ -1,7 +1,6 @@
 #include "world/island/IslandEnemy.h"
 
 #include "core/GameConstants.h"
-#include "core/GameMath.h"
 #include "core/Scene.h"
 #include "world/common/WorldObstacle.h"
 #include "world/island/WalkerSprite.h"
@@ -11,21 +10,14 @@
 namespace
 {
 constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Enemy.png";
-constexpr const char* kFootprintImage =
-    "assets/graphics/sprites/entity/island_player_foot_left.png";
 // The walking figure's drawn size.
 constexpr float kBodySize = 128.0f;
 // Minions turn this many times faster than the ships.
 constexpr float kTurnRate = 5.0f;
 // A battle on an island is fought on the shore; the captain walks on into it.
 constexpr EncounterStyle kIslandEncounter = {false, false, "", true};
-// Footprints: layer, pace, size and stay.
-constexpr unsigned kFootprintLayer = 13;
-constexpr float kWalkSpeed = 20.0f;
-constexpr float kFootprintRate = 3.5f;
-constexpr double kFootprintSize = 36.0;
-constexpr double kFootprintLifetime = 4.0;
-constexpr double kFootprintFadeOut = 1.5;
+// A minion's footprints: their size, how long they lie and fade.
+constexpr Footprints::Look kFootprintLook = {36.0, 4.0, 0.0, 1.5};
 } // namespace
 
 IslandEnemy::IslandEnemy() : PatrolEnemy(kTurnRate, kTagIslandPlayer, kIslandEncounter)
@@ -40,20 +32,14 @@ IslandEnemy::~IslandEnemy()
 
 void IslandEnemy::Initialize()
 {
-    ParticleEmitter& prints = footprints.emitter;
-    prints.scaleXStartMin = prints.scaleXEndMin = kFootprintSize;
-    prints.scaleYStartMin = prints.scaleYEndMin = kFootprintSize;
-    prints.lifetimeMin = kFootprintLifetime;
-    prints.SetFades(0.0, 0.0, kFootprintFadeOut, 0.0);
-    footprints.anchor = this;
-    footprints.SetLayer(kFootprintLayer);
+    footprints.SetUp(*this, kFootprintLook);
 }
 
 void IslandEnemy::Load()
 {
     delete bodySprite;
     bodySprite = MakeWalkerSprite(kBodySheet, kBodySize);
-    footprints.emitter.SetTexture(kFootprintImage);
+    footprints.LoadImage();
 }
 
 void IslandEnemy::Enter()
@@ -99,10 +85,6 @@ Graphics* IslandEnemy::FacingGraphic() const
 
 void IslandEnemy::Update()
 {
-    ParticleEmitter& prints = footprints.emitter;
-    prints.SetRotation(std::atan2(velocity.y, velocity.x) * kScreenDegreesPerRadian, 0.0, 0.0, 0.0,
-                       0.0, 0.0);
-    prints.ignoreZoom = false;
-    prints.spawnRate = std::hypot(velocity.x, velocity.y) >= kWalkSpeed ? kFootprintRate : 0.0f;
+    footprints.Follow(velocity, std::hypot(velocity.x, velocity.y));
     PatrolEnemy::Update();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "entity/AnimatedSprite.h"
-#include "entity/ParticleEntity.h"
 #include "world/common/PatrolEnemy.h"
+#include "world/island/Footprints.h"
 
 // A minion on an island: it walks back and forth between two points, notices the player
 // within its detection radius, turns toward it and chases it within a leash around where
@@ -14,7 +14,7 @@ public:
     // The walking figure; the graphic while in the scene (owned). Its angle is the facing,
     // its tint opacity the fade after the battle.
     AnimatedSprite* bodySprite = nullptr;
-    ParticleEntity footprints;
+    Footprints footprints;
 
     // A minion tagged "IslandEnemy" that looks for the island player.
     IslandEnemy();

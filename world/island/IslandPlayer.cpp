@@ -3,7 +3,6 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "core/GameMath.h"
 #include "core/GlobalData.h"
 #include "core/Scene.h"
 #include "engine/NEInput.h"
@@ -22,21 +21,14 @@ namespace
 constexpr const char* kFootstepsSound = "assets/audio/sfx/SFX_Footsteps.ogg";
 constexpr const char* kBodySheet = "assets/graphics/sprites/entity/Spritesheet_Player.png";
 constexpr const char* kSparkleImage = "assets/graphics/sprites/particles/Particle_Combat_Sfx4.png";
-constexpr const char* kFootprintImage =
-    "assets/graphics/sprites/entity/island_player_foot_left.png";
 // The walking figure's drawn size.
 constexpr float kBodySize = 150.0f;
 // Speed in pixels per second from which the player walks, leaves prints and sounds.
 constexpr float kWalkSpeed = 20.0f;
 // The footstep volume is this many times the speed, held within the mixer's scale.
 constexpr float kFootstepVolumePerSpeed = 2.0f;
-// Footprints: how long they stay, how often they come, how large they are.
-constexpr double kFootprintLifetime = 5.0;
-constexpr double kFootprintLifetimeRange = 0.25;
-constexpr float kFootprintRate = 3.5f;
-constexpr double kFootprintSize = 40.0;
-constexpr double kFootprintFadeOut = 2.0;
-constexpr unsigned kFootprintLayer = 13;
+// The captain's footprints: their size, how long they lie and fade.
+constexpr Footprints::Look kFootprintLook = {40.0, 5.0, 0.25, 2.0};
 // The pickup sparkle: a short burst of glints around the player.
 constexpr unsigned kSparkleLayer = 10;
 constexpr double kSparkleLifetime = 0.45;
@@ -83,12 +75,7 @@ void IslandPlayer::Initialize()
     GetGlobalDataFloat("Player_MinRotationSpeed");
     friction = GetGlobalDataFloat("Player_Friction");
 
-    ParticleEmitter& prints = footprints.emitter;
-    prints.scaleXStartMin = prints.scaleXEndMin = kFootprintSize;
-    prints.scaleYStartMin = prints.scaleYEndMin = kFootprintSize;
-    prints.SetFades(0.0, 0.0, kFootprintFadeOut, 0.0);
-    footprints.anchor = this;
-    footprints.layer = kFootprintLayer;
+    footprints.SetUp(*this, kFootprintLook);
 
     ParticleEmitter& sparkle = pickupSparkle.emitter;
     sparkle.scaleXStartMin = sparkle.scaleYStartMin = kSparkleSize;
@@ -107,7 +94,7 @@ void IslandPlayer::Load()
     delete bodySprite;
     bodySprite = MakeWalkerSprite(kBodySheet, kBodySize);
     pickupSparkle.emitter.SetTexture(kSparkleImage);
-    footprints.emitter.SetTexture(kFootprintImage);
+    footprints.LoadImage();
 }
 
 void IslandPlayer::Enter()
@@ -122,7 +109,7 @@ void IslandPlayer::Enter()
 void IslandPlayer::Exit()
 {
     footstepsLoop.Stop();
-    for (ParticleEntity* particles : {&pickupSparkle, &footprints})
+    for (ParticleEntity* particles : {&pickupSparkle, static_cast<ParticleEntity*>(&footprints)})
     {
         if (particles->scene != nullptr)
         {
@@ -175,7 +162,7 @@ void IslandPlayer::Update()
         upAcceleration *= 2.0f;
         walkAcceleration *= 2.0f;
     }
-    UpdateFootprints(speed);
+    footprints.Follow(velocity, speed);
 }
 
 bool IslandPlayer::ApplyMovementKeys(float dt)
@@ -231,17 +218,6 @@ void IslandPlayer::CheckReturnPoint()
     {
         gGameApp->requestedScene = overworldScene;
     }
-}
-
-void IslandPlayer::UpdateFootprints(float speed)
-{
-    ParticleEmitter& prints = footprints.emitter;
-    prints.lifetimeMin = kFootprintLifetime;
-    prints.lifetimeRange = kFootprintLifetimeRange;
-    prints.SetRotation(std::atan2(velocity.y, velocity.x) * kScreenDegreesPerRadian, 0.0, 0.0, 0.0,
-                       0.0, 0.0);
-    prints.ignoreZoom = false;
-    prints.spawnRate = speed >= kWalkSpeed ? kFootprintRate : 0.0f;
 }
 
 void IslandPlayer::UpdateMotion()

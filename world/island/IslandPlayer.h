@@ -5,6 +5,7 @@
 #include "entity/Entity.h"
 #include "entity/ParticleEntity.h"
 #include "entity/Text.h"
+#include "world/island/Footprints.h"
 
 class IslandObstacle;
 class Scene;
@@ -30,7 +31,7 @@ public:
     // The walking figure; also the entity's graphic once in the scene (owned).
     AnimatedSprite* bodySprite = nullptr;
     ParticleEntity pickupSparkle;
-    ParticleEntity footprints;
+    Footprints footprints;
     // Factor the velocity is multiplied by once per frame.
     float friction = 0.0f;
 
@@ -69,8 +70,6 @@ private:
     bool ApplyMovementKeys(float dt);
     // Shows the return prompt on the return point and leads to the ship when F is let go.
     void CheckReturnPoint();
-    // Turns and paces the footprints by the current motion.
-    void UpdateFootprints(float speed);
     // A floating pickup message at the player in colour.
     void ShowFeedback(const std::string& text, const Color& colour);
 };
