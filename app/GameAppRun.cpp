@@ -74,6 +74,7 @@ GameApp::~GameApp() = default;
 
 bool GameApp::GameInit(void* instance, int showCommand)
 {
+    NESysSetApplicationId(kApplicationId);
     if (!NESysInit(instance, showCommand, kViewWidth, kViewHeight, 0, kFrameRateCap, nullptr))
     {
         return false;

@@ -10,6 +10,10 @@ constexpr int kViewHeight = 720;
 constexpr float kViewCentreX = kViewWidth / 2.0f;
 constexpr float kViewCentreY = kViewHeight / 2.0f;
 
+// The game's name to the desktop: its desktop entry, icons and metainfo are named after it,
+// and its windows carry it as their class, so that menus and docks match them up.
+constexpr const char* kApplicationId = "net.brinmoor.Voyages";
+
 // The font of every interface text.
 constexpr const char* kInterfaceFont = "Gill Sans MT";
 

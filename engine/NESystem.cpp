@@ -128,6 +128,11 @@ void* NESysGetWindowHandle()
     return gNEWindowHandle;
 }
 
+void NESysSetApplicationId(const char* id)
+{
+    NEPlatformSetApplicationId(id);
+}
+
 int NESysSetWindowTitle(const char* title)
 {
     return NEPlatformSetWindowTitle(title);

@@ -24,6 +24,11 @@ NE_API extern bool gNEFullScreen;
 NE_API extern float gNEScreenScaleX;
 NE_API extern float gNEScreenScaleY;
 
+// Names the program to the desktop: the window class on X11 and the app id on Wayland, which
+// desktops match with the program's desktop entry to show its name and icon. Call it before
+// NESysInit; the environment's own SDL_VIDEO_X11_WMCLASS or SDL_VIDEO_WAYLAND_WMCLASS, when
+// set, wins.
+NE_API void NESysSetApplicationId(const char* id);
 // Opens the window "Nimbo Engine" with a client area of width x height centred on the
 // primary screen, starts the graphics (NEGfxInit) and the frame-rate controller with the
 // given maximum. The create-console argument is accepted; the banner goes to standard

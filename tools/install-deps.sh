@@ -31,6 +31,10 @@ packages=(
     fonts-linuxlibertine
     fonts-liberation2
     fonts-dejavu-core
+    # packaging and its checks: the desktop entry's and the metainfo's validators
+    desktop-file-utils
+    appstream
+    dpkg-dev
     # tests and benchmarks
     libgtest-dev
     libgmock-dev

@@ -25,6 +25,9 @@ void NEPlatformGetScreenSize(int* width, int* height);
 
 // ---- Window (used by the system module) --------------------------------------------------
 
+// Names the program to the window system (X11 window class, Wayland app id) for windows made
+// after the call, unless the environment already names it.
+void NEPlatformSetApplicationId(const char* id);
 // Starts SDL's video subsystem (once; later calls only report success).
 bool NEPlatformInit();
 // True while SDL's video subsystem is running (it stops at NEPlatformShutdown, or when the

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -213,6 +214,15 @@ constexpr KeyMapping kKeyMappings[] = {
     {SDL_SCANCODE_NONUSHASH, kNEKeyBackslash, 0},
 };
 } // namespace
+
+void NEPlatformSetApplicationId(const char* id)
+{
+    // SDL reads the class of new windows from these variables (the Wayland backend falls
+    // back on the X11 one); without them it takes the program's file name.
+    constexpr int kKeepExisting = 0;
+    setenv("SDL_VIDEO_X11_WMCLASS", id, kKeepExisting);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id, kKeepExisting);
+}
 
 bool NEPlatformInit()
 {

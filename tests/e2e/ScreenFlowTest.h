@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataDirectory.h"
 #include "core/GameConstants.h"
 #include "menus/MenuButtonPlaces.h"
 #include "tests/support/RunningProgram.h"
@@ -36,10 +37,10 @@ inline constexpr int kConfirmQuitTop = kHowToPlayTop;
 inline constexpr int kBackTop = kQuitTop;
 inline constexpr int kCancelQuitTop = static_cast<int>(kMainMenuCancelQuitY);
 
-// What the end-to-end tests share: the real program started in a temporary folder that
-// links to the built assets, watched through screenshots of the X screen and played with
-// real pointer and key input. Screenshots, the log and the program's output are kept under
-// E2E_ARTIFACT_DIR.
+// What the end-to-end tests share: the real program started with a temporary folder that
+// links to the built assets as its data folder, watched through screenshots of the X screen and
+// played with real pointer and key input. Screenshots, the log and the program's output are kept
+// under E2E_ARTIFACT_DIR.
 class ScreenFlowTest : public ::testing::Test
 {
 protected:
@@ -75,6 +76,8 @@ protected:
         ASSERT_FALSE(folder.Path().empty());
         ASSERT_TRUE(std::filesystem::exists(BRINMOOR_ASSETS)) << "build the assets first";
         std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
+        // The game reads its data from the test's folder, where a test may replace an asset.
+        setenv(kDataDirectoryVariable, folder.Path().c_str(), 1);
         std::filesystem::create_directories(E2E_ARTIFACT_DIR);
         desktop.GetScreenSize(&screenWidth, &screenHeight);
         desktop.MovePointer(pointerX, pointerY);
@@ -82,6 +85,7 @@ protected:
 
     void TearDown() override
     {
+        unsetenv(kDataDirectoryVariable);
         // The log and the program's output go beside the screenshots.
         for (const char* name : {"log.txt", "output.txt"})
         {

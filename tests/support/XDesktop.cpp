@@ -294,6 +294,25 @@ long XDesktop::GetIconLength(unsigned long window) const
     return static_cast<long>(CardinalProperty(d, window, "_NET_WM_ICON", kWholeProperty).size());
 }
 
+std::string XDesktop::GetWindowClass(unsigned long window) const
+{
+    Display* d = AsDisplay(Connected("read a window's class"));
+    if (d == nullptr)
+    {
+        return std::string();
+    }
+    const VanishingWindowsTolerated tolerated(d);
+    XClassHint hint{};
+    if (XGetClassHint(d, window, &hint) == 0)
+    {
+        return std::string();
+    }
+    const std::string windowClass = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return windowClass;
+}
+
 void XDesktop::SendCloseRequest(unsigned long window) const
 {
     Display* d = AsDisplay(Connected("send a close request"));

@@ -71,6 +71,9 @@ public:
     }
     // The number of 32-bit values of the window's _NET_WM_ICON property (0 without one).
     long GetIconLength(unsigned long window) const;
+    // The class of the window's WM_CLASS property, by which desktops match it with its
+    // program's desktop entry; empty without one.
+    std::string GetWindowClass(unsigned long window) const;
     // Sends a WM_PROTOCOLS client message with WM_DELETE_WINDOW, as a window manager does
     // when the user clicks the close button.
     void SendCloseRequest(unsigned long window) const;
