@@ -12,6 +12,21 @@ constexpr float kLogoHeight = 288.0f;
 // The centre of the reference window.
 constexpr float kCentreX = 640.0f;
 constexpr float kCentreY = 360.0f;
+// The engine's key table, mouse buttons included, that a press skips the splash with.
+constexpr unsigned kKeyTableSize = 256;
+
+// True when a key or mouse button went down this frame.
+bool AnyKeyTriggered()
+{
+    for (unsigned key = 0; key < kKeyTableSize; ++key)
+    {
+        if (NEInputCheckTriggered(key))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 void StartupScene::Initialize()
@@ -51,7 +66,8 @@ void StartupScene::Update()
 {
     elapsed += gGameApp->ScaledFrameTime();
     logoImage.tint.a = OpacityAt(elapsed);
-    if (nextScene != nullptr && elapsed >= fadeInTime + holdTime + fadeOutTime)
+    const bool over = elapsed >= fadeInTime + holdTime + fadeOutTime;
+    if (nextScene != nullptr && (over || AnyKeyTriggered()))
     {
         gGameApp->requestedScene = nextScene;
     }

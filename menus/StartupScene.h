@@ -4,7 +4,8 @@
 #include "entity/Sprite.h"
 
 // The startup splash: the studio logo fades in on black, stays, fades out, and then the
-// next scene is requested. It takes no input and runs once per run of the game.
+// next scene is requested; a press of any key or mouse button requests it at once. It runs
+// once per run of the game.
 class StartupScene : public Scene
 {
 public:
@@ -25,8 +26,8 @@ public:
     void Enter() override;
     // Called by the main loop when another scene becomes current: frees the logo's storage.
     void Exit() override;
-    // Called by the main loop every frame: advances the fade and, once it is over, requests
-    // the next scene.
+    // Called by the main loop every frame: advances the fade and, once it is over or a key or
+    // mouse button was pressed, requests the next scene.
     void Update() override;
     // Called by the main loop after Update: the logo, then the (empty) scene.
     void Draw() override;

@@ -78,4 +78,36 @@ TEST_F(StartupSceneTest, ShowsTheCentredLogoWithoutAPointer)
     EXPECT_FLOAT_EQ(splash.logoImage.offset.y, 360.0f);
     EXPECT_FALSE(splash.showCursor);
 }
+// A key or the left mouse button pressed half a second into the splash.
+class StartupSceneSkipTest : public StartupSceneTest, public testing::WithParamInterface<unsigned>
+{
+protected:
+    void Press(bool down)
+    {
+        if (GetParam() == kNEKeyLeftMouse)
+        {
+            NETestSetMouseButton(kLeftButton, down);
+        }
+        else
+        {
+            NETestSetKey(GetParam(), down);
+        }
+    }
+};
+
+TEST_P(StartupSceneSkipTest, APressSkipsToTheMenuAtOnce)
+{
+    FrameLasting(0.5);
+    EXPECT_EQ(app->requestedScene, app->startupScene.get()) << "nothing pressed yet";
+    Press(true);
+    Frames(1);
+    EXPECT_EQ(app->requestedScene, app->mainMenu.get());
+    Frames(1);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
+    Press(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysAndClick, StartupSceneSkipTest,
+                         testing::Values(kNEKeyEscape, kNEKeyEnter, kNEKeySpace, kNEKeyA,
+                                         kNEKeyLeftMouse));
 } // namespace
