@@ -25,18 +25,29 @@ constexpr int kScreenHeight = 1080;
 constexpr XClientArea kCentred = {kScreenWidth / 2 - kViewWidth / 2,
                                   kScreenHeight / 2 - kViewHeight / 2, kViewWidth, kViewHeight};
 
-// The icon property as this test's own X connection sees it, read until it has the expected
-// length or the patience has run out: the server may serve this connection before the game's.
-long WaitForIconLength(unsigned long window, long expected)
+// A property of the window as this test's own X connection sees it, read until it has the
+// expected value or the patience has run out: the server may serve this connection before
+// the game's, so a change the game has just made may not have reached it yet.
+template <typename Value, typename Read> Value WaitForProperty(const Value& expected, Read read)
 {
     const auto deadline = std::chrono::steady_clock::now() + kXPatience;
-    long length = XGetIconLength(window);
-    while (length != expected && std::chrono::steady_clock::now() < deadline)
+    Value value = read();
+    while (value != expected && std::chrono::steady_clock::now() < deadline)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        length = XGetIconLength(window);
+        value = read();
     }
-    return length;
+    return value;
+}
+
+long WaitForIconLength(unsigned long window, long expected)
+{
+    return WaitForProperty(expected, [&] { return XGetIconLength(window); });
+}
+
+std::string WaitForWindowName(unsigned long window, const std::string& expected)
+{
+    return WaitForProperty(expected, [&] { return XGetWindowName(window); });
 }
 
 void ExpectArea(const XClientArea& actual, const XClientArea& expected)
@@ -66,7 +77,7 @@ TEST(SystemStartup, PrintsTheVersionBannerAndOpensTheCentredWindow)
     EXPECT_EQ(NESysGetWindowHandle(), gNEWindowHandle);
     EXPECT_NE(NESysGetWindowHandle(), nullptr);
     EXPECT_TRUE(XIsViewable(window));
-    EXPECT_EQ(XGetWindowName(window), "Nimbo Engine");
+    EXPECT_EQ(WaitForWindowName(window, "Nimbo Engine"), "Nimbo Engine");
     ExpectArea(XGetClientArea(window), kCentred);
     EXPECT_FALSE(gNEFullScreen);
     EXPECT_EQ(gNEScreenScaleX, 1.0f);
@@ -99,7 +110,7 @@ TEST_F(GameWindowTest, WindowCannotBeResized)
 TEST_F(GameWindowTest, TitleAndIconReachTheWindowSystem)
 {
     EXPECT_EQ(NESysSetWindowTitle("Brinmoor Voyages"), 1);
-    EXPECT_EQ(XGetWindowName(window), "Brinmoor Voyages");
+    EXPECT_EQ(WaitForWindowName(window, "Brinmoor Voyages"), "Brinmoor Voyages");
 
     // A 2x3 icon: the property holds width, height and one value per pixel.
     std::vector<unsigned char> rgba(2 * 3 * 4, 0xFF);
