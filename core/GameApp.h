@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/Color.h"
+#include "core/Color.h"
 
 #include <memory>
 #include <string>

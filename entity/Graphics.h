@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Color.h"
 #include "engine/NEMtx33.h"
 #include "engine/NEVec2.h"
-#include "entity/Color.h"
 
 #include <memory>
 #include <string>

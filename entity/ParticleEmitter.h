@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/Color.h"
+#include "core/Color.h"
 #include "entity/Graphics.h"
 
 #include <deque>

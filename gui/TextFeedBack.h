@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/Color.h"
+#include "core/Color.h"
 #include "entity/Entity.h"
 #include "entity/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Color.h"
 #include "engine/NEVec2.h"
-#include "entity/Color.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
