@@ -101,6 +101,8 @@ struct GraphicsState
     int currentRenderMode = NE_GFX_RENDER_NONE;
     int currentBlendMode = NE_GFX_BLEND_OFF;
     GLuint boundTexture = 0;
+    // The clear colour of the view (the bars around it are cleared black).
+    float background[3] = {1.0f, 1.0f, 1.0f};
     // False while frames are not presented (see NEGfxSetFramePresentation).
     bool presentFrames = true;
     // The camera matrices last uploaded, column-major, and a count of their uploads.
@@ -227,6 +229,47 @@ void UpdateWindowBounds()
     gNEWinMaxX = gState.camPosX + halfWidth;
     gNEWinMinY = gState.camPosY - halfHeight;
     gNEWinMaxY = gState.camPosY + halfHeight;
+}
+
+// The scaled view inside the window in OpenGL's window coordinates (origin bottom-left).
+struct ViewBox
+{
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+ViewBox ScaledViewBox()
+{
+    int drawableWidth = 0, drawableHeight = 0;
+    NESysGetDrawableSize(&drawableWidth, &drawableHeight);
+    const int width = NEGfxScaledWidth();
+    const int height = NEGfxScaledHeight();
+    const int bottom = drawableHeight > 0 ? drawableHeight - gNEScreenOffsetY - height : 0;
+    return {gNEScreenOffsetX, bottom, width, height};
+}
+
+// Clears the window: black where the bars are, the background colour inside the view.
+void ClearWindow(const ViewBox& view)
+{
+    const float* bg = gState.background;
+    // Stencil with depth: they share one buffer, which the software renderer then fills
+    // whole instead of keeping the stencil bits.
+    const GLbitfield everything = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glDisable(GL_SCISSOR_TEST);
+    if (gNEScreenOffsetX == 0 && gNEScreenOffsetY == 0)
+    {
+        glClear(everything);
+        return;
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(everything);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.x, view.y, view.width, view.height);
+    glClearColor(bg[0], bg[1], bg[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool SameFloats(const float* a, const float* b, int count)
@@ -494,13 +537,11 @@ void NEGfxExit()
 void NEGfxStart()
 {
     gState.drawCalls = 0;
-    glViewport(0, 0, gState.windowWidth, gState.windowHeight);
+    const ViewBox view = ScaledViewBox();
+    glViewport(view.x, view.y, view.width, view.height);
     if (gState.presentFrames)
     {
-        glDisable(GL_SCISSOR_TEST);
-        // Stencil with depth: they share one buffer, which the software renderer then fills
-        // whole instead of keeping the stencil bits.
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ClearWindow(view);
         return;
     }
     // An empty scissor box clips every draw call of the frame away before it touches a
@@ -556,6 +597,9 @@ int NEGetWindowHeight()
 
 void NEGfxSetBackgroundColor(float red, float green, float blue)
 {
+    gState.background[0] = red;
+    gState.background[1] = green;
+    gState.background[2] = blue;
     glClearColor(red, green, blue, 1.0f);
 }
 
@@ -695,17 +739,16 @@ void SetProjectionAndViewMatrices()
 {
     // Quads waiting to be drawn were placed under the view in effect until now.
     NEGfxFlush();
-    ToColumnMajor(Projection(NEGfxScaledWidth(), NEGfxScaledHeight()), gState.projection);
+    const ViewBox view = ScaledViewBox();
+    ToColumnMajor(Projection(view.width, view.height), gState.projection);
     ToColumnMajor(View(), gState.view);
     ++gState.matrixVersion;
-    int scaledWidth = NEGfxScaledWidth();
-    int scaledHeight = NEGfxScaledHeight();
     NEGfxProgram* program = NEGfxBoundProgram();
     if (program != nullptr && program->uPMatrix >= 0)
     {
         glUniformMatrix4fv(program->uPMatrix, 1, GL_FALSE, gState.projection);
     }
-    glViewport(0, 0, scaledWidth, scaledHeight);
+    glViewport(view.x, view.y, view.width, view.height);
     NE_GFX_CHECK_ERRORS();
     if (program != nullptr && program->uVMatrix >= 0)
     {

@@ -17,10 +17,11 @@ int32_t sCursorDeltaY = 0;
 
 constexpr unsigned char kDownBit = 0x80;
 
-// Raw client pixels to reference-window pixels: float division truncated toward zero.
-int ToReference(int32_t raw, float scale)
+// Client pixels to reference-window pixels: past the bar, then a float division truncated
+// toward zero.
+int ToReference(int32_t raw, int offset, float scale)
 {
-    return static_cast<int>(static_cast<float>(raw) / scale);
+    return static_cast<int>(static_cast<float>(raw - offset) / scale);
 }
 } // namespace
 
@@ -76,17 +77,17 @@ bool NEInputCheckReleased(unsigned int key)
 void NEInputGetCursorPosition(int* x, int* y)
 {
     if (x)
-        *x = ToReference(sCursorRawX, gNEScreenScaleX);
+        *x = ToReference(sCursorRawX, gNEScreenOffsetX, gNEScreenScaleX);
     if (y)
-        *y = ToReference(sCursorRawY, gNEScreenScaleY);
+        *y = ToReference(sCursorRawY, gNEScreenOffsetY, gNEScreenScaleY);
 }
 
 void NEInputGetCursorPositionDelta(int* dx, int* dy)
 {
     if (dx)
-        *dx = ToReference(sCursorDeltaX, gNEScreenScaleX);
+        *dx = ToReference(sCursorDeltaX, 0, gNEScreenScaleX);
     if (dy)
-        *dy = ToReference(sCursorDeltaY, gNEScreenScaleY);
+        *dy = ToReference(sCursorDeltaY, 0, gNEScreenScaleY);
 }
 
 void NEInputGetCursorRawPosition(int* x, int* y)

@@ -26,8 +26,9 @@ NE_API bool NEInputCheckTriggered(unsigned int key);
 // True if the key is up now and was down in the previous frame.
 NE_API bool NEInputCheckReleased(unsigned int key);
 
-// The cursor in reference-window pixels: raw / gNEScreenScaleX and raw / gNEScreenScaleY,
-// truncated toward zero. Null pointers are skipped.
+// The cursor in reference-window pixels: (raw - gNEScreenOffsetX) / gNEScreenScaleX and
+// the same with the Y pair, truncated toward zero (negative or beyond the view over the
+// bars). Null pointers are skipped.
 NE_API void NEInputGetCursorPosition(int* x, int* y);
 // The cursor's change since the previous update in reference-window pixels, scaled and
 // truncated like the position.

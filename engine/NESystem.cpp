@@ -5,6 +5,7 @@
 #include "engine/NEInput.h"
 #include "engine/platform/NEPlatform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <termios.h>
@@ -17,6 +18,8 @@ int gNESysAppActive = 0;
 bool gNEFullScreen = false;
 float gNEScreenScaleX = 1.0f;
 float gNEScreenScaleY = 1.0f;
+int gNEScreenOffsetX = 0;
+int gNEScreenOffsetY = 0;
 
 namespace
 {
@@ -26,10 +29,90 @@ int sWindowHeight = 0;
 
 constexpr const char* kInitialCaption = "Nimbo Engine";
 
+// The window's pixel size the view was last fitted into (0, 0 before the first fit).
+int sDrawableWidth = 0;
+int sDrawableHeight = 0;
+// The window manager's decorations as last seen around the windowed window: while
+// fullscreen there are none to read, and the way back to windowed has to allow for them.
+int sBorderTop = 0;
+int sBorderLeft = 0;
+int sBorderBottom = 0;
+int sBorderRight = 0;
+
+// A window's client area on the screen.
+struct WindowPlacement
+{
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
 // The centred position of a size on a screen: halves by integer division.
 int CentredPosition(int screenSize, int size)
 {
     return screenSize / 2 - size / 2;
+}
+
+// Scales the reference view uniformly into a window of width x height pixels and centres
+// it: the rest of the window is bars (left and right, or above and below).
+void FitView(int width, int height)
+{
+    if (width <= 0 || height <= 0 || sWindowWidth <= 0 || sWindowHeight <= 0)
+        return;
+    const float scale = std::min(static_cast<float>(width) / static_cast<float>(sWindowWidth),
+                                 static_cast<float>(height) / static_cast<float>(sWindowHeight));
+    gNEScreenScaleX = scale;
+    gNEScreenScaleY = scale;
+    gNEScreenOffsetX = (width - static_cast<int>(static_cast<float>(sWindowWidth) * scale)) / 2;
+    gNEScreenOffsetY = (height - static_cast<int>(static_cast<float>(sWindowHeight) * scale)) / 2;
+    sDrawableWidth = width;
+    sDrawableHeight = height;
+}
+
+// Fits the view again when the window's pixel size is not the one it was fitted into (the
+// window system resized the window, or a fullscreen request was answered late).
+void FollowDrawableSize()
+{
+    int width = 0, height = 0;
+    NEPlatformGetDrawableSize(&width, &height);
+    if (width != sDrawableWidth || height != sDrawableHeight)
+        FitView(width, height);
+}
+
+// Keeps the window manager's decorations while the window has them.
+void RememberBorders()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    NEPlatformGetWindowBorders(&top, &left, &bottom, &right);
+    if (top + left + bottom + right == 0)
+        return;
+    sBorderTop = top;
+    sBorderLeft = left;
+    sBorderBottom = bottom;
+    sBorderRight = right;
+}
+
+// The windowed client area: the reference size when it fits the usable desktop with its
+// decorations, else scaled down (keeping its aspect) until it does; centred in the room
+// the decorations leave, so the whole window, title bar included, is on the screen.
+WindowPlacement FittedWindow()
+{
+    int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
+    NEPlatformGetUsableArea(&areaX, &areaY, &areaWidth, &areaHeight);
+    const int roomWidth = areaWidth - sBorderLeft - sBorderRight;
+    const int roomHeight = areaHeight - sBorderTop - sBorderBottom;
+    int width = sWindowWidth;
+    int height = sWindowHeight;
+    if ((width > roomWidth || height > roomHeight) && roomWidth > 0 && roomHeight > 0)
+    {
+        const float scale = std::min(static_cast<float>(roomWidth) / static_cast<float>(width),
+                                     static_cast<float>(roomHeight) / static_cast<float>(height));
+        width = static_cast<int>(static_cast<float>(width) * scale);
+        height = static_cast<int>(static_cast<float>(height) * scale);
+    }
+    return {areaX + sBorderLeft + CentredPosition(roomWidth, width),
+            areaY + sBorderTop + CentredPosition(roomHeight, height), width, height};
 }
 } // namespace
 
@@ -68,18 +151,17 @@ int NESysInit(void* instance, int showCommand, int width, int height, int create
 
     sWindowWidth = width;
     sWindowHeight = height;
-    int screenWidth = 0, screenHeight = 0;
-    NEPlatformGetScreenSize(&screenWidth, &screenHeight);
-    int x = CentredPosition(screenWidth, width);
-    int y = CentredPosition(screenHeight, height);
-    if (!NEPlatformCreateWindow(kInitialCaption, x, y, width, height,
-                                windowProc ? windowProc : NESysDefaultWindowProc))
+    const WindowPlacement placement = FittedWindow();
+    if (!NEPlatformCreateWindow(kInitialCaption, placement.x, placement.y, placement.width,
+                                placement.height, windowProc ? windowProc : NESysDefaultWindowProc))
     {
         return 0;
     }
     gNEWindowHandle = NEPlatformGetWindow();
     NEPlatformShowWindow(showCommand);
     gNEWindowExists = 1;
+    RememberBorders();
+    FitView(placement.width, placement.height);
 
     if (!NEGfxInit(width, height))
         return 0;
@@ -96,6 +178,7 @@ void NESysReset()
 void NESysUpdate()
 {
     NEPlatformPumpMessages();
+    FollowDrawableSize();
 }
 
 void NESysExit()
@@ -107,6 +190,10 @@ void NESysExit()
     NEPlatformShutdown();
     gNEWindowHandle = nullptr;
     gNEWindowExists = 0;
+    gNEScreenOffsetX = 0;
+    gNEScreenOffsetY = 0;
+    sDrawableWidth = 0;
+    sDrawableHeight = 0;
 }
 
 void NESysFrameStart()
@@ -148,25 +235,33 @@ int NESysDoesWindowExist()
     return gNEWindowExists;
 }
 
+void NESysGetDrawableSize(int* width, int* height)
+{
+    *width = sDrawableWidth;
+    *height = sDrawableHeight;
+}
+
 int NEToogleFullScreen(bool on)
 {
     gNEFullScreen = on;
-    int screenWidth = 0, screenHeight = 0;
-    NEPlatformGetScreenSize(&screenWidth, &screenHeight);
+    RememberBorders();
+    int result = 0;
     if (on)
     {
-        if (sWindowWidth > 0 && sWindowHeight > 0)
-        {
-            gNEScreenScaleX = static_cast<float>(screenWidth) / static_cast<float>(sWindowWidth);
-            gNEScreenScaleY = static_cast<float>(screenHeight) / static_cast<float>(sWindowHeight);
-        }
-        return NEPlatformSetBorderlessTopmost(screenWidth, screenHeight);
+        int screenWidth = 0, screenHeight = 0;
+        NEPlatformGetScreenSize(&screenWidth, &screenHeight);
+        FitView(screenWidth, screenHeight);
+        result = NEPlatformSetFullscreen(screenWidth, screenHeight);
     }
-    gNEScreenScaleX = 1.0f;
-    gNEScreenScaleY = 1.0f;
-    return NEPlatformSetWindowed(CentredPosition(screenWidth, sWindowWidth),
-                                 CentredPosition(screenHeight, sWindowHeight), sWindowWidth,
-                                 sWindowHeight);
+    else
+    {
+        const WindowPlacement placement = FittedWindow();
+        FitView(placement.width, placement.height);
+        result = NEPlatformSetWindowed(placement.x, placement.y, placement.width, placement.height);
+    }
+    // The window system may have given the window another size than asked for.
+    FollowDrawableSize();
+    return result;
 }
 
 void NEHalt()

@@ -20,9 +20,16 @@ NE_API extern int gNEWindowExists;
 NE_API extern int gNESysAppActive;
 // The state last passed to NEToogleFullScreen (false until then).
 NE_API extern bool gNEFullScreen;
-// 1.0 while windowed; screen size / reference window size while fullscreen.
+// The view's magnification on the screen: the window's pixel size over the reference size,
+// the same in both directions (the smaller of the two ratios), so that the view keeps its
+// aspect. 1.0 for a windowed window of the reference size; 1.5 fullscreen on 1920x1080.
 NE_API extern float gNEScreenScaleX;
 NE_API extern float gNEScreenScaleY;
+// Where the scaled view starts in the window, in window pixels from its top-left corner: the
+// width of the bar on the left and the height of the bar on top (0 when the window has the
+// view's aspect). The bars are drawn black.
+NE_API extern int gNEScreenOffsetX;
+NE_API extern int gNEScreenOffsetY;
 
 // Names the program to the desktop: the window class on X11 and the app id on Wayland, which
 // desktops match with the program's desktop entry to show its name and icon. Call it before
@@ -55,9 +62,12 @@ NE_API int NESysSetWindowTitle(const char* title);
 NE_API int NESysSetWindowIcon(const unsigned char* rgba, int width, int height);
 // gNEWindowExists.
 NE_API int NESysDoesWindowExist();
-// On: borderless, topmost, screen-covering window with the scales screen / reference size.
-// Off: title bar again, client area of the reference size centred on the screen, scales 1.0.
-// Returns the platform's result of the final window update (1 on success).
+// The window's size in pixels that the view is fitted into (see gNEScreenScaleX).
+NE_API void NESysGetDrawableSize(int* width, int* height);
+// On: the window system's fullscreen over the primary screen. Off: title bar again, client
+// area of the reference size centred on the usable desktop, or scaled down to fit it with
+// its decorations. Either way the view is fitted into the window (gNEScreenScaleX and
+// gNEScreenOffsetX). Returns the platform's result (1 on success).
 NE_API int NEToogleFullScreen(bool on);
 
 // The engine's default window procedure: destroy clears gNEWindowExists, activate sets

@@ -8,9 +8,10 @@
 //
 // Scripted input. The first NETestSetKey, NETestSetMouseButton or NETestSetCursorPosition
 // switches input to the scripted state (all keys up, cursor at 0, 0 until set): from then on
-// every NEInputUpdate copies the scripted table and cursor instead of reading SDL, exactly as
-// it would read the real keyboard. A key set down and back up before the next NEInputUpdate
-// is therefore never seen, like a real key tapped between two frames. Codes are the
+// every NEInputUpdate reads the scripted presses, releases and cursor instead of SDL's,
+// exactly as it reads the real keyboard's events. A key set down and back up before the next
+// NEInputUpdate therefore reads triggered at that update and released at the one after, like
+// a real key tapped between two frames. Codes are the
 // virtual-key codes of engine/NEKeys.h (low 8 bits used); set generic and sided codes
 // yourself where the game reads them (the real keyboard sets kNEKeyControl together with
 // kNEKeyLeftControl).
@@ -55,7 +56,7 @@ NE_API void NETestSetKey(unsigned int key, bool down);
 NE_API void NETestSetMouseButton(int button, bool down);
 // Sets the scripted cursor position in window client pixels (switching scripted input on).
 NE_API void NETestSetCursorPosition(int x, int y);
-// Sets every scripted key and button up (the cursor stays where it is).
+// Lets go of every scripted key and button (the cursor stays where it is).
 NE_API void NETestReleaseAllKeys();
 // Switches scripted input on (all keys up, cursor 0, 0) without setting anything.
 NE_API void NETestUseScriptedInput();

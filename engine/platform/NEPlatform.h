@@ -22,6 +22,12 @@ void NEPlatformDeleteGLContext();
 void NEPlatformSwapBuffers();
 // The primary screen's size in pixels (0, 0 when the video system cannot start).
 void NEPlatformGetScreenSize(int* width, int* height);
+// The part of the primary screen that windows may use (without panels and docks), in
+// screen pixels; the whole screen when the platform does not say.
+void NEPlatformGetUsableArea(int* x, int* y, int* width, int* height);
+// The size in pixels of what the game window shows (its client area, or the whole screen
+// while fullscreen); 0, 0 without a window.
+void NEPlatformGetDrawableSize(int* width, int* height);
 
 // ---- Window (used by the system module) --------------------------------------------------
 
@@ -48,12 +54,17 @@ void NEPlatformShutdown();
 int NEPlatformSetWindowTitle(const char* title);
 // Sets the window icon from 8-bit RGBA rows, top row first; 1 on success.
 int NEPlatformSetWindowIcon(const unsigned char* rgba, int width, int height);
-// Windowed presentation: title bar, client area width x height at client position (x, y).
-// Waits until the X server has applied position and size. 1 on success.
+// The window manager's decorations around the client area (title bar on top), in pixels;
+// all 0 without a window manager or before it has decorated the window.
+void NEPlatformGetWindowBorders(int* top, int* left, int* bottom, int* right);
+// Windowed presentation: leaves fullscreen, title bar, client area width x height at client
+// position (x, y). Waits until the X server has applied position and size. 1 on success.
 int NEPlatformSetWindowed(int x, int y, int width, int height);
-// Fullscreen presentation: borderless, topmost, covering (0, 0, width, height). Waits until
-// the X server has applied it. 1 on success.
-int NEPlatformSetBorderlessTopmost(int width, int height);
+// Fullscreen presentation covering the primary screen of width x height: the window
+// system's own fullscreen state where a window manager runs, or, on a bare X server that
+// nobody manages, a borderless window moved over the screen. Never kept above other
+// windows. Waits until the X server has applied it. 1 on success.
+int NEPlatformSetFullscreen(int width, int height);
 // Takes every pending event from SDL's queue and turns window events into messages for the
 // window procedure. Does nothing without a window.
 void NEPlatformPumpMessages();

@@ -1,8 +1,13 @@
 #include "engine/platform/NEPlatform.h"
 
 #include "engine/NEKeys.h"
+#include "engine/platform/NEKeyEvents.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +50,32 @@ void WaitForGeometry(int x, int y, int width, int height)
             return;
         SDL_Delay(1);
     }
+}
+
+// True unless the window is on an X server that no window manager runs on: a window manager
+// announces itself by the _NET_SUPPORTING_WM_CHECK property of the root window. Other window
+// systems (Wayland) always have a compositor that manages the window.
+bool HasWindowManager()
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sWindow, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool announced =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &remaining, &data) == Success &&
+        type == XA_WINDOW && count == 1;
+    if (data)
+        XFree(data);
+    return announced;
 }
 
 // Dispatches one message to the installed window procedure.
@@ -213,6 +244,68 @@ constexpr KeyMapping kKeyMappings[] = {
     {SDL_SCANCODE_NONUSBACKSLASH, kNEKeyNonUsBackslash, 0},
     {SDL_SCANCODE_NONUSHASH, kNEKeyBackslash, 0},
 };
+// The keys and buttons as SDL's events report them, and which physical keys are down (one
+// virtual key may stand for several, as Shift for both Shift keys).
+NEKeyEvents sKeyEvents = {};
+bool sScancodeDown[SDL_NUM_SCANCODES] = {};
+
+// The virtual-key code of each mouse button SDL numbers (1 left, 2 middle, 3 right, 4 and 5
+// the side buttons); 0 for none.
+constexpr unsigned char kButtonKeys[] = {
+    0, kNEKeyLeftMouse, kNEKeyMiddleMouse, kNEKeyRightMouse, kNEKeyX1Mouse, kNEKeyX2Mouse};
+
+// True while any physical key that sets the virtual key (itself or as its generic code) is
+// down.
+bool VirtualKeyDown(unsigned char vk)
+{
+    for (const KeyMapping& mapping : kKeyMappings)
+    {
+        if ((mapping.vk == vk || mapping.generic == vk) && sScancodeDown[mapping.scancode])
+            return true;
+    }
+    return false;
+}
+
+// Records a key press or release for every virtual key of the physical key.
+void OnKeyEvent(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat || key.keysym.scancode >= SDL_NUM_SCANCODES)
+        return;
+    sScancodeDown[key.keysym.scancode] = key.state == SDL_PRESSED;
+    for (const KeyMapping& mapping : kKeyMappings)
+    {
+        if (mapping.scancode != key.keysym.scancode)
+            continue;
+        NEKeyEventsSet(sKeyEvents, mapping.vk, VirtualKeyDown(mapping.vk));
+        if (mapping.generic)
+            NEKeyEventsSet(sKeyEvents, mapping.generic, VirtualKeyDown(mapping.generic));
+    }
+}
+
+// Records a mouse button press or release.
+void OnButtonEvent(const SDL_MouseButtonEvent& button)
+{
+    if (button.button < sizeof(kButtonKeys) && kButtonKeys[button.button] != 0)
+        NEKeyEventsSet(sKeyEvents, kButtonKeys[button.button], button.state == SDL_PRESSED);
+}
+
+// Takes the input events of the game window into the key table; false for other events.
+bool TakeInputEvent(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        OnKeyEvent(event.key);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        OnButtonEvent(event.button);
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 void NEPlatformSetApplicationId(const char* id)
@@ -266,6 +359,8 @@ bool NEPlatformCreateWindow(const char* title, int x, int y, int width, int heig
         return false;
     sProc = proc;
     sDestroyed = false;
+    NEKeyEventsClear(sKeyEvents);
+    std::memset(sScancodeDown, 0, sizeof(sScancodeDown));
     Dispatch(NE_WM_CREATE, 0, 0);
     return true;
 }
@@ -362,6 +457,26 @@ void NEPlatformSwapBuffers()
         SDL_GL_SwapWindow(sWindow);
 }
 
+void NEPlatformGetUsableArea(int* x, int* y, int* width, int* height)
+{
+    SDL_Rect area = {0, 0, 0, 0};
+    if (!NEPlatformInit() || SDL_GetDisplayUsableBounds(0, &area) != 0)
+        NEPlatformGetScreenSize(&area.w, &area.h);
+    *x = area.x;
+    *y = area.y;
+    *width = area.w;
+    *height = area.h;
+}
+
+void NEPlatformGetDrawableSize(int* width, int* height)
+{
+    int w = 0, h = 0;
+    if (sWindow && NEPlatformIsVideoRunning())
+        SDL_GL_GetDrawableSize(sWindow, &w, &h);
+    *width = w;
+    *height = h;
+}
+
 void NEPlatformGetScreenSize(int* width, int* height)
 {
     int w = 0, h = 0;
@@ -401,10 +516,23 @@ int NEPlatformSetWindowIcon(const unsigned char* rgba, int width, int height)
     return 1;
 }
 
+void NEPlatformGetWindowBorders(int* top, int* left, int* bottom, int* right)
+{
+    int t = 0, l = 0, b = 0, r = 0;
+    if (sWindow && SDL_GetWindowBordersSize(sWindow, &t, &l, &b, &r) != 0)
+        t = l = b = r = 0;
+    *top = t;
+    *left = l;
+    *bottom = b;
+    *right = r;
+}
+
 int NEPlatformSetWindowed(int x, int y, int width, int height)
 {
     if (!sWindow || sDestroyed)
         return 0;
+    if (SDL_GetWindowFlags(sWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+        SDL_SetWindowFullscreen(sWindow, 0);
     SDL_SetWindowBordered(sWindow, SDL_TRUE);
     SDL_SetWindowSize(sWindow, width, height);
     SDL_SetWindowPosition(sWindow, x, y);
@@ -415,12 +543,18 @@ int NEPlatformSetWindowed(int x, int y, int width, int height)
     return 1;
 }
 
-int NEPlatformSetBorderlessTopmost(int width, int height)
+int NEPlatformSetFullscreen(int width, int height)
 {
     if (!sWindow || sDestroyed)
         return 0;
+    if (HasWindowManager())
+    {
+        // The window manager takes the decorations away and gives the window the screen.
+        SDL_SetWindowFullscreen(sWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return 1;
+    }
+    // Nobody would answer the fullscreen request: cover the screen by hand.
     SDL_SetWindowBordered(sWindow, SDL_FALSE);
-    SDL_SetWindowAlwaysOnTop(sWindow, SDL_TRUE);
     SDL_SetWindowSize(sWindow, width, height);
     SDL_SetWindowPosition(sWindow, 0, 0);
     WaitForGeometry(0, 0, width, height);
@@ -442,6 +576,8 @@ void NEPlatformPumpMessages()
             Dispatch(NE_WM_CLOSE, 0, 0);
             continue;
         }
+        if (TakeInputEvent(event))
+            continue;
         if (event.type != SDL_WINDOWEVENT || event.window.windowID != ourId)
             continue;
         switch (event.window.event)
@@ -496,50 +632,19 @@ intptr_t NEPlatformDefaultWindowProc(void* window, unsigned int message, uintptr
 
 namespace
 {
-// The keyboard and mouse button state SDL saw at the last message pump.
+// The keyboard and mouse buttons as gathered from SDL's events by the message pump.
 void ReadSDLKeys(unsigned char keys[256])
 {
-    std::memset(keys, 0, 256);
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    if (state)
-    {
-        for (const KeyMapping& mapping : kKeyMappings)
-        {
-            if (mapping.scancode < count && state[mapping.scancode])
-            {
-                keys[mapping.vk] = 0x80;
-                if (mapping.generic)
-                    keys[mapping.generic] = 0x80;
-            }
-        }
-    }
-    Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-    if (buttons & SDL_BUTTON_LMASK)
-        keys[kNEKeyLeftMouse] = 0x80;
-    if (buttons & SDL_BUTTON_RMASK)
-        keys[kNEKeyRightMouse] = 0x80;
-    if (buttons & SDL_BUTTON_MMASK)
-        keys[kNEKeyMiddleMouse] = 0x80;
-    if (buttons & SDL_BUTTON_X1MASK)
-        keys[kNEKeyX1Mouse] = 0x80;
-    if (buttons & SDL_BUTTON_X2MASK)
-        keys[kNEKeyX2Mouse] = 0x80;
+    NEKeyEventsRead(sKeyEvents, keys);
 }
 
-// The pointer's screen position, made relative to the client area's top-left (0, 0 without
-// a window).
+// The pointer in the window's client pixels, as SDL's mouse events last placed it (0, 0
+// without a window).
 void ReadSDLCursor(int* x, int* y)
 {
     int cx = 0, cy = 0;
     if (sWindow && NEPlatformIsVideoRunning())
-    {
-        int gx = 0, gy = 0, wx = 0, wy = 0;
-        SDL_GetGlobalMouseState(&gx, &gy);
-        SDL_GetWindowPosition(sWindow, &wx, &wy);
-        cx = gx - wx;
-        cy = gy - wy;
-    }
+        SDL_GetMouseState(&cx, &cy);
     if (x)
         *x = cx;
     if (y)

@@ -2,13 +2,13 @@
 
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NEKeys.h"
+#include "engine/platform/NEKeyEvents.h"
 #include "engine/platform/NEPlatform.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
 #include <cmath>
-#include <cstring>
 
 // The test seam: scripted input, the virtual clock and posted close requests (see
 // engine/NETestSeam.h). Switching either on replaces the matching pair of the platform's
@@ -19,8 +19,8 @@ namespace
 // The scripted state the seam's devices read.
 struct SeamState
 {
-    // Key table in virtual-key codes, 0x80 = down.
-    unsigned char keys[256] = {};
+    // Presses and releases in virtual-key codes, gathered as the real keyboard's are.
+    NEKeyEvents keys = {};
     // Cursor in window client pixels.
     int cursorX = 0;
     int cursorY = 0;
@@ -32,7 +32,7 @@ SeamState sSeam;
 
 void ReadScriptedKeys(unsigned char keys[256])
 {
-    std::memcpy(keys, sSeam.keys, sizeof(sSeam.keys));
+    NEKeyEventsRead(sSeam.keys, keys);
 }
 
 void ReadScriptedCursor(int* x, int* y)
@@ -73,7 +73,7 @@ void EnsureScripted()
         return;
     devices.readKeys = ReadScriptedKeys;
     devices.readCursor = ReadScriptedCursor;
-    std::memset(sSeam.keys, 0, sizeof(sSeam.keys));
+    NEKeyEventsClear(sSeam.keys);
     sSeam.cursorX = 0;
     sSeam.cursorY = 0;
 }
@@ -82,7 +82,7 @@ void EnsureScripted()
 void NETestSetKey(unsigned int key, bool down)
 {
     EnsureScripted();
-    sSeam.keys[key & 0xFF] = down ? 0x80 : 0;
+    NEKeyEventsSet(sSeam.keys, static_cast<unsigned char>(key & 0xFF), down);
 }
 
 void NETestSetMouseButton(int button, bool down)
@@ -104,7 +104,10 @@ void NETestSetCursorPosition(int x, int y)
 void NETestReleaseAllKeys()
 {
     EnsureScripted();
-    std::memset(sSeam.keys, 0, sizeof(sSeam.keys));
+    for (unsigned key = 0; key < 256; ++key)
+    {
+        NEKeyEventsSet(sSeam.keys, static_cast<unsigned char>(key), false);
+    }
 }
 
 void NETestUseScriptedInput()

@@ -3,6 +3,7 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,19 @@ protected:
         NETestReleaseAllKeys();
         NETestSetCursorPosition(0, 0);
         NEInputReset();
-        gNEScreenScaleX = 1.0f;
-        gNEScreenScaleY = 1.0f;
+        SetScreen(1.0f, 0, 0);
     }
     void TearDown() override
     {
         NETestUseRealInput();
-        gNEScreenScaleX = 1.0f;
-        gNEScreenScaleY = 1.0f;
+        SetScreen(1.0f, 0, 0);
+    }
+    static void SetScreen(float scale, int offsetX, int offsetY)
+    {
+        gNEScreenScaleX = scale;
+        gNEScreenScaleY = scale;
+        gNEScreenOffsetX = offsetX;
+        gNEScreenOffsetY = offsetY;
     }
 };
 } // namespace
@@ -60,16 +66,55 @@ TEST_F(ScriptedInputTest, HeldKeyIsTriggeredOnceAndReleasedOnce)
     }
 }
 
-TEST_F(ScriptedInputTest, KeyTappedBetweenTwoUpdatesIsNeverSeen)
+TEST_F(ScriptedInputTest, PressesAndReleasesBetweenTwoUpdatesAreEachSeenOnce)
 {
+    struct Case
+    {
+        const char* name;
+        std::vector<bool> changes; // presses (true) and releases before the updates
+        std::vector<int> current;  // the key at each update from then on
+        std::vector<bool> triggered, released;
+    };
+    const Case cases[] = {
+        {"tap", {true, false}, {1, 0, 0}, {true, false, false}, {false, true, false}},
+        {"press", {true}, {1, 1}, {true, false}, {false, false}},
+        {"tap, then press again", {true, false, true}, {1, 1}, {true, false}, {false, false}},
+        {"two taps",
+         {true, false, true, false},
+         {1, 0, 0},
+         {true, false, false},
+         {false, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NETestReleaseAllKeys();
+        NEInputUpdate();
+        NEInputUpdate();
+        for (bool down : c.changes)
+            NETestSetKey(kNEKeyLeftMouse, down);
+        for (size_t update = 0; update < c.current.size(); ++update)
+        {
+            SCOPED_TRACE(update);
+            NEInputUpdate();
+            EXPECT_EQ(NEInputCheckCurr(kNEKeyLeftMouse), c.current[update]);
+            EXPECT_EQ(NEInputCheckTriggered(kNEKeyLeftMouse), c.triggered[update]);
+            EXPECT_EQ(NEInputCheckReleased(kNEKeyLeftMouse), c.released[update]);
+        }
+    }
+}
+
+TEST_F(ScriptedInputTest, ReleaseAndPressOfAHeldKeyBetweenTwoUpdatesTriggersAgain)
+{
+    NETestSetKey(kNEKeySpace, true);
     NEInputUpdate();
-    NETestSetKey(kNEKeyF, true);
-    NETestSetKey(kNEKeyF, false);
     NEInputUpdate();
-    EXPECT_EQ(NEInputCheckCurr(kNEKeyF), 0);
-    EXPECT_FALSE(NEInputCheckTriggered(kNEKeyF));
+    NETestSetKey(kNEKeySpace, false);
+    NETestSetKey(kNEKeySpace, true);
     NEInputUpdate();
-    EXPECT_FALSE(NEInputCheckReleased(kNEKeyF));
+    EXPECT_TRUE(NEInputCheckReleased(kNEKeySpace));
+    NEInputUpdate();
+    EXPECT_TRUE(NEInputCheckTriggered(kNEKeySpace));
 }
 
 TEST_F(ScriptedInputTest, ResetMakesAHeldKeyTriggerAgain)
@@ -149,26 +194,29 @@ TEST_F(ScriptedInputTest, MouseButtonsAreVirtualKeys)
     }
 }
 
-TEST_F(ScriptedInputTest, CursorIsDividedByTheScreenScalesAndTruncated)
+TEST_F(ScriptedInputTest, CursorMapsPastTheBarsThroughTheScreenScaleAndTruncates)
 {
     struct Case
     {
         const char* name;
-        float scaleX, scaleY;
+        float scale;
+        int offsetX, offsetY;
         int fromX, fromY, toX, toY;
         int expectX, expectY, expectDeltaX, expectDeltaY;
     };
     const Case cases[] = {
-        {"windowed", 1.0f, 1.0f, 10, 20, 645, 370, 645, 370, 635, 350},
-        {"1920x1080 corner", 1.5f, 1.5f, 1922, 1076, 1919, 1079, 1279, 719, -2, 2},
-        {"outside, negative", 1.5f, 1.5f, 0, 0, -1, -2, 0, -1, 0, -1},
-        {"1280x1024", 1.0f, 1024.0f / 720.0f, 0, 0, 1279, 1023, 1279, 719, 1279, 719},
+        {"windowed", 1.0f, 0, 0, 10, 20, 645, 370, 645, 370, 635, 350},
+        {"1920x1080 corner", 1.5f, 0, 0, 1922, 1076, 1919, 1079, 1279, 719, -2, 2},
+        {"outside, negative", 1.5f, 0, 0, 0, 0, -1, -2, 0, -1, 0, -1},
+        {"1280x1024, bars above and below", 1.0f, 0, 152, 0, 0, 1279, 871, 1279, 719, 1279, 871},
+        {"1280x1024, over the top bar", 1.0f, 0, 152, 0, 152, 640, 100, 640, -52, 640, -52},
+        {"2560x1080, bars left and right", 1.5f, 320, 0, 320, 0, 2239, 1079, 1279, 719, 1279, 719},
+        {"800x600 window", 0.625f, 0, 0, 0, 0, 799, 449, 1278, 718, 1278, 718},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        gNEScreenScaleX = c.scaleX;
-        gNEScreenScaleY = c.scaleY;
+        SetScreen(c.scale, c.offsetX, c.offsetY);
         NETestSetCursorPosition(c.fromX, c.fromY);
         NEInputUpdate();
         NETestSetCursorPosition(c.toX, c.toY);
@@ -342,11 +390,8 @@ TEST_F(RealInputTest, MouseButtonsAndCursorInClientPixels)
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 50);
 
-    // Outside the window the position is still relative to the client area.
-    XMovePointer(10, 20);
-    EXPECT_TRUE(WaitForCursor(10 - kCentredX, 20 - kCentredY));
-    XMovePointer(13, 16);
-    EXPECT_TRUE(WaitForCursor(13 - kCentredX, 16 - kCentredY));
+    XMovePointer(kCentredX + 103, kCentredY + 46);
+    EXPECT_TRUE(WaitForCursor(103, 46));
     int dx = 0, dy = 0;
     NEInputGetCursorPositionDelta(&dx, &dy);
     EXPECT_EQ(dx, 3);
@@ -365,6 +410,40 @@ TEST_F(RealInputTest, MouseButtonsAndCursorInClientPixels)
         ASSERT_TRUE(WaitForKey(b.key, true));
         XSetButton(b.button, false);
         ASSERT_TRUE(WaitForKey(b.key, false));
+    }
+}
+
+TEST_F(RealInputTest, PressAndReleaseSentTogetherAreTriggeredAndReleasedOnce)
+{
+    XMovePointer(kCentredX + 640, kCentredY + 360);
+    struct Case
+    {
+        const char* name;
+        std::function<void(bool)> press;
+        unsigned key;
+    };
+    const Case cases[] = {
+        {"left button", [](bool down) { XSetButton(1, down); }, kNEKeyLeftMouse},
+        {"Escape", [](bool down) { XSetKey("Escape", down); }, kNEKeyEscape},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.press(true);
+        c.press(false);
+        int triggered = 0;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                NEInputUpdate();
+                triggered += NEInputCheckTriggered(c.key) ? 1 : 0;
+                return NEInputCheckReleased(c.key);
+            }));
+        EXPECT_EQ(triggered, 1);
+        NESysUpdate();
+        NEInputUpdate();
+        EXPECT_EQ(NEInputCheckCurr(c.key), 0);
+        EXPECT_FALSE(NEInputCheckTriggered(c.key));
     }
 }
 

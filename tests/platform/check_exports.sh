@@ -10,6 +10,7 @@ symbols="$(nm -D -C --defined-only "$library")"
 functions=(
     NESysInit NESysReset NESysUpdate NESysExit NESysFrameStart NESysFrameEnd
     NESysGetWindowHandle NESysSetWindowTitle NESysSetWindowIcon NESysDoesWindowExist
+    NESysGetDrawableSize
     NEToogleFullScreen NESysDefaultWindowProc NEHalt
     NEFrameRateControllerInit NEFrameRateControllerReset NEFrameRateControllerStart
     NEFrameRateControllerEnd NEFrameRateControllerGetFrameTime
@@ -22,7 +23,7 @@ functions=(
 )
 globals=(
     gNEInstance gNEWindowHandle gNEWindowExists gNESysAppActive gNEFullScreen
-    gNEScreenScaleX gNEScreenScaleY
+    gNEScreenScaleX gNEScreenScaleY gNEScreenOffsetX gNEScreenOffsetY
 )
 
 missing=0
