@@ -6,6 +6,7 @@
 #include "combat/CombatScene.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
+#include "core/GameLog.h"
 #include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
@@ -48,6 +49,13 @@ void SetGameIcon()
     }
 }
 
+// Keeps the sentence of an engine stop in log.txt.
+void LogStop(const char* sentence)
+{
+    GameLogError(sentence);
+    GameFlushLog();
+}
+
 // The working directory followed by the path separator, or empty when it cannot be read.
 std::string ReadWorkingDirectory()
 {
@@ -75,6 +83,9 @@ GameApp::~GameApp() = default;
 bool GameApp::GameInit(void* instance, int showCommand)
 {
     NESysSetApplicationId(kApplicationId);
+    // A start that stops (no display, an OpenGL too old) says why in log.txt too.
+    gGameApp = this;
+    NESysSetStopListener(LogStop);
     if (!NESysInit(instance, showCommand, kViewWidth, kViewHeight, 0, kFrameRateCap, nullptr))
     {
         return false;
@@ -83,7 +94,6 @@ bool GameApp::GameInit(void* instance, int showCommand)
     logEnabled = false;
     NESysSetWindowTitle(kWindowTitle);
     NESysReset();
-    gGameApp = this;
     gameDirectory = ReadWorkingDirectory();
     if (logEnabled)
     {

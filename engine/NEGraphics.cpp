@@ -26,6 +26,11 @@ constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1000.0f;
 constexpr float kCameraHeight = 60.0f;
 
+// The oldest OpenGL the engine runs on, as libepoxy numbers versions (10 x major + minor).
+constexpr int kRequiredGLVersion = 20;
+// Room for a stop sentence.
+constexpr int kStopSentenceSize = 256;
+
 // Most shaders a program can have attached (vertex and fragment, with room for one more).
 constexpr int kMaxAttachedShaders = 3;
 
@@ -118,13 +123,45 @@ struct GraphicsState
 
 GraphicsState gState;
 
-// Prints a start-up failure and halts.
-void HaltWithMessage(int line, const char* function, const char* message)
+// Prints a start-up failure's halt report, then stops with the plain sentence saying what
+// is missing.
+[[noreturn]] void HaltWithMessage(int line, const char* function, const char* message,
+                                  const char* sentence)
 {
     std::printf("HALT:\nLine: %d\nFunc: %s\nFile: %s\n%s\n\n", line, function, kSourceFile,
                 message);
     std::fflush(stdout);
-    NEHalt();
+    NESysStop(sentence);
+}
+
+// Stops the program when the context offers less than OpenGL 2.0, whose shaders the engine
+// draws with.
+void RequireOpenGL2()
+{
+    const int version = epoxy_gl_version();
+    if (version >= kRequiredGLVersion)
+    {
+        return;
+    }
+    char sentence[kStopSentenceSize];
+    std::snprintf(sentence, sizeof(sentence),
+                  "The graphics driver offers OpenGL %d.%d, but the game needs OpenGL 2.0 or newer "
+                  "with shaders.",
+                  version / 10, version % 10);
+    HaltWithMessage(__LINE__, __func__, "Mesg: OpenGL 2.0 is not supported!!", sentence);
+}
+
+// Stops the program when one of the built-in programs did not link: the driver cannot run
+// the shaders everything is drawn with.
+void RequireLinked(const NEGfxProgram& program)
+{
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE)
+    {
+        HaltWithMessage(__LINE__, __func__, "Mesg: the shaders could not be built!!",
+                        "The graphics driver cannot build the game's OpenGL shaders.");
+    }
 }
 
 // Compiles one stage and attaches it; a stage that fails to compile is left out.
@@ -451,36 +488,21 @@ int NEGfxInit(int width, int height)
     gState.windowWidth = width;
     gState.windowHeight = height;
     std::printf("Graphics: OpenGL\n");
+    std::fflush(stdout);
     if (!NEPlatformCreateGLContext())
     {
-        return 0;
+        char sentence[kStopSentenceSize];
+        std::snprintf(sentence, sizeof(sentence),
+                      "No OpenGL context could be made for the game window: %s.",
+                      NEPlatformLastError());
+        NESysStop(sentence);
     }
     gState.currentRenderMode = NE_GFX_RENDER_NONE;
     gState.currentBlendMode = NE_GFX_BLEND_OFF;
     gState.boundTexture = 0;
-    // glewInit loads the OpenGL entry points first and then looks up the GLX display for
-    // GLX's own extensions, which the engine never uses. GLX at times reports no current
-    // display right after the context was made current (seen about once in a few hundred
-    // starts on a loaded two-core machine), and a Wayland session has none at all; with the
-    // entry points loaded, neither is a reason to stop.
-    const GLenum glewStatus = glewInit();
-    if (glewStatus != GLEW_OK && glewStatus != GLEW_ERROR_NO_GLX_DISPLAY)
-    {
-        // GLEW's own reason follows the message, so that a failure says what was missing.
-        char message[256];
-        std::snprintf(message, sizeof(message), "Mesg: fail to initialize GLEW!! (%s)",
-                      reinterpret_cast<const char*>(glewGetErrorString(glewStatus)));
-        HaltWithMessage(__LINE__, __func__, message);
-    }
-    if (!GLEW_VERSION_2_0)
-    {
-        HaltWithMessage(__LINE__, __func__, "Mesg: OpenGL 2.0 is not supported!!");
-    }
-    // glewInit may leave an error behind on some drivers; it is not the game's.
-    while (glGetError() != GL_NO_ERROR)
-    {
-    }
-
+    // libepoxy resolves the entry points on first use, from GLX or EGL alike, so there is
+    // nothing to load: only the version is checked.
+    RequireOpenGL2();
     // Every texture the engine draws sits on unit 0.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -492,6 +514,8 @@ int NEGfxInit(int width, int height)
         NEGfxBuildProgram(kColorVertexSource, kColorFragmentSource);
     gState.programs[NE_GFX_RENDER_TEXTURE] =
         NEGfxBuildProgram(kTextureVertexSource, kTextureFragmentSource);
+    RequireLinked(gState.programs[NE_GFX_RENDER_COLOR]);
+    RequireLinked(gState.programs[NE_GFX_RENDER_TEXTURE]);
 
     // Both programs start untinted and opaque, so that whichever is selected first draws.
     for (int mode : {NE_GFX_RENDER_TEXTURE, NE_GFX_RENDER_COLOR})

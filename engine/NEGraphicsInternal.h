@@ -3,7 +3,7 @@
 // Graphics state shared by the engine's drawing modules (graphics core, meshes, textures and
 // fonts). Not exported: the game reaches this state only through the NEGfx functions.
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 // The uniform values last uploaded to one program. Uniforms live in the program, so each
 // program keeps its own values; uploads that would not change a value are skipped.

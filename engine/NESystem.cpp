@@ -28,6 +28,12 @@ int sWindowWidth = 0;
 int sWindowHeight = 0;
 
 constexpr const char* kInitialCaption = "Nimbo Engine";
+// The caption of the message box of a stop.
+constexpr const char* kStopTitle = "The game cannot start";
+// Room for a stop sentence with the window system's reason in it.
+constexpr int kStopSentenceSize = 512;
+
+NEStopListener sStopListener = nullptr;
 
 // The window's pixel size the view was last fitted into (0, 0 before the first fit).
 int sDrawableWidth = 0;
@@ -38,6 +44,10 @@ int sBorderTop = 0;
 int sBorderLeft = 0;
 int sBorderBottom = 0;
 int sBorderRight = 0;
+
+// The gap a shrunk window keeps to the edges of the desktop: window managers place frames a
+// pixel or so off where they were asked to.
+constexpr int kScreenMargin = 8;
 
 // A window's client area on the screen.
 struct WindowPlacement
@@ -104,15 +114,25 @@ WindowPlacement FittedWindow()
     const int roomHeight = areaHeight - sBorderTop - sBorderBottom;
     int width = sWindowWidth;
     int height = sWindowHeight;
-    if ((width > roomWidth || height > roomHeight) && roomWidth > 0 && roomHeight > 0)
+    const int shrunkWidth = roomWidth - 2 * kScreenMargin;
+    const int shrunkHeight = roomHeight - 2 * kScreenMargin;
+    if ((width > roomWidth || height > roomHeight) && shrunkWidth > 0 && shrunkHeight > 0)
     {
-        const float scale = std::min(static_cast<float>(roomWidth) / static_cast<float>(width),
-                                     static_cast<float>(roomHeight) / static_cast<float>(height));
+        const float scale = std::min(static_cast<float>(shrunkWidth) / static_cast<float>(width),
+                                     static_cast<float>(shrunkHeight) / static_cast<float>(height));
         width = static_cast<int>(static_cast<float>(width) * scale);
         height = static_cast<int>(static_cast<float>(height) * scale);
     }
     return {areaX + sBorderLeft + CentredPosition(roomWidth, width),
             areaY + sBorderTop + CentredPosition(roomHeight, height), width, height};
+}
+
+// Stops with a sentence that ends with the window system's own reason.
+[[noreturn]] void StopWithReason(const char* what)
+{
+    char sentence[kStopSentenceSize];
+    std::snprintf(sentence, sizeof(sentence), "%s: %s.", what, NEPlatformLastError());
+    NESysStop(sentence);
 }
 } // namespace
 
@@ -151,17 +171,29 @@ int NESysInit(void* instance, int showCommand, int width, int height, int create
 
     sWindowWidth = width;
     sWindowHeight = height;
+    if (!NEPlatformInit())
+    {
+        NESysStop("No display was found to show the game on: neither DISPLAY nor "
+                  "WAYLAND_DISPLAY names one that can be reached.");
+    }
     const WindowPlacement placement = FittedWindow();
     if (!NEPlatformCreateWindow(kInitialCaption, placement.x, placement.y, placement.width,
                                 placement.height, windowProc ? windowProc : NESysDefaultWindowProc))
     {
-        return 0;
+        StopWithReason("The game window could not be opened");
     }
     gNEWindowHandle = NEPlatformGetWindow();
     NEPlatformShowWindow(showCommand);
     gNEWindowExists = 1;
-    RememberBorders();
     FitView(placement.width, placement.height);
+    // Only a shown window has its decorations: with them it may have to move or shrink.
+    RememberBorders();
+    const WindowPlacement fitted = FittedWindow();
+    if (fitted.x != placement.x || fitted.y != placement.y || fitted.width != placement.width)
+    {
+        NEPlatformSetWindowed(fitted.x, fitted.y, fitted.width, fitted.height);
+        FitView(fitted.width, fitted.height);
+    }
 
     if (!NEGfxInit(width, height))
         return 0;
@@ -262,6 +294,22 @@ int NEToogleFullScreen(bool on)
     // The window system may have given the window another size than asked for.
     FollowDrawableSize();
     return result;
+}
+
+void NESysSetStopListener(NEStopListener listener)
+{
+    sStopListener = listener;
+}
+
+void NESysStop(const char* sentence)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", sentence);
+    std::fflush(stderr);
+    if (sStopListener)
+        sStopListener(sentence);
+    NEPlatformShowStopMessage(kStopTitle, sentence);
+    NEHalt();
 }
 
 void NEHalt()

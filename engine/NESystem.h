@@ -37,10 +37,10 @@ NE_API extern int gNEScreenOffsetY;
 // set, wins.
 NE_API void NESysSetApplicationId(const char* id);
 // Opens the window "Nimbo Engine" with a client area of width x height centred on the
-// primary screen, starts the graphics (NEGfxInit) and the frame-rate controller with the
-// given maximum. The create-console argument is accepted; the banner goes to standard
-// output. A null window procedure installs NESysDefaultWindowProc. 1 on success, 0 when the
-// window or the graphics cannot start.
+// usable desktop (scaled down to fit a smaller one), starts the graphics (NEGfxInit) and the
+// frame-rate controller with the given maximum. The create-console argument is accepted; the banner
+// goes to standard output. A null window procedure installs NESysDefaultWindowProc. 1 on success;
+// without a display, a window or an OpenGL 2.0 context the program stops (NESysStop).
 NE_API int NESysInit(void* instance, int showCommand, int width, int height, int createConsole,
                      unsigned int maxFrameRate, NEWindowProc windowProc);
 // Resets the frame-rate controller and the input state.
@@ -75,6 +75,16 @@ NE_API int NEToogleFullScreen(bool on);
 // other message gets the platform's default handling (a close request destroys the window).
 NE_API intptr_t NESysDefaultWindowProc(void* window, unsigned int message, uintptr_t wParam,
                                        intptr_t lParam);
+
+// Receives the sentence of a stop (see NESysStop) before the process ends, so that the game
+// can keep it in its own log.
+typedef void (*NEStopListener)(const char* sentence);
+// Sets the listener told of a stop (null for none).
+NE_API void NESysSetStopListener(NEStopListener listener);
+// Stops the program because something it cannot run without is missing (a display, an
+// OpenGL 2.0 context): the plain sentence saying what goes to standard error, to the stop
+// listener and, where the window system can show one, into a message box; then NEHalt.
+[[noreturn]] NE_API void NESysStop(const char* sentence);
 
 // Ends the process with exit code 1 after a fatal report. Waits for one key press first, but
 // only when standard input is a terminal, so an unattended run never hangs.

@@ -14,7 +14,7 @@ packages=(
     # engine and game libraries
     libsdl2-dev
     libsdl2-mixer-dev
-    libglew-dev
+    libepoxy-dev
     libgl-dev
     libgl1-mesa-dri
     libfreetype-dev
@@ -42,6 +42,8 @@ packages=(
     xvfb
     libx11-dev
     libxtst-dev
+    openbox
+    weston
 )
 
 sudo=()

@@ -177,7 +177,7 @@ void DrawCredits(cairo_t* cr, double w, double h)
     static const Credit credits[] = {
         {"SDL2", "window, input, timing", "zlib licence"},
         {"SDL2_mixer", "sound and music", "zlib licence"},
-        {"GLEW", "OpenGL extensions", "Modified BSD / MIT"},
+        {"libepoxy", "OpenGL entry points", "MIT licence"},
         {"OpenGL / Mesa", "drawing", "MIT licence"},
         {"FreeType", "font rendering", "FreeType licence"},
         {"Fontconfig", "font lookup", "MIT-style licence"},

@@ -13,8 +13,9 @@
 // ---- OpenGL context (used by the graphics module) ----------------------------------------
 
 // Creates the OpenGL 2.0 compatibility context on the game window (double-buffered RGBA
-// 8/8/8/8, 24-bit depth, 8-bit stencil) and makes it current. False when there is no window
-// or the context cannot be created.
+// 8/8/8/8, 24-bit depth, 8-bit stencil) and makes it current. A driver that refuses 2.0
+// gets asked for any version, so that the caller can say which one it offers. False when
+// there is no window or no context can be created.
 bool NEPlatformCreateGLContext();
 // Deletes the OpenGL context made by NEPlatformCreateGLContext (nothing when there is none).
 void NEPlatformDeleteGLContext();
@@ -34,6 +35,12 @@ void NEPlatformGetDrawableSize(int* width, int* height);
 // Names the program to the window system (X11 window class, Wayland app id) for windows made
 // after the call, unless the environment already names it.
 void NEPlatformSetApplicationId(const char* id);
+// The window system's description of its last failure (empty when it gave none).
+const char* NEPlatformLastError();
+// Shows a modal error box with the title and the text over the game window (or alone), and
+// returns once it is dismissed; does nothing when no box can be shown (no display).
+void NEPlatformShowStopMessage(const char* title, const char* text);
+
 // Starts SDL's video subsystem (once; later calls only report success).
 bool NEPlatformInit();
 // True while SDL's video subsystem is running (it stops at NEPlatformShutdown, or when the

@@ -25,6 +25,8 @@ NEWindowProc sProc = nullptr;
 // Set when the window was "destroyed" by a close request: it is hidden, no longer shown
 // again, and its events are ignored; the GL context stays usable until shut-down.
 bool sDestroyed = false;
+// True from the window system's report that the window was minimised until it is restored.
+bool sMinimised = false;
 // The pointer display counter: the system pointer is visible while it is >= 0.
 int sCursorCounter = 0;
 
@@ -76,6 +78,13 @@ bool HasWindowManager()
     if (data)
         XFree(data);
     return announced;
+}
+
+// True for SDL's video drivers that draw into memory only.
+bool ShowsNothing(const char* driver)
+{
+    return driver != nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 // Dispatches one message to the installed window procedure.
@@ -326,7 +335,15 @@ bool NEPlatformInit()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that activates the window also counts as a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Without a display SDL falls back on drivers that show nothing; only a run that asks
+    // for one of them by name gets it.
+    if (!ShowsNothing(SDL_GetCurrentVideoDriver()) || SDL_getenv("SDL_VIDEODRIVER") != nullptr)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("there is no X11 or Wayland display to connect to");
+    return false;
 }
 
 bool NEPlatformIsVideoRunning()
@@ -359,6 +376,7 @@ bool NEPlatformCreateWindow(const char* title, int x, int y, int width, int heig
         return false;
     sProc = proc;
     sDestroyed = false;
+    sMinimised = false;
     NEKeyEventsClear(sKeyEvents);
     std::memset(sScancodeDown, 0, sizeof(sScancodeDown));
     Dispatch(NE_WM_CREATE, 0, 0);
@@ -420,12 +438,31 @@ void NEPlatformShutdown()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+const char* NEPlatformLastError()
+{
+    return SDL_GetError();
+}
+
+void NEPlatformShowStopMessage(const char* title, const char* text)
+{
+    SDL_Window* parent = sWindow && !sDestroyed ? sWindow : nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, parent) != 0 && parent)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+}
+
 bool NEPlatformCreateGLContext()
 {
     if (!sWindow)
         return false;
     if (!sContext)
         sContext = SDL_GL_CreateContext(sWindow);
+    if (!sContext)
+    {
+        // The oldest version there is: whatever the driver has.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        sContext = SDL_GL_CreateContext(sWindow);
+    }
     if (!sContext)
         return false;
     if (SDL_GL_MakeCurrent(sWindow, sContext) != 0)
@@ -561,55 +598,78 @@ int NEPlatformSetFullscreen(int width, int height)
     return 1;
 }
 
+namespace
+{
+// Turns one of the game window's window events into its message.
+void DispatchWindowEvent(const SDL_WindowEvent& window)
+{
+    switch (window.event)
+    {
+    case SDL_WINDOWEVENT_CLOSE:
+        Dispatch(NE_WM_CLOSE, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Dispatch(NE_WM_ACTIVATE, 1, 0);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Dispatch(NE_WM_ACTIVATE, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        Dispatch(NE_WM_MOVE, 0, PackPoint(window.data1, window.data2));
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Dispatch(NE_WM_SIZE, 0, PackPoint(window.data1, window.data2));
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        Dispatch(NE_WM_PAINT, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        Dispatch(NE_WM_SHOWWINDOW, 1, 0);
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        Dispatch(NE_WM_SHOWWINDOW, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        sMinimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        sMinimised = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// Handles one event from SDL's queue.
+void HandleEvent(const SDL_Event& event, Uint32 ourId)
+{
+    if (sDestroyed)
+        return; // a destroyed window receives nothing more
+    if (event.type == SDL_QUIT)
+    {
+        Dispatch(NE_WM_CLOSE, 0, 0);
+        return;
+    }
+    if (TakeInputEvent(event))
+        return;
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == ourId)
+        DispatchWindowEvent(event.window);
+}
+} // namespace
+
 void NEPlatformPumpMessages()
 {
     if (!sWindow || !NEPlatformIsVideoRunning())
         return;
-    Uint32 ourId = SDL_GetWindowID(sWindow);
+    const Uint32 ourId = SDL_GetWindowID(sWindow);
     SDL_Event event;
     while (SDL_PollEvent(&event))
-    {
-        if (sDestroyed)
-            continue; // a destroyed window receives nothing more
-        if (event.type == SDL_QUIT)
-        {
-            Dispatch(NE_WM_CLOSE, 0, 0);
-            continue;
-        }
-        if (TakeInputEvent(event))
-            continue;
-        if (event.type != SDL_WINDOWEVENT || event.window.windowID != ourId)
-            continue;
-        switch (event.window.event)
-        {
-        case SDL_WINDOWEVENT_CLOSE:
-            Dispatch(NE_WM_CLOSE, 0, 0);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Dispatch(NE_WM_ACTIVATE, 1, 0);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            Dispatch(NE_WM_ACTIVATE, 0, 0);
-            break;
-        case SDL_WINDOWEVENT_MOVED:
-            Dispatch(NE_WM_MOVE, 0, PackPoint(event.window.data1, event.window.data2));
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Dispatch(NE_WM_SIZE, 0, PackPoint(event.window.data1, event.window.data2));
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            Dispatch(NE_WM_PAINT, 0, 0);
-            break;
-        case SDL_WINDOWEVENT_SHOWN:
-            Dispatch(NE_WM_SHOWWINDOW, 1, 0);
-            break;
-        case SDL_WINDOWEVENT_HIDDEN:
-            Dispatch(NE_WM_SHOWWINDOW, 0, 0);
-            break;
-        default:
-            break;
-        }
-    }
+        HandleEvent(event, ourId);
+    // Nobody sees the frames of a minimised window: sleep until an event brings it back (or
+    // closes it) instead of running them.
+    while (sMinimised && !sDestroyed && SDL_WaitEvent(&event))
+        HandleEvent(event, ourId);
 }
 
 intptr_t NEPlatformDefaultWindowProc(void* window, unsigned int message, uintptr_t wParam,

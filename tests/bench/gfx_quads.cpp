@@ -11,7 +11,7 @@
 #include "engine/NESystem.h"
 #include "engine/NETexture.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>

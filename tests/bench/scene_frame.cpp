@@ -8,7 +8,7 @@
 // Run from the build folder (where assets/ lives) under tools/headless.sh.
 
 // The loader's header first: it must come before any other OpenGL header.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include "core/GameApp.h"
 #include "engine/NEGraphics.h"

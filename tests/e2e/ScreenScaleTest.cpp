@@ -1,18 +1,18 @@
 #include "tests/e2e/ScreenFlowTest.h"
+#include "tests/support/PrivateXServer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sys/wait.h>
 #include <vector>
 
 // The main menu on screens of three sizes (X servers of the test's own at 1280 x 720,
 // 1920 x 1080 and 2560 x 1440): the game fills each screen, and its captions grow with the
-// screen scale (1, 1.5, 2) as its buttons do, drawn at the size they are shown.
+// screen scale (1, 1.5, 2) as its buttons do, drawn at the size they are shown. On screens of
+// another shape (1280 x 1024, 2560 x 1080) the view keeps its aspect between black bars, and
+// the pointer maps through them: a tap on Play starts the voyage.
 
 namespace
 {
@@ -25,15 +25,17 @@ constexpr int kInkThreshold = 170;
 // How far a caption's size may stray from the scale times its size at scale 1, in screen
 // pixels: glyph outlines are hinted to whole pixels at every size.
 constexpr double kSizeSlack = 3.0;
-// Display numbers tried for the private X servers.
-constexpr int kFirstDisplay = 140;
-constexpr int kLastDisplay = 199;
+// Black, as the bars around the view are drawn.
+constexpr int kBlackest = 0;
 
 struct Screen
 {
     int width;
     int height;
     double scale;
+    // Where the view starts: the bar on the left and the bar on top.
+    int offsetX = 0;
+    int offsetY = 0;
 };
 
 // The ink box of the white caption inside a rectangle of a screenshot.
@@ -69,15 +71,6 @@ InkBox FindInk(const Screenshot& shot, const ScreenRect& rect)
     return box;
 }
 
-// True when no X server holds the display number: it has no lock file, or the lock of a server
-// that is gone (a new server takes over its lock and socket).
-bool DisplayFree(int display)
-{
-    std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
-    pid_t holder = 0;
-    return !lock || !(lock >> holder) || (kill(holder, 0) != 0 && errno == ESRCH);
-}
-
 class ScreenScaleTest : public ScreenFlowTest
 {
 protected:
@@ -85,85 +78,88 @@ protected:
     // the order of the buttons; empty when the screen or the game did not come up.
     std::vector<InkBox> MainPageCaptions(const Screen& screen)
     {
-        const std::string depth =
-            std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
-        for (int display = kFirstDisplay; display <= kLastDisplay; ++display)
+        PrivateXServer server(screen.width, screen.height, folder.Path());
+        if (!server.Ready())
         {
-            if (!DisplayFree(display))
-            {
-                continue;
-            }
-            const std::string name = ":" + std::to_string(display);
-            RunningProgram server("Xvfb", folder.Path(), folder.File("xvfb.txt"),
-                                  {name, "-screen", "0", depth, "-nolisten", "tcp"});
-            // Another test may have taken the number meanwhile: then this server gives up.
-            std::unique_ptr<XDesktop> connection = Connect(name, server, screen);
-            if (connection == nullptr)
-            {
-                continue;
-            }
-            const std::vector<InkBox> captions = CaptionsOnScreen(*connection, name, screen);
-            connection.reset();
-            server.Stop(kScreenPatience);
-            return captions;
+            ADD_FAILURE() << "no X server of " << screen.width << " x " << screen.height
+                          << " could be started";
+            return {};
         }
-        ADD_FAILURE() << "no X server of " << depth << " could be started";
-        return {};
+        return CaptionsOnScreen(server, screen);
     }
 
     // The caption boxes of the main page's buttons with the game running on a screen.
-    std::vector<InkBox> CaptionsOnScreen(const XDesktop& screenDesktop, const std::string& name,
-                                         const Screen& screen)
+    std::vector<InkBox> CaptionsOnScreen(const PrivateXServer& server, const Screen& screen)
     {
-        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-        // The pointer starts in the middle of a new screen, over a caption: into the corner.
-        screenDesktop.MovePointer(0, 0);
-        const std::string previousDisplay = std::getenv("DISPLAY");
-        setenv("DISPLAY", name.c_str(), 1);
-        RunningProgram game(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
-        setenv("DISPLAY", previousDisplay.c_str(), 1);
+        const XDesktop& screenDesktop = server.Desktop();
+        const std::unique_ptr<RunningProgram> game = StartGame(server);
         const Screenshot menu = WaitForMainMenu(screenDesktop, screen);
-        Keep(menu, "main-menu-" + size);
+        Keep(menu, "main-menu-" + SizeName(screen));
         const std::vector<InkBox> captions = Captions(menu, screen);
-        const unsigned long window = screenDesktop.FindFullscreenWindow(kWindowTitle, game.Id());
-        EXPECT_NE(window, 0u) << "the game does not cover the " << size << " screen";
-        screenDesktop.SendCloseRequest(window);
-        const int status = game.WaitForExit(kScreenPatience);
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        CloseGame(screenDesktop, *game, screen);
         return captions;
     }
 
-    // A connection to the display once the test's own server there takes one; null when the
-    // server ends first (the number was taken) or the screen is not the size asked for.
-    static std::unique_ptr<XDesktop> Connect(const std::string& name, const RunningProgram& server,
-                                             const Screen& screen)
+    // Starts the game on the server, the pointer out of its way: a new screen has it in the
+    // middle, over a caption.
+    std::unique_ptr<RunningProgram> StartGame(const PrivateXServer& server)
     {
-        const auto deadline = Clock::now() + kStartPatience;
-        auto connection = std::make_unique<XDesktop>(name);
-        while (!connection->IsOpen() && server.Running() && Clock::now() < deadline)
-        {
-            std::this_thread::sleep_for(kPollInterval);
-            connection = std::make_unique<XDesktop>(name);
-        }
-        if (!connection->IsOpen() || !server.Running())
-        {
-            return nullptr;
-        }
-        int width = 0;
-        int height = 0;
-        connection->GetScreenSize(&width, &height);
-        return width == screen.width && height == screen.height ? std::move(connection) : nullptr;
+        server.Desktop().MovePointer(0, 0);
+        return server.Run(BRINMOOR_PROGRAM, folder.Path(), folder.File("output.txt"));
+    }
+
+    // Closes the game's window as a window manager would and expects the game to end well.
+    void CloseGame(const XDesktop& screenDesktop, RunningProgram& game, const Screen& screen)
+    {
+        const unsigned long window = screenDesktop.FindFullscreenWindow(kWindowTitle, game.Id());
+        EXPECT_NE(window, 0u) << "the game does not cover the " << SizeName(screen) << " screen";
+        screenDesktop.SendCloseRequest(window);
+        const int status = game.WaitForExit(kScreenPatience);
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    static std::string SizeName(const Screen& screen)
+    {
+        return std::to_string(screen.width) + "x" + std::to_string(screen.height);
     }
 
     // A main-page button's face on a screen of the size.
     static ScreenRect Face(const Screen& screen, int top)
     {
-        const double sx = static_cast<double>(screen.width) / kViewWidth;
-        const double sy = static_cast<double>(screen.height) / kViewHeight;
-        return {static_cast<int>((kMenuLeft + kFaceInset) * sx),
-                static_cast<int>((top + kFaceInset) * sy),
-                static_cast<int>((kMenuWidth - 2 * kFaceInset) * sx),
-                static_cast<int>((kMenuHeight - 2 * kFaceInset) * sy)};
+        return {screen.offsetX + static_cast<int>((kMenuLeft + kFaceInset) * screen.scale),
+                screen.offsetY + static_cast<int>((top + kFaceInset) * screen.scale),
+                static_cast<int>((kMenuWidth - 2 * kFaceInset) * screen.scale),
+                static_cast<int>((kMenuHeight - 2 * kFaceInset) * screen.scale)};
+    }
+
+    // The bars around the view: above and below it, or left and right of it.
+    static std::vector<ScreenRect> Bars(const Screen& screen)
+    {
+        if (screen.offsetY > 0)
+        {
+            const int bottom = screen.offsetY + static_cast<int>(kViewHeight * screen.scale);
+            return {{0, 0, screen.width, screen.offsetY},
+                    {0, bottom, screen.width, screen.height - bottom}};
+        }
+        const int right = screen.offsetX + static_cast<int>(kViewWidth * screen.scale);
+        return {{0, 0, screen.offsetX, screen.height},
+                {right, 0, screen.width - right, screen.height}};
+    }
+
+    // The view's outermost rows and columns: the picture's own edge, just inside the bars.
+    static std::vector<ScreenRect> ViewEdges(const Screen& screen)
+    {
+        const int width = static_cast<int>(kViewWidth * screen.scale);
+        const int height = static_cast<int>(kViewHeight * screen.scale);
+        return {{screen.offsetX, screen.offsetY, width, 1},
+                {screen.offsetX, screen.offsetY + height - 1, width, 1},
+                {screen.offsetX, screen.offsetY, 1, height},
+                {screen.offsetX + width - 1, screen.offsetY, 1, height}};
+    }
+
+    static bool IsBlack(const std::uint8_t* p)
+    {
+        return p[0] == kBlackest && p[1] == kBlackest && p[2] == kBlackest;
     }
 
     // The caption boxes of the main page's buttons in a screenshot, in the order of the buttons.
@@ -239,3 +235,44 @@ TEST_F(ScreenScaleTest, CaptionsGrowWithTheScreenScale)
     }
 }
 } // namespace
+
+TEST_F(ScreenScaleTest, OtherShapesGetBlackBarsAndATapOnPlayStartsTheVoyage)
+{
+    const Screen screens[] = {{1280, 1024, 1.0, 0, 152}, {2560, 1080, 1.5, 320, 0}};
+    for (const Screen& screen : screens)
+    {
+        SCOPED_TRACE(SizeName(screen));
+        PrivateXServer server(screen.width, screen.height, folder.Path());
+        ASSERT_TRUE(server.Ready()) << "no X server of the test's own";
+        const XDesktop& screenDesktop = server.Desktop();
+        const std::unique_ptr<RunningProgram> game = StartGame(server);
+        const Screenshot menu = WaitForMainMenu(screenDesktop, screen);
+        Keep(menu, "bars-" + SizeName(screen));
+        for (const ScreenRect& bar : Bars(screen))
+        {
+            EXPECT_EQ(CountPixels(menu, bar, IsBlack), bar.width * bar.height)
+                << "bar at " << bar.left << ", " << bar.top;
+        }
+        for (const ScreenRect& edge : ViewEdges(screen))
+        {
+            EXPECT_LT(CountPixels(menu, edge, IsBlack), (edge.width + edge.height) / 2)
+                << "the picture does not reach " << edge.left << ", " << edge.top;
+        }
+
+        // Press and release at once, as a touchpad tap sends them.
+        const ScreenRect play = Face(screen, kButtonTops[0]);
+        screenDesktop.MovePointer(play.left + play.width / 2, play.top + play.height / 2);
+        screenDesktop.SetButton(1, true);
+        screenDesktop.SetButton(1, false);
+        const auto deadline = Clock::now() + kScreenPatience;
+        Screenshot shot = screenDesktop.Capture();
+        while (FaceIs(shot, play, IsRed) && Clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(kPollInterval);
+            shot = screenDesktop.Capture();
+        }
+        Keep(shot, "tapped-play-" + SizeName(screen));
+        EXPECT_FALSE(FaceIs(shot, play, IsRed)) << "the tap on Play did not leave the menu";
+        CloseGame(screenDesktop, *game, screen);
+    }
+}

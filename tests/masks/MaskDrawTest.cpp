@@ -6,7 +6,7 @@
 #include "engine/NEQuadBatch.h"
 #include "engine/NESystem.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <vector>

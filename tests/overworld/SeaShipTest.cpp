@@ -83,6 +83,8 @@ TEST_F(SeaShipTest, TurningAtRestIsTheLeastTurnAndGoingAsternSwapsIt)
         FrameLasting(kFrame);
         SetKeys(c.keys, false);
         EXPECT_FLOAT_EQ(Heading() - before, c.turn);
+        // The frame that reads the keys let go.
+        FrameLasting(kFrame);
     }
 }
 

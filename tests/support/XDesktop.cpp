@@ -112,6 +112,27 @@ std::vector<long> CardinalProperty(Display* d, unsigned long window, const char*
     }
     return values;
 }
+
+// The window's WM_NAME as its bytes, whatever text encoding the window gave it (an ASCII
+// title reads the same in all of them); empty without one.
+std::string WindowName(Display* d, unsigned long window)
+{
+    XTextProperty property;
+    std::string name;
+    if (XGetWMName(d, window, &property) == 0)
+    {
+        return name;
+    }
+    if (property.value != nullptr && property.format == 8)
+    {
+        name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+    }
+    if (property.value != nullptr)
+    {
+        XFree(property.value);
+    }
+    return name;
+}
 } // namespace
 
 bool Screenshot::SavePng(const std::string& path) const
@@ -238,6 +259,28 @@ unsigned long XDesktop::FindFullscreenWindow(const std::string& title, long owne
     return attributes.width == width && attributes.height == height ? window : 0;
 }
 
+unsigned long XDesktop::FindWindow(const std::string& title, long owner) const
+{
+    Display* d = AsDisplay(Connected("look for a window"));
+    if (d == nullptr)
+    {
+        return 0;
+    }
+    const VanishingWindowsTolerated tolerated(d);
+    return FindBelow(DefaultRootWindow(d), title, owner);
+}
+
+void XDesktop::Minimise(unsigned long window) const
+{
+    Display* d = AsDisplay(Connected("minimise a window"));
+    if (d == nullptr)
+    {
+        return;
+    }
+    XIconifyWindow(d, window, DefaultScreen(d));
+    XFlush(d);
+}
+
 unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title, long owner) const
 {
     Display* d = AsDisplay(display);
@@ -252,17 +295,13 @@ unsigned long XDesktop::FindBelow(unsigned long parent, const std::string& title
     unsigned long found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i)
     {
-        char* name = nullptr;
         XWindowAttributes attributes;
-        if (XFetchName(d, children[i], &name) != 0 && name != nullptr)
+        if (WindowName(d, children[i]) == title &&
+            (owner == 0 || WindowOwner(children[i]) == owner) &&
+            XGetWindowAttributes(d, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable)
         {
-            if (title == name && (owner == 0 || WindowOwner(children[i]) == owner) &&
-                XGetWindowAttributes(d, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable)
-            {
-                found = children[i];
-            }
-            XFree(name);
+            found = children[i];
         }
         if (found == 0)
         {
@@ -280,6 +319,109 @@ long XDesktop::WindowOwner(unsigned long window) const
 {
     const std::vector<long> pid = CardinalProperty(AsDisplay(display), window, "_NET_WM_PID", 1);
     return pid.size() == 1 ? pid.front() : 0;
+}
+
+ScreenRect XDesktop::ClientArea(unsigned long window) const
+{
+    Display* d = AsDisplay(Connected("read a window's place"));
+    ScreenRect area;
+    if (d == nullptr)
+    {
+        return area;
+    }
+    const VanishingWindowsTolerated tolerated(d);
+    XWindowAttributes attributes;
+    Window child = 0;
+    if (XGetWindowAttributes(d, window, &attributes) != 0 &&
+        XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &area.left, &area.top,
+                              &child) != 0)
+    {
+        area.width = attributes.width;
+        area.height = attributes.height;
+    }
+    return area;
+}
+
+ScreenRect XDesktop::FrameArea(unsigned long window) const
+{
+    ScreenRect area = ClientArea(window);
+    Display* d = AsDisplay(display);
+    if (d == nullptr)
+    {
+        return area;
+    }
+    const VanishingWindowsTolerated tolerated(d);
+    // Left, right, top and bottom.
+    const std::vector<long> extents = CardinalProperty(d, window, "_NET_FRAME_EXTENTS", 4);
+    if (extents.size() == 4)
+    {
+        area.left -= static_cast<int>(extents[0]);
+        area.top -= static_cast<int>(extents[2]);
+        area.width += static_cast<int>(extents[0] + extents[1]);
+        area.height += static_cast<int>(extents[2] + extents[3]);
+    }
+    return area;
+}
+
+std::set<std::string> XDesktop::WindowStates(unsigned long window) const
+{
+    Display* d = AsDisplay(Connected("read a window's state"));
+    std::set<std::string> states;
+    if (d == nullptr)
+    {
+        return states;
+    }
+    const VanishingWindowsTolerated tolerated(d);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    constexpr long kMostStates = 32;
+    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_STATE", False), 0, kMostStates, False,
+                           XA_ATOM, &type, &format, &items, &remaining, &data) == Success &&
+        data != nullptr && format == 32)
+    {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items; ++i)
+        {
+            char* atomName = XGetAtomName(d, atoms[i]);
+            if (atomName != nullptr)
+            {
+                states.insert(atomName);
+                XFree(atomName);
+            }
+        }
+    }
+    if (data != nullptr)
+    {
+        XFree(data);
+    }
+    return states;
+}
+
+bool XDesktop::HasWindowManager() const
+{
+    Display* d = AsDisplay(Connected("look for a window manager"));
+    if (d == nullptr)
+    {
+        return false;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const bool announced =
+        XGetWindowProperty(d, DefaultRootWindow(d),
+                           XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &items, &remaining, &data) == Success &&
+        items == 1;
+    if (data != nullptr)
+    {
+        XFree(data);
+    }
+    return announced;
 }
 
 long XDesktop::GetIconLength(unsigned long window) const

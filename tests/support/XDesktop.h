@@ -63,12 +63,25 @@ public:
     // of a program that has just ended is never taken for the one of the program started
     // after it.
     unsigned long FindFullscreenWindow(const std::string& title, long owner = 0) const;
+    // The first viewable window named title (of the owner, when not 0), or 0.
+    unsigned long FindWindow(const std::string& title, long owner = 0) const;
+    // Asks the window manager to minimise the window, as its minimise button does.
+    void Minimise(unsigned long window) const;
     // True while a viewable window named title (of the owner, when not 0) covers the whole
     // screen.
     bool HasFullscreenWindow(const std::string& title, long owner = 0) const
     {
         return FindFullscreenWindow(title, owner) != 0;
     }
+    // The window's client area in screen coordinates (all 0 when it is gone).
+    ScreenRect ClientArea(unsigned long window) const;
+    // The window's client area grown by the decorations its window manager puts around it
+    // (_NET_FRAME_EXTENTS); the client area itself without a window manager.
+    ScreenRect FrameArea(unsigned long window) const;
+    // The names of the states in the window's _NET_WM_STATE ("_NET_WM_STATE_FULLSCREEN").
+    std::set<std::string> WindowStates(unsigned long window) const;
+    // True once a window manager has announced itself (_NET_SUPPORTING_WM_CHECK on the root).
+    bool HasWindowManager() const;
     // The number of 32-bit values of the window's _NET_WM_ICON property (0 without one).
     long GetIconLength(unsigned long window) const;
     // The class of the window's WM_CLASS property, by which desktops match it with its

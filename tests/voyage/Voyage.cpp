@@ -56,6 +56,8 @@ constexpr float kWalkerMargin = 10.0f;
 constexpr float kIslandRim = 200.0f;
 // How far inside touching distance the route brings the captain to a goal.
 constexpr float kTouchOverlap = 8.0f;
+// Virtual-key codes there are.
+constexpr unsigned kKeyCount = 256;
 // Seconds between two plans of the same course, and how long an unreachable goal is
 // left alone before it is tried again.
 constexpr double kReplanSeconds = 6.0;
@@ -254,10 +256,11 @@ bool Voyage::StartClick(const Button& button)
 
 void Voyage::Hold(const HeldKeys& keys)
 {
-    NETestReleaseAllKeys();
-    for (unsigned key : keys)
+    // Only what changes is pressed or let go, as a hand on the keys does: a key let go and
+    // pressed again before a frame would read released in that frame.
+    for (unsigned key = 0; key < kKeyCount; ++key)
     {
-        NETestSetKey(key, true);
+        NETestSetKey(key, std::find(keys.begin(), keys.end(), key) != keys.end());
     }
 }
 
