@@ -9,8 +9,6 @@
 #include "core/GameState.h"
 #include "core/Skill.h"
 #include "engine/NEGraphics.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "menus/GameOverScene.h"
 #include "menus/PauseScene.h"
 
@@ -241,11 +239,7 @@ void CombatScene::Update()
     {
         SetCamera(0.0f, 0.0f);
     }
-    if (NEInputCheckTriggered(kNEKeyEscape))
-    {
-        gGameApp->pauseScene->returnScene = this;
-        gGameApp->requestedScene = gGameApp->pauseScene.get();
-    }
+    OpenPauseMenuWhenAsked(this);
     PlaceTargetArrow();
     Scene::Update();
     effects.Update();

@@ -34,6 +34,8 @@ constexpr const char* kStopTitle = "The game cannot start";
 constexpr int kStopSentenceSize = 512;
 
 NEStopListener sStopListener = nullptr;
+// What the last message pump saw of the focus (see NESysLostFocus).
+bool sFocusLost = false;
 
 // The window's pixel size the view was last fitted into (0, 0 before the first fit).
 int sDrawableWidth = 0;
@@ -210,6 +212,7 @@ void NESysReset()
 void NESysUpdate()
 {
     NEPlatformPumpMessages();
+    sFocusLost = NEPlatformReadFocusLoss();
     FollowDrawableSize();
 }
 
@@ -265,6 +268,11 @@ int NESysSetWindowIcon(const unsigned char* rgba, int width, int height)
 int NESysDoesWindowExist()
 {
     return gNEWindowExists;
+}
+
+bool NESysLostFocus()
+{
+    return sFocusLost;
 }
 
 void NESysGetDrawableSize(int* width, int* height)

@@ -62,6 +62,9 @@ NE_API int NESysSetWindowTitle(const char* title);
 NE_API int NESysSetWindowIcon(const unsigned char* rgba, int width, int height);
 // gNEWindowExists.
 NE_API int NESysDoesWindowExist();
+// True when the last message pump (at the end of the previous frame) saw the window lose
+// the keyboard focus: to another window, or by being minimised.
+NE_API bool NESysLostFocus();
 // The window's size in pixels that the view is fitted into (see gNEScreenScaleX).
 NE_API void NESysGetDrawableSize(int* width, int* height);
 // On: the window system's fullscreen over the primary screen. Off: title bar again, client

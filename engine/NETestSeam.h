@@ -44,6 +44,9 @@
 //
 //     NETestSetFramePresentation(false); // frames from here on draw nothing on the screen
 //
+// Focus. While scripted input is on, the window's real focus changes are not seen (other
+// windows on the same screen take the focus at will); NETestPostFocusLoss stands in for one.
+//
 // Window. NETestPostWindowClose puts a close request for the game window on SDL's event
 // queue; the next NESysUpdate or NESysFrameEnd handles it as a close from the window system
 // (gNEWindowExists becomes 0, the process goes on).
@@ -89,6 +92,9 @@ NE_API bool NETestIsFramePresentation();
 // Switches quad batching on (the default) or off.
 NE_API void NETestSetQuadBatching(bool on);
 
+// Posts a loss of the keyboard focus (switching scripted input on): the next message pump
+// takes it, and NESysLostFocus is true until the pump after it.
+NE_API void NETestPostFocusLoss();
 // Posts a close request for the game window, handled at the next message pump.
 NE_API void NETestPostWindowClose();
 // The X11 window id of the game window (0 when there is none or it is not an X11 window),

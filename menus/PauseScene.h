@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/GameApp.h"
 #include "core/Scene.h"
+#include "engine/NEInput.h"
+#include "engine/NEKeys.h"
+#include "engine/NESystem.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
@@ -95,3 +99,16 @@ private:
     // Every button of every page.
     std::vector<Button*> AllButtons();
 };
+
+// Called by the play scenes (sea, islands, battles) from their Update: opens the pause menu
+// over the scene when Escape was pressed or the window lost the focus (another window was
+// picked, or the game was minimised). Inline, since the play scenes sit below the menus and
+// link nothing of them.
+inline void OpenPauseMenuWhenAsked(Scene* from)
+{
+    if (NEInputCheckTriggered(kNEKeyEscape) || NESysLostFocus())
+    {
+        gGameApp->pauseScene->returnScene = from;
+        gGameApp->requestedScene = gGameApp->pauseScene.get();
+    }
+}

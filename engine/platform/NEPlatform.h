@@ -92,6 +92,8 @@ struct NEPlatformDevices
     void (*readKeys)(unsigned char keys[256]);
     // The cursor in the window's client pixels (may be negative or beyond the window).
     void (*readCursor)(int* x, int* y);
+    // True when the last message pump saw the window lose the keyboard focus.
+    bool (*readFocusLoss)();
     // The monotonic tick counter, in ticks of NEPlatformGetCounterFrequency.
     int64_t (*getCounter)();
     // Called while the frame-rate controller waits for the counter to reach target: nothing
@@ -114,6 +116,11 @@ inline void NEPlatformReadKeys(unsigned char keys[256])
 inline void NEPlatformReadCursor(int* x, int* y)
 {
     NEPlatformDevicesInUse().readCursor(x, y);
+}
+// True when the last message pump saw the window lose the focus, from the devices in use.
+inline bool NEPlatformReadFocusLoss()
+{
+    return NEPlatformDevicesInUse().readFocusLoss();
 }
 // The tick counter, from the devices in use.
 inline int64_t NEPlatformGetCounter()

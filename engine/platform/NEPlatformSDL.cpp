@@ -27,6 +27,8 @@ NEWindowProc sProc = nullptr;
 bool sDestroyed = false;
 // True from the window system's report that the window was minimised until it is restored.
 bool sMinimised = false;
+// True when the current message pump saw the window lose the keyboard focus.
+bool sFocusLost = false;
 // The pointer display counter: the system pointer is visible while it is >= 0.
 int sCursorCounter = 0;
 
@@ -612,6 +614,7 @@ void DispatchWindowEvent(const SDL_WindowEvent& window)
         Dispatch(NE_WM_ACTIVATE, 1, 0);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        sFocusLost = true;
         Dispatch(NE_WM_ACTIVATE, 0, 0);
         break;
     case SDL_WINDOWEVENT_MOVED:
@@ -663,6 +666,7 @@ void NEPlatformPumpMessages()
     if (!sWindow || !NEPlatformIsVideoRunning())
         return;
     const Uint32 ourId = SDL_GetWindowID(sWindow);
+    sFocusLost = false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event, ourId);
@@ -711,6 +715,11 @@ void ReadSDLCursor(int* x, int* y)
         *y = cy;
 }
 
+bool ReadSDLFocusLoss()
+{
+    return sFocusLost;
+}
+
 // The monotonic clock in nanoseconds.
 int64_t ReadMonotonicClock()
 {
@@ -722,7 +731,8 @@ int64_t ReadMonotonicClock()
 // The real clock cannot be waited on: the frame-rate controller sleeps, then spins on it.
 void NoWait(int64_t) {}
 
-constexpr NEPlatformDevices kSDLDevices = {ReadSDLKeys, ReadSDLCursor, ReadMonotonicClock, NoWait};
+constexpr NEPlatformDevices kSDLDevices = {ReadSDLKeys, ReadSDLCursor, ReadSDLFocusLoss,
+                                           ReadMonotonicClock, NoWait};
 } // namespace
 
 const NEPlatformDevices& NEPlatformBackendDevices()

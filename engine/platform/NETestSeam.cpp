@@ -24,6 +24,8 @@ struct SeamState
     // Cursor in window client pixels.
     int cursorX = 0;
     int cursorY = 0;
+    // A focus loss posted for the next message pump.
+    bool focusLost = false;
     // The virtual clock in ticks of NEPlatformGetCounterFrequency.
     int64_t virtualTicks = 0;
 };
@@ -41,6 +43,14 @@ void ReadScriptedCursor(int* x, int* y)
         *x = sSeam.cursorX;
     if (y)
         *y = sSeam.cursorY;
+}
+
+// The posted focus loss, taken by the message pump that reads it.
+bool ReadScriptedFocusLoss()
+{
+    const bool lost = sSeam.focusLost;
+    sSeam.focusLost = false;
+    return lost;
 }
 
 int64_t ReadVirtualClock()
@@ -73,7 +83,9 @@ void EnsureScripted()
         return;
     devices.readKeys = ReadScriptedKeys;
     devices.readCursor = ReadScriptedCursor;
+    devices.readFocusLoss = ReadScriptedFocusLoss;
     NEKeyEventsClear(sSeam.keys);
+    sSeam.focusLost = false;
     sSeam.cursorX = 0;
     sSeam.cursorY = 0;
 }
@@ -120,6 +132,7 @@ void NETestUseRealInput()
     NEPlatformDevices& devices = NEPlatformDevicesInUse();
     devices.readKeys = NEPlatformBackendDevices().readKeys;
     devices.readCursor = NEPlatformBackendDevices().readCursor;
+    devices.readFocusLoss = NEPlatformBackendDevices().readFocusLoss;
 }
 
 bool NETestIsScriptedInput()
@@ -171,6 +184,12 @@ bool NETestIsFramePresentation()
 void NETestSetQuadBatching(bool on)
 {
     NEGfxSetQuadBatching(on);
+}
+
+void NETestPostFocusLoss()
+{
+    EnsureScripted();
+    sSeam.focusLost = true;
 }
 
 void NETestPostWindowClose()

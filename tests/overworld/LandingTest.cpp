@@ -67,8 +67,7 @@ std::vector<Element> IslandAheadLevel()
     return {{"Level",
              {},
              {Boundary("-2000", "-4000"), Boundary("2000", "3000"), ship, island,
-              Enemy("EnemyShip", "1500", "1500"),
-              Enemy("BossShip", "0", "-3000")}}};
+              Enemy("EnemyShip", "1500", "1500"), Enemy("BossShip", "0", "-3000")}}};
 }
 
 class LandingTest : public GameRunTest
@@ -148,5 +147,32 @@ TEST_F(LandingTest, ALandingOverruledByThePauseMenuLeavesTheIslandToLandOn)
     SetKeys({kNEKeyEscape}, false);
     ASSERT_EQ(app->currentScene, app->pauseScene.get());
     EXPECT_FALSE(island->visited) << "the island counts as visited without a landing";
+}
+TEST_F(LandingTest, LosingTheFocusAtSeaInABattleAndOnAnIslandOpensThePauseMenu)
+{
+    // The window loses the focus; the frame after the pump that saw it opens the menu.
+    const auto loseFocusIn = [this](Scene* scene)
+    {
+        ASSERT_EQ(app->currentScene, scene);
+        NETestPostFocusLoss();
+        Frames(3);
+        EXPECT_EQ(app->currentScene, app->pauseScene.get());
+        EXPECT_EQ(app->pauseScene->returnScene, scene);
+        // Resumed, the game plays on: the focus loss was one event, not a state.
+        app->requestedScene = scene;
+        Frames(3);
+        EXPECT_EQ(app->currentScene, scene);
+    };
+    loseFocusIn(app->overworld.get());
+
+    pirate->position = app->overworld->ship->position;
+    Frames(2);
+    loseFocusIn(app->combatScene.get());
+
+    app->requestedScene = app->combatScene->returnScene;
+    Frames(2);
+    PressF();
+    Frames(2);
+    loseFocusIn(&island->islandScene);
 }
 } // namespace

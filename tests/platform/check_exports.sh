@@ -10,7 +10,7 @@ symbols="$(nm -D -C --defined-only "$library")"
 functions=(
     NESysInit NESysReset NESysUpdate NESysExit NESysFrameStart NESysFrameEnd
     NESysGetWindowHandle NESysSetWindowTitle NESysSetWindowIcon NESysDoesWindowExist
-    NESysGetDrawableSize
+    NESysGetDrawableSize NESysLostFocus
     NEToogleFullScreen NESysDefaultWindowProc NEHalt
     NEFrameRateControllerInit NEFrameRateControllerReset NEFrameRateControllerStart
     NEFrameRateControllerEnd NEFrameRateControllerGetFrameTime

@@ -3,8 +3,6 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "entity/Entity.h"
 #include "menus/GameOverScene.h"
 #include "menus/PauseScene.h"
@@ -54,13 +52,9 @@ void PlayScene::TickHungerClock()
     }
 }
 
-void PlayScene::PauseOnEscape()
+void PlayScene::PauseWhenAsked()
 {
-    if (NEInputCheckTriggered(kNEKeyEscape))
-    {
-        gGameApp->pauseScene->returnScene = gGameApp->currentScene;
-        gGameApp->requestedScene = gGameApp->pauseScene.get();
-    }
+    OpenPauseMenuWhenAsked(this);
 }
 
 void PlayScene::Draw()

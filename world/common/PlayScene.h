@@ -42,8 +42,9 @@ protected:
     void ExitPlay();
     // Called by Update: a second of the hunger clock; a starved party ends the game.
     void TickHungerClock();
-    // Called at the end of Update: Escape opens the pause menu over the scene.
-    void PauseOnEscape();
+    // Called at the end of Update: Escape or a loss of the focus opens the pause menu over
+    // the scene.
+    void PauseWhenAsked();
     // Called by Draw after the HUD: what the scene shows over it.
     virtual void DrawOverHud();
 

@@ -113,7 +113,7 @@ void IslandScene::Update()
     {
         enemy->StepBehaviour(*player);
     }
-    PauseOnEscape();
+    PauseWhenAsked();
 }
 
 void IslandScene::Unload()

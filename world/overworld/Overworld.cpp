@@ -332,7 +332,7 @@ void Overworld::Update()
         enemy->StepBehaviour(*ship);
     }
     Scene::Update();
-    PauseOnEscape();
+    PauseWhenAsked();
 }
 
 float Overworld::BossProgress() const
