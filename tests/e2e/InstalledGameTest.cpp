@@ -1,7 +1,9 @@
 #include "tests/e2e/ScreenFlowTest.h"
+#include "tests/support/EnvironmentSet.h"
 
-#include <cstdlib>
-#include <optional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -14,27 +16,6 @@ constexpr auto kStopPatience = 10s;
 // player has none of them, so they are cleared for the run and put back afterwards.
 constexpr const char* kPlayerVariables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
                                             "XDG_CACHE_HOME"};
-
-// Sets or clears an environment variable for the life of the object.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-        {
-            previous = old;
-        }
-        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 using InstalledGameTest = ScreenFlowTest;
 
@@ -50,13 +31,9 @@ TEST_F(InstalledGameTest, StartsFromAnUnrelatedFolderWithAnEmptyHomeAndWritesNot
 
     TempFolder startFolder;
     TempFolder home;
-    const ScopedVariable noDataFolder(kDataDirectoryVariable, nullptr);
-    const ScopedVariable emptyHome("HOME", home.Path().c_str());
-    std::vector<std::unique_ptr<ScopedVariable>> noPlayerFolders;
-    for (const char* variable : kPlayerVariables)
-    {
-        noPlayerFolders.push_back(std::make_unique<ScopedVariable>(variable, nullptr));
-    }
+    std::vector<std::string> newPlayer = {kDataDirectoryVariable, "HOME=" + home.Path()};
+    newPlayer.insert(newPlayer.end(), std::begin(kPlayerVariables), std::end(kPlayerVariables));
+    const EnvironmentSet environment(newPlayer);
 
     RunningProgram game(prefix.File("bin/brinmoor"), startFolder.Path(), folder.File("output.txt"));
     ASSERT_TRUE(game.Started());

@@ -1,3 +1,4 @@
+#include "core/DataDirectory.h"
 #include "tests/support/EnvironmentSet.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/RunningProgram.h"
@@ -108,7 +109,11 @@ protected:
     {
         ASSERT_FALSE(folder.Path().empty());
         std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
+        // The game works from its data folder, where log.txt is written: the test's folder.
+        setenv(kDataDirectoryVariable, folder.Path().c_str(), 1);
     }
+
+    void TearDown() override { unsetenv(kDataDirectoryVariable); }
 
     // Expects the game to have ended with exit code 1, the sentence in its output (standard
     // error) and in log.txt.
