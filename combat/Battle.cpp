@@ -41,7 +41,7 @@ void Battle::Begin(const CombatFile& file, const std::vector<Character*>& party)
     for (const CombatEnemyEntry& entry : file.enemies)
     {
         AICharacter enemy(entry.health, 0, 0, entry.attackPower, entry.defencePower, entry.speed,
-                          LookupSkill(entry.skill));
+                          entry.skill);
         enemy.isBoss = entry.isBoss;
         enemy.name = entry.name;
         bossBattle = bossBattle || enemy.isBoss;

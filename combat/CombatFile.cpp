@@ -1,5 +1,6 @@
 #include "combat/CombatFile.h"
 
+#include "core/Skill.h"
 #include "core/ArcNode.h"
 #include "core/DataError.h"
 
@@ -10,20 +11,24 @@ namespace
 {
 // The element that holds the rewards rather than an enemy.
 constexpr const char* kDataElement = "Data";
+// Rewards, health, attack, defence and speed are counts the battle texts show.
+constexpr int kLargestCount = 1000000;
+constexpr IntRange kReward{0, kLargestCount};
+// An enemy with no health would be beaten before the battle starts.
+constexpr IntRange kHealth{1, kLargestCount};
+constexpr IntRange kStat{0, kLargestCount};
+// Speed only orders the turns: a negative one acts after every speed of 0.
+constexpr IntRange kSpeed{-kLargestCount, kLargestCount};
 } // namespace
 
-bool CombatFile::Read(const std::string& path)
+void CombatFile::Read(const std::string& path)
 {
     ArcNode root;
-    const bool usable = root.LoadFromFile(true, path) && !root.children.empty();
-    if (usable)
-    {
-        root.Print();
-        ReadElements(root, path);
-    }
+    LoadRequiredDataFile(root, true, path, kLargestFile);
+    root.Print();
+    ReadElements(root, path);
     root.DeleteChildren();
     root.Clear();
-    return usable;
 }
 
 void CombatFile::ReadElements(const ArcNode& root, const std::string& path)
@@ -44,18 +49,18 @@ void CombatFile::ReadElements(const ArcNode& root, const std::string& path)
         if (element.name == kDataElement)
         {
             hasRewards = true;
-            foodReward = DataInt(element, "foodReward", path);
-            xpReward = DataInt(element, "xpReward", path);
-            hpReward = DataInt(element, "hpReward", path);
+            foodReward = DataInt(element, "foodReward", path, kReward);
+            xpReward = DataInt(element, "xpReward", path, kReward);
+            hpReward = DataInt(element, "hpReward", path, kReward);
             continue;
         }
         CombatEnemyEntry enemy;
         enemy.name = element.name;
-        enemy.health = DataInt(element, "health", path);
-        enemy.attackPower = DataInt(element, "attackPower", path);
-        enemy.defencePower = DataInt(element, "defencePower", path);
-        enemy.speed = DataInt(element, "speed", path);
-        enemy.skill = element.GetParameter("skill", "");
+        enemy.health = DataInt(element, "health", path, kHealth);
+        enemy.attackPower = DataInt(element, "attackPower", path, kStat);
+        enemy.defencePower = DataInt(element, "defencePower", path, kStat);
+        enemy.speed = DataInt(element, "speed", path, kSpeed);
+        enemy.skill = DataSkill(element.GetParameter("skill", ""), path, element.name, "skill");
         enemy.isBoss = element.GetParameter("isBoss", "") == "true";
         enemy.sprite = element.GetParameter("sprite", "");
         enemy.slot = i;

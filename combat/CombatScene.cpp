@@ -101,17 +101,11 @@ void CombatScene::StartCombat(const std::string& path)
     {
         Unload();
     }
-    loadFailed = false;
     endScene = nullptr;
     SetUpWidgets();
     damageText.color.a = 0.0f;
     CombatFile file;
-    if (!file.Read(path))
-    {
-        gGameApp->LogError("Combat file missing, unreadable or without elements: " + path);
-        loadFailed = true;
-        return;
-    }
+    file.Read(path);
     panel.AddTo(*this);
     std::vector<Character*> party;
     for (Character& member : gGameState.party)
@@ -207,11 +201,6 @@ void CombatScene::Update()
 {
     if (!loaded)
     {
-        if (loadFailed && returnScene != nullptr)
-        {
-            loadFailed = false;
-            gGameApp->requestedScene = returnScene;
-        }
         return;
     }
     const float dt = gGameApp->ScaledFrameTime();

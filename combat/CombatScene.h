@@ -35,7 +35,8 @@ public:
     Scene* returnScene = nullptr;
 
     // Called by an encounter before it requests this scene: sets up the battle of the
-    // combat file at path (relative to the game directory).
+    // combat file at path (relative to the game directory); a file that cannot be used
+    // stops the game with a fatal data error.
     void StartCombat(const std::string& path);
 
     // Called by the owner at exit and by StartCombat: releases the battle.
@@ -136,8 +137,6 @@ private:
     bool attackMode = false;
     bool skillMode = false;
     bool loaded = false;
-    // The combat file could not be used: the next frame goes back to returnScene.
-    bool loadFailed = false;
     // Where the battle goes once its end delay has run out (the victory screen, the
     // game-over scene or returnScene); asked for on every frame from then on, so that the
     // pause menu, opened on that very frame, only puts the end off until Resume.

@@ -4,8 +4,10 @@
 #include "core/ArcReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -13,17 +15,80 @@
 namespace
 {
 constexpr const char* kTooLarge = "The file is too large: data files hold at most 4 GiB.";
+
+// The position of the first character of text that is not white space, as the standard
+// conversions skip it.
+std::size_t SkipBlanks(const std::string& text)
+{
+    std::size_t position = 0;
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position])))
+    {
+        ++position;
+    }
+    return position;
+}
+
+// The position after the run of decimal digits that starts at position.
+std::size_t SkipDigits(const std::string& text, std::size_t position)
+{
+    while (position < text.size() && std::isdigit(static_cast<unsigned char>(text[position])))
+    {
+        ++position;
+    }
+    return position;
+}
+
+// The position after an optional "+" or "-" at position.
+std::size_t SkipSign(const std::string& text, std::size_t position)
+{
+    const bool sign = position < text.size() && (text[position] == '+' || text[position] == '-');
+    return sign ? position + 1 : position;
+}
+
+// True when text from start to its end is a decimal number: an optional sign, digits with
+// at most one point among them (at least one digit), and an optional exponent of "e" or
+// "E", an optional sign and digits. Hexadecimal, "inf" and "nan" are no such form.
+bool IsDecimalForm(const std::string& text, std::size_t start)
+{
+    const std::size_t whole = SkipSign(text, start);
+    std::size_t position = SkipDigits(text, whole);
+    std::size_t digits = position - whole;
+    if (position < text.size() && text[position] == '.')
+    {
+        const std::size_t fraction = position + 1;
+        position = SkipDigits(text, fraction);
+        digits += position - fraction;
+    }
+    if (digits == 0)
+    {
+        return false;
+    }
+    if (position < text.size() && (text[position] == 'e' || text[position] == 'E'))
+    {
+        const std::size_t exponent = SkipSign(text, position + 1);
+        position = SkipDigits(text, exponent);
+        if (position == exponent)
+        {
+            return false;
+        }
+    }
+    return position == text.size();
+}
 } // namespace
 
 std::string ArcNode::ParseEnd::Damage() const
 {
-    if (!openElements.empty())
+    std::string path;
+    for (const std::string& element : openElements)
     {
-        std::string path;
-        for (const std::string& element : openElements)
-        {
-            path += (path.empty() ? "" : "/") + element;
-        }
+        path += (path.empty() ? "" : "/") + element;
+    }
+    if (!cut.empty())
+    {
+        return "the file ends " + cut + (path.empty() ? "" : ", in the element \"" + path + "\"");
+    }
+    if (!path.empty())
+    {
         return "the file ends inside the element \"" + path + "\"";
     }
     return anyElement ? std::string() : "the file holds no element";
@@ -39,11 +104,16 @@ std::string ArcNode::LoadReport::Failure() const
     {
         return "the file is empty";
     }
+    if (tooLarge)
+    {
+        return "the file is larger than any the game reads here (" + std::to_string(size) +
+               " bytes)";
+    }
     if (!parsed)
     {
         return "byte " + std::to_string(error.offset) + ": " + error.message;
     }
-    return std::string();
+    return end.Damage();
 }
 
 bool ArcNode::Parse(std::string_view plain, ParseError* error, ParseEnd* end)
@@ -205,7 +275,8 @@ ArcNumber<int> ArcNode::ArcToInt(const std::string& text)
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(begin, &end, 10);
-    if (end == begin)
+    // The whole text is the number: "1e9" or "12px" is no integer.
+    if (end == begin || end != begin + text.size())
     {
         number.error = "invalid stoi argument";
     }
@@ -223,15 +294,15 @@ ArcNumber<int> ArcNode::ArcToInt(const std::string& text)
 ArcNumber<float> ArcNode::ArcToFloat(const std::string& text)
 {
     ArcNumber<float> number;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const float value = std::strtof(begin, &end);
-    if (end == begin)
+    const std::size_t start = SkipBlanks(text);
+    if (!IsDecimalForm(text, start))
     {
         number.error = "invalid stof argument";
+        return number;
     }
-    else if (errno == ERANGE)
+    errno = 0;
+    const float value = std::strtof(text.c_str() + start, nullptr);
+    if (errno == ERANGE || !std::isfinite(value))
     {
         number.error = "stof argument out of range";
     }

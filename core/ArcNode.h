@@ -44,11 +44,15 @@ public:
         // The names of the elements still open at the end, outermost first; the last one
         // may be a name cut short. Empty when the content ends as the writer ends it.
         std::vector<std::string> openElements;
+        // Where between the tokens the content stops, when not after a whole token:
+        // "right after an element opens" (before its name), "inside a keyword", or empty.
+        std::string cut;
         // True when the content held at least one element.
         bool anyElement = false;
 
         // What is wrong with content that ended this way, or empty text when nothing is:
-        // "the file ends inside the element \"A/B\"" or "the file holds no element".
+        // "the file ends inside the element \"A/B\"", "the file ends right after an element
+        // opens, in the element \"A\"" or "the file holds no element".
         std::string Damage() const;
     };
 
@@ -57,12 +61,14 @@ public:
     {
         bool read = false;    // the file was opened and read
         std::size_t size = 0; // its size in bytes
+        bool tooLarge = false; // it was larger than the loader takes, and was not parsed
         bool parsed = false;  // it was read without a syntax error
         ParseError error;     // why reading stopped, when not parsed
         ParseEnd end;         // how the content ended, when parsed
 
-        // Why the file cannot be used at all ("the file is missing or unreadable", "the
-        // file is empty", "byte 12: Corrupt Data! ..."), or empty text when it was read.
+        // Why the file cannot be used as it was written ("the file is missing or
+        // unreadable", "the file is empty", "the file is larger than ...", "byte 12:
+        // Corrupt Data! ...", "the file ends inside the element ..."), or empty text.
         std::string Failure() const;
     };
 
@@ -87,8 +93,10 @@ public:
     // Reads, descrambles and parses a file, appending its elements to this root's
     // children. False after a syntax error (logged); a missing or empty file is no error.
     // A file that ends inside an element or holds none is read as far as it goes, with a
-    // warning in the log. The report, when given, tells what was found.
-    bool LoadFromFile(bool relative, const std::string& path, LoadReport* report = nullptr);
+    // warning in the log. A file of more than largest bytes is not parsed (false, logged).
+    // The report, when given, tells what was found.
+    bool LoadFromFile(bool relative, const std::string& path, LoadReport* report = nullptr,
+                      std::size_t largest = kLargestContent);
     // Serialises and scrambles this root and writes it; without overwrite an existing
     // file is left alone and the result is false.
     bool SaveToFile(const std::string& path, bool overwrite, bool relative) const;
@@ -120,9 +128,12 @@ public:
     static void Scramble(char* bytes, std::size_t size, std::size_t position = 0);
     // True for the ten keyword byte values.
     static bool IsKeywordByte(unsigned char byte);
-    // Base-10 integer conversion: leading white space, optional sign, digits, rest ignored.
+    // Base-10 integer conversion: leading white space, an optional sign and digits, and
+    // nothing after them.
     static ArcNumber<int> ArcToInt(const std::string& text);
-    // Decimal or exponent floating-point conversion, rest ignored.
+    // Decimal or exponent floating-point conversion of the whole text (leading white space
+    // allowed); infinities, "nan" and hexadecimal forms are refused, and so is a value
+    // beyond a float's range.
     static ArcNumber<float> ArcToFloat(const std::string& text);
 
 private:

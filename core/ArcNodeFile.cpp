@@ -3,14 +3,16 @@
 #include "core/ArcNode.h"
 #include "core/GameApp.h"
 
-bool ArcNode::LoadFromFile(bool relative, const std::string& path, LoadReport* report)
+namespace
 {
-    LoadReport found;
-    std::string content;
-    found.read = gGameApp->ReadWholeFile(path, relative, content);
-    found.size = content.size();
-    found.parsed = ParseScrambled(std::move(content), &found.error, &found.end);
-    if (!found.parsed)
+// Logs why a file that was read cannot be used as it was written, if it cannot.
+void LogLoadProblem(const ArcNode::LoadReport& found, const std::string& path)
+{
+    if (found.tooLarge)
+    {
+        gGameApp->LogError(path + ": " + found.Failure());
+    }
+    else if (!found.parsed)
     {
         gGameApp->LogError(found.error.message);
         gGameApp->LogError("Error parsing file: " + path);
@@ -19,6 +21,23 @@ bool ArcNode::LoadFromFile(bool relative, const std::string& path, LoadReport* r
     {
         gGameApp->LogWarning(path + ": " + found.end.Damage() + "; it is read as far as it goes");
     }
+}
+} // namespace
+
+bool ArcNode::LoadFromFile(bool relative, const std::string& path, LoadReport* report,
+                           std::size_t largest)
+{
+    LoadReport found;
+    std::string content;
+    found.read = gGameApp->ReadWholeFile(path, relative, content);
+    found.size = content.size();
+    // A file too large for its loader is refused before any of it is parsed into memory.
+    found.tooLarge = found.size > largest;
+    if (!found.tooLarge)
+    {
+        found.parsed = ParseScrambled(std::move(content), &found.error, &found.end);
+    }
+    LogLoadProblem(found, path);
     const bool parsed = found.parsed;
     if (report != nullptr)
     {

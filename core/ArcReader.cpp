@@ -50,6 +50,7 @@ bool ArcReader::Read()
             // Only the byte after a keyword makes it act, so one that ends the content
             // never does: the final close keyword of a file is not needed.
             lastKeyword_ = keyword;
+            keywordCutShort_ = keyword == Keyword::Unrecognized;
             break;
         }
         if (!ActOn(keyword, start))
@@ -206,6 +207,17 @@ ArcNode::ParseEnd ArcReader::End() const
     {
         // The close keyword that ends the content would close the innermost element.
         end.openElements.pop_back();
+    }
+    else if (lastKeyword_ == Keyword::OpenElement)
+    {
+        // The writer follows every open keyword with a name and a header: what it opened
+        // was cut off, wherever in the tree it stood.
+        end.cut = "right after an element opens";
+    }
+    else if (keywordCutShort_ && end.openElements.empty())
+    {
+        // Inside an element the element is named; between them, only the cut tells.
+        end.cut = "inside a keyword";
     }
     return end;
 }

@@ -65,6 +65,8 @@ private:
     std::string parameterValue_;
     // The keyword collected at the very end of the content, which is never acted on.
     Keyword lastKeyword_ = Keyword::Unrecognized;
+    // The content ends with keyword bytes that make no whole keyword.
+    bool keywordCutShort_ = false;
     // An element name that ran to the end of the content, so no element was made of it.
     bool nameCutShort_ = false;
     std::string cutName_;

@@ -26,15 +26,47 @@ std::string DescribeDataProblem(const std::string& heading, const std::string& f
     return message + ": " + reason;
 }
 
-// The value of a converted number, or a fatal data error with its error text.
-template <typename T>
-T ValueOrFatal(const ArcNumber<T>& number, const std::string& text, const std::string& file,
-               const std::string& element, const std::string& parameter)
+// A range end as text: integers exactly, numbers in the shortest form that shows them.
+std::string RangeEnd(int value)
 {
+    return std::to_string(value);
+}
+
+std::string RangeEnd(float value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%g", static_cast<double>(value));
+    return buffer;
+}
+
+// What is wrong with a converted number: its error text, or the range it lies outside;
+// empty text when nothing is.
+template <typename T>
+std::string NumberProblem(const ArcNumber<T>& number, const DataRange<T>& range,
+                          const std::string& text)
+{
+    const std::string value = " (value \"" + text + "\")";
     if (!number.Ok())
     {
-        FatalDataError(file, element, parameter,
-                       std::string(number.error) + " (value \"" + text + "\")");
+        return number.error + value;
+    }
+    if (number.value < range.least || number.value > range.most)
+    {
+        return "outside the range " + RangeEnd(range.least) + " to " + RangeEnd(range.most) +
+               " it can take" + value;
+    }
+    return std::string();
+}
+
+// The value of a converted number, or a fatal data error saying what is wrong with it.
+template <typename T>
+T ValueOrFatal(const ArcNumber<T>& number, const DataRange<T>& range, const std::string& text,
+               const std::string& file, const std::string& element, const std::string& parameter)
+{
+    const std::string problem = NumberProblem(number, range, text);
+    if (!problem.empty())
+    {
+        FatalDataError(file, element, parameter, problem);
     }
     return number.value;
 }
@@ -78,6 +110,18 @@ void FatalDataError(const std::string& file, const std::string& element,
     std::_Exit(kFatalDataExitCode);
 }
 
+void LoadRequiredDataFile(ArcNode& root, bool relative, const std::string& path,
+                          std::size_t largest)
+{
+    ArcNode::LoadReport report;
+    root.LoadFromFile(relative, path, &report, largest);
+    const std::string failure = report.Failure();
+    if (!failure.empty())
+    {
+        FatalDataError(path, "", "", failure);
+    }
+}
+
 void DataWarning(const std::string& file, const std::string& element, const std::string& reason)
 {
     const std::string message = DescribeDataProblem("Data warning", file, element, "", reason);
@@ -85,36 +129,38 @@ void DataWarning(const std::string& file, const std::string& element, const std:
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-int DataTextToInt(const std::string& text, const std::string& file, const std::string& element,
-                  const std::string& parameter)
+std::string DataIntProblem(const std::string& text, const IntRange& range)
 {
-    return ValueOrFatal(ArcNode::ArcToInt(text), text, file, element, parameter);
+    return NumberProblem(ArcNode::ArcToInt(text), range, text);
+}
+
+std::string DataFloatProblem(const std::string& text, const FloatRange& range)
+{
+    return NumberProblem(ArcNode::ArcToFloat(text), range, text);
+}
+
+int DataTextToInt(const std::string& text, const std::string& file, const std::string& element,
+                  const std::string& parameter, const IntRange& range)
+{
+    return ValueOrFatal(ArcNode::ArcToInt(text), range, text, file, element, parameter);
 }
 
 float DataTextToFloat(const std::string& text, const std::string& file, const std::string& element,
-                      const std::string& parameter)
+                      const std::string& parameter, const FloatRange& range)
 {
-    return ValueOrFatal(ArcNode::ArcToFloat(text), text, file, element, parameter);
-}
-
-int DataInt(const ArcNode& node, const std::string& parameter, const std::string& file)
-{
-    return DataTextToInt(RequiredParameter(node, parameter, file), file, node.name, parameter);
+    return ValueOrFatal(ArcNode::ArcToFloat(text), range, text, file, element, parameter);
 }
 
 int DataInt(const ArcNode& node, const std::string& parameter, const std::string& file,
-            const std::string& defaultText)
+            const IntRange& range)
 {
-    return DataTextToInt(node.GetParameter(parameter, defaultText), file, node.name, parameter);
-}
-
-float DataFloat(const ArcNode& node, const std::string& parameter, const std::string& file)
-{
-    return DataTextToFloat(RequiredParameter(node, parameter, file), file, node.name, parameter);
+    return DataTextToInt(RequiredParameter(node, parameter, file), file, node.name, parameter,
+                         range);
 }
 
 float DataFloat(const ArcNode& node, const std::string& parameter, const std::string& file,
-                const std::string& defaultText)
+                const FloatRange& range)
 {
-    return DataTextToFloat(node.GetParameter(parameter, defaultText), file, node.name, parameter);
+    return DataTextToFloat(RequiredParameter(node, parameter, file), file, node.name, parameter,
+                           range);
 }

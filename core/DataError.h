@@ -15,20 +15,33 @@
 //
 // Typical use in a loader:
 //
-//     const int hp = DataInt(*element, "hp", path);               // required number
-//     const float speed = DataFloat(*element, "speed", path, "0"); // "0" when missing
-//     if (!root.LoadFromFile(true, path) || root.children.empty())
-//     {
-//         FatalDataError(path, "", "", "missing, unreadable or empty level file");
-//     }
+//     constexpr IntRange kHealth{1, 1000000};
+//     const int hp = DataInt(*element, "hp", path, kHealth);  // required, 1 to 1000000
+//     const float scale = DataFloat(*element, "scale", path); // required, any finite number
 //
-// The conversions follow the rules of ArcNode::ArcToInt / ArcToFloat: leading white
-// space and a sign are accepted and trailing text is ignored ("12px" reads as 12); a
-// text that does not start with a number, or a number out of range, is fatal.
+// The conversions follow the rules of ArcNode::ArcToInt / ArcToFloat: an integer is an
+// optional sign and digits, a number a decimal or exponent form, leading white space
+// allowed and nothing after it ("12px", "1e9" as an integer, "inf" and "nan" are fatal),
+// and a value outside the range the field can mean is fatal too.
 
+#include <cfloat>
+#include <climits>
+#include <cstddef>
 #include <string>
 
 class ArcNode;
+
+// The values a number of a data file can mean, both ends included.
+template <typename T> struct DataRange
+{
+    T least;
+    T most;
+};
+using IntRange = DataRange<int>;
+using FloatRange = DataRange<float>;
+// Any integer; any finite number.
+inline constexpr IntRange kAnyInt{INT_MIN, INT_MAX};
+inline constexpr FloatRange kAnyFloat{-FLT_MAX, FLT_MAX};
 
 // The exit code of a process stopped by a fatal data error.
 constexpr int kFatalDataExitCode = 1;
@@ -46,29 +59,39 @@ void SetFatalDataHandler(FatalDataHandler handler);
 [[noreturn]] void FatalDataError(const std::string& file, const std::string& element,
                                  const std::string& parameter, const std::string& reason);
 
-// Reports a data problem the game can go on without (e.g. an element of a kind it does not
-// know, which it skips): one line naming file and element, in the log and on standard
-// error, so the skipped data never goes unnoticed.
+// Reads a data file the game cannot do without into root (relative to the game directory
+// when relative). A file that is missing, unreadable, empty, corrupt, cut short, without an
+// element or larger than largest bytes (then it is not parsed) is a fatal data error naming
+// the file and what is wrong with it.
+void LoadRequiredDataFile(ArcNode& root, bool relative, const std::string& path,
+                          std::size_t largest);
+
+// Reports a data problem the game can go on without (e.g. an element it skips): one line
+// naming file and element, in the log and on standard error, so that skipped data never
+// goes unnoticed.
 void DataWarning(const std::string& file, const std::string& element, const std::string& reason);
 
-// The integer in text, or a fatal data error naming file, element and parameter. For
-// values that do not come straight from an element's parameter (e.g. a table entry).
+// What makes text no integer in range, as the fatal data error says it ("invalid stoi
+// argument (value \"abc\")", "outside the range 0 to 100 it can take (value \"-1\")"), or
+// empty text: for readers that report a bad value and go on (the level editor).
+std::string DataIntProblem(const std::string& text, const IntRange& range);
+// What makes text no number in range, or empty text.
+std::string DataFloatProblem(const std::string& text, const FloatRange& range);
+
+// The integer in text, or a fatal data error naming file, element and parameter when it is
+// malformed or outside range. For values that do not come straight from an element's
+// parameter (e.g. a table entry).
 int DataTextToInt(const std::string& text, const std::string& file, const std::string& element,
-                  const std::string& parameter);
-// The float in text, or a fatal data error naming file, element and parameter.
+                  const std::string& parameter, const IntRange& range = kAnyInt);
+// The number in text, or a fatal data error naming file, element and parameter.
 float DataTextToFloat(const std::string& text, const std::string& file, const std::string& element,
-                      const std::string& parameter);
+                      const std::string& parameter, const FloatRange& range = kAnyFloat);
 
-// The integer parameter of node read from file; a missing or malformed value is fatal.
-int DataInt(const ArcNode& node, const std::string& parameter, const std::string& file);
-// The integer parameter of node, reading defaultText when the parameter is missing; a
-// malformed value (or a malformed default) is fatal.
+// The integer parameter of node read from file; a missing, malformed or out-of-range value
+// is fatal.
 int DataInt(const ArcNode& node, const std::string& parameter, const std::string& file,
-            const std::string& defaultText);
-
-// The float parameter of node read from file; a missing or malformed value is fatal.
-float DataFloat(const ArcNode& node, const std::string& parameter, const std::string& file);
-// The float parameter of node, reading defaultText when the parameter is missing; a
-// malformed value (or a malformed default) is fatal.
+            const IntRange& range = kAnyInt);
+// The number parameter of node read from file; a missing, malformed or out-of-range value
+// is fatal.
 float DataFloat(const ArcNode& node, const std::string& parameter, const std::string& file,
-                const std::string& defaultText);
+                const FloatRange& range = kAnyFloat);

@@ -105,7 +105,8 @@ public:
     void LogError(std::string message);
     // Buffers "WARNING: " + message, like LogError.
     void LogWarning(std::string message);
-    // Appends the buffered lines to "log.txt" in the working directory and empties the buffer.
+    // Appends the buffered lines to "log.txt" in the working directory and empties the
+    // buffer; lines that cannot be written there go to standard error.
     void FlushLog();
 
     // The whole content of a file (any bytes), or empty text when it cannot be read.

@@ -159,7 +159,12 @@ void GameApp::FlushLog()
         return;
     }
     logFlushing = true;
-    WriteWholeFile(logBuffer, kLogFileName, kWriteAppend, false);
+    if (!WriteWholeFile(logBuffer, kLogFileName, kWriteAppend, false))
+    {
+        // The lines would be lost: standard error gets them, with the write's own error.
+        std::fwrite(logBuffer.data(), 1, logBuffer.size(), stderr);
+        std::fflush(stderr);
+    }
     logBuffer.clear();
     logFlushing = false;
 }

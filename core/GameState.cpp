@@ -34,13 +34,20 @@ void SetPortrait(Character& member, int slot, const char* field)
     member.sprite.height = kPortraitSize;
 }
 
+// The skill named by the member's skill key; an unknown name stops the game.
+Skill* MemberSkill(int slot)
+{
+    const std::string key = MemberKey(slot, "Skill");
+    return DataSkill(GetGlobalData(key), GlobalDataFile(), key, "value");
+}
+
 // A party member built from its keys, at level 1 with full health.
 Character BuildMember(int slot)
 {
     const int defence = GetGlobalDataInt(MemberKey(slot, "DefencePower"));
     Character member(GetGlobalDataInt(MemberKey(slot, "Health")), kStartLevel, kStartXp,
                      GetGlobalDataInt(MemberKey(slot, "AttackPower")), defence, defence,
-                     LookupSkill(GetGlobalData(MemberKey(slot, "Skill"))));
+                     MemberSkill(slot));
     SetPortrait(member, slot, "Sprite");
     member.name = GetGlobalData(MemberKey(slot, "Name"));
     return member;

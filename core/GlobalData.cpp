@@ -9,11 +9,65 @@ namespace
 {
 // The parameter of an entry that holds its value.
 constexpr const char* kValueParameter = "value";
+// The party members the "CharacterN_" keys are written for.
+constexpr int kPartyKeyMembers = 4;
 
-// The file named in fatal data errors: the one loaded, or the start-up's when none was.
-std::string DataFile()
+// Meters, health, attack and defence are counts the HUD and the battle texts show.
+constexpr int kLargestCount = 1000000;
+// Thrust beyond this flies the ship or the walker further in a frame than the view shows.
+constexpr float kFastestThrust = 100000.0f;
+// A friction of 1 never slows down, so the top speed would grow without end.
+constexpr float kMostFriction = 0.999f;
+constexpr float kMostTurnPerSpeed = 1.0f;
+// Radians a turn may take in one frame: half a circle.
+constexpr float kMostTurnPerFrame = 3.14159265f;
+
+// The values each integer key can mean; keys not listed take any integer.
+const std::map<std::string, IntRange>& IntegerRanges()
 {
-    return gGlobalData.path.empty() ? kGlobalDataPath : gGlobalData.path;
+    static const std::map<std::string, IntRange> ranges = [] {
+        std::map<std::string, IntRange> table = {
+            {"Ship_Health", {1, kLargestCount}},
+            {"Starting_HungerMeter", {1, kLargestCount}},
+            {"Health_Reduction_From_Hunger", {0, kLargestCount}},
+            {"Flee_RandMax", {0, kLargestCount}},
+            {"Flee_ReqVal", {0, kLargestCount}},
+        };
+        for (int member = 1; member <= kPartyKeyMembers; ++member)
+        {
+            const std::string prefix = "Character" + std::to_string(member);
+            table[prefix + "_Health"] = {1, kLargestCount};
+            table[prefix + "_AttackPower"] = {0, kLargestCount};
+            table[prefix + "_DefencePower"] = {0, kLargestCount};
+        }
+        return table;
+    }();
+    return ranges;
+}
+
+// The values each number key can mean; keys not listed take any finite number.
+const std::map<std::string, FloatRange>& NumberRanges()
+{
+    static const std::map<std::string, FloatRange> ranges = {
+        {"Ship_Velocity", {0.0f, kFastestThrust}},
+        {"Ship_RotationSpeed", {0.0f, kMostTurnPerSpeed}},
+        {"Ship_Friction", {0.0f, kMostFriction}},
+        {"Ship_MinRotationSpeed", {0.0f, kMostTurnPerFrame}},
+        {"Player_Velocity", {0.0f, kFastestThrust}},
+        {"Player_RotationSpeed", {0.0f, kMostTurnPerSpeed}},
+        {"Player_Friction", {0.0f, kMostFriction}},
+        {"Player_MinRotationSpeed", {0.0f, kMostTurnPerFrame}},
+    };
+    return ranges;
+}
+
+// The range listed for key in table, or whole.
+template <typename T>
+DataRange<T> RangeOf(const std::map<std::string, DataRange<T>>& table, const std::string& key,
+                     const DataRange<T>& whole)
+{
+    const auto found = table.find(key);
+    return found == table.end() ? whole : found->second;
 }
 
 // The stored value of a numeric key; stops the game when the key has no value.
@@ -22,7 +76,7 @@ const std::string& RequiredValue(const std::string& key)
     auto found = gGlobalData.entries.find(key);
     if (found == gGlobalData.entries.end() || found->second.empty())
     {
-        FatalDataError(DataFile(), key, kValueParameter, "missing value");
+        FatalDataError(GlobalDataFile(), key, kValueParameter, "missing value");
     }
     return found->second;
 }
@@ -33,11 +87,7 @@ bool LoadGlobalData(const std::string& path, std::string* problem)
     ArcNode root;
     ArcNode::LoadReport report;
     root.LoadFromFile(true, path, &report);
-    std::string failure = report.Failure();
-    if (failure.empty() && root.children.empty())
-    {
-        failure = report.end.Damage();
-    }
+    const std::string failure = report.Failure();
     if (failure.empty())
     {
         gGlobalData.path = path;
@@ -64,6 +114,11 @@ void LoadRequiredGlobalData(const std::string& path)
     }
 }
 
+std::string GlobalDataFile()
+{
+    return gGlobalData.path.empty() ? kGlobalDataPath : gGlobalData.path;
+}
+
 std::string GetGlobalData(const std::string& key)
 {
     auto found = gGlobalData.entries.find(key);
@@ -72,12 +127,14 @@ std::string GetGlobalData(const std::string& key)
 
 int GetGlobalDataInt(const std::string& key)
 {
-    return DataTextToInt(RequiredValue(key), DataFile(), key, kValueParameter);
+    return DataTextToInt(RequiredValue(key), GlobalDataFile(), key, kValueParameter,
+                         RangeOf(IntegerRanges(), key, kAnyInt));
 }
 
 float GetGlobalDataFloat(const std::string& key)
 {
-    return DataTextToFloat(RequiredValue(key), DataFile(), key, kValueParameter);
+    return DataTextToFloat(RequiredValue(key), GlobalDataFile(), key, kValueParameter,
+                           RangeOf(NumberRanges(), key, kAnyFloat));
 }
 
 void ClearGlobalData()

@@ -1,6 +1,7 @@
 #include "core/Skill.h"
 
 #include "core/Character.h"
+#include "core/DataError.h"
 
 #include <cstdio>
 #include <string_view>
@@ -134,7 +135,10 @@ void Skill::PlaySound()
     sound.Play(0);
 }
 
-Skill* LookupSkill(const std::string& key)
+namespace
+{
+// The table entry for key, or null.
+Skill* FindSkill(const std::string& key)
 {
     for (SkillEntry& entry : gSkillTable)
     {
@@ -143,5 +147,42 @@ Skill* LookupSkill(const std::string& key)
             return &entry.skill;
         }
     }
-    return &gSkillTable[0].skill;
+    return nullptr;
+}
+
+// The table's keys, quoted, for the message about an unknown one.
+std::string SkillKeys()
+{
+    std::string keys;
+    for (const SkillEntry& entry : gSkillTable)
+    {
+        keys += (keys.empty() ? "\"" : ", \"") + std::string(entry.key) + "\"";
+    }
+    return keys;
+}
+} // namespace
+
+Skill* LookupSkill(const std::string& key)
+{
+    Skill* skill = FindSkill(key);
+    return skill != nullptr ? skill : &gSkillTable[0].skill;
+}
+
+Skill* DataSkill(const std::string& key, const std::string& file, const std::string& element,
+                 const std::string& parameter)
+{
+    if (key.empty())
+    {
+        DataWarning(file, element,
+                    "no \"" + parameter + "\" given: \"" + std::string(gSkillTable[0].key) +
+                        "\" is used");
+        return &gSkillTable[0].skill;
+    }
+    Skill* skill = FindSkill(key);
+    if (skill == nullptr)
+    {
+        FatalDataError(file, element, parameter,
+                       "unknown skill \"" + key + "\" (the skills are " + SkillKeys() + ")");
+    }
+    return skill;
 }

@@ -31,3 +31,8 @@ struct Skill
 
 // The skill-table entry for a key; any unknown key (an empty one too) gives "Test Skill".
 Skill* LookupSkill(const std::string& key);
+// The skill-table entry for a key read from parameter of element in a data file. An empty
+// key gives "Test Skill" with a data warning; any other key not in the table is a fatal
+// data error naming the file, the element and the parameter.
+Skill* DataSkill(const std::string& key, const std::string& file, const std::string& element,
+                 const std::string& parameter);

@@ -4,6 +4,7 @@
 #include "editor/EditorEntity.h"
 #include "entity/AABB.h"
 #include "entity/Circle.h"
+#include "entity/LevelRanges.h"
 #include "entity/LevelSchema.h"
 #include "entity/ParticleEmitter.h"
 #include "entity/Polygons.h"
@@ -23,21 +24,21 @@ class ElementReader
 public:
     ElementReader(const ArcNode& element, std::size_t place) : node(element), index(place) {}
 
-    // A number of the element (child null) or of a child; 0 and a fault when missing or
-    // malformed.
+    // A number of the element (child null) or of a child; 0 and a fault when missing,
+    // malformed or outside the range the game takes.
     float Number(const ArcNode* child, const std::string& parameter)
     {
-        const ArcNumber<float> number = ArcNode::ArcToFloat(Required(child, parameter));
-        Check(child, parameter, number.error);
-        return number.value;
+        const std::string text = Required(child, parameter);
+        Check(child, parameter, DataFloatProblem(text, LevelNumberRange(parameter)));
+        return ArcNode::ArcToFloat(text).value;
     }
 
     // An integer of a child, as Number.
     int Integer(const ArcNode* child, const std::string& parameter)
     {
-        const ArcNumber<int> number = ArcNode::ArcToInt(Required(child, parameter));
-        Check(child, parameter, number.error);
-        return number.value;
+        const std::string text = Required(child, parameter);
+        Check(child, parameter, DataIntProblem(text, LevelIntegerRange(parameter)));
+        return ArcNode::ArcToInt(text).value;
     }
 
     // A number that may be left out (then 0), but must be a number when given.
@@ -47,12 +48,22 @@ public:
         return source.parameters.contains(parameter) ? Number(child, parameter) : 0.0f;
     }
 
-    // An integer of the element that may be left out, but must be one when given.
-    void CheckOptionalInteger(const std::string& parameter)
+    // Checks every parameter of the element (child null) or of a child that the game reads
+    // as a number wherever it reads it (a position, a layer, "dmgOnHit", "speed", ...), so
+    // that the editor keeps no value the game would stop on.
+    void CheckNumberParameters(const ArcNode* child)
     {
-        if (node.parameters.contains(parameter))
+        const ArcNode& source = child != nullptr ? *child : node;
+        for (const auto& [name, value] : source.parameters)
         {
-            Integer(nullptr, parameter);
+            if (IsLevelIntegerParameter(name))
+            {
+                Check(child, name, DataIntProblem(value, LevelIntegerRange(name)));
+            }
+            else if (IsLevelNumberParameter(name))
+            {
+                Check(child, name, DataFloatProblem(value, LevelNumberRange(name)));
+            }
         }
     }
 
@@ -75,15 +86,14 @@ private:
             Report(child, parameter, "missing parameter");
             return std::string();
         }
-        valueText = std::string(found->second);
-        return valueText;
+        return found->second;
     }
 
-    void Check(const ArcNode* child, const std::string& parameter, const char* error)
+    void Check(const ArcNode* child, const std::string& parameter, const std::string& problem)
     {
-        if (error != nullptr && !Failed())
+        if (!problem.empty())
         {
-            Report(child, parameter, std::string(error) + " (value \"" + valueText + "\")");
+            Report(child, parameter, problem);
         }
     }
 
@@ -98,7 +108,6 @@ private:
     const ArcNode& node;
     std::size_t index;
     std::string fault;
-    std::string valueText;
 };
 
 // The mask of a "CollisionMask" child, or null for a type the editor does not know. The
@@ -263,10 +272,12 @@ EditorEntity* ElementToEditorEntity(const ArcNode* element, std::size_t index, s
         return nullptr;
     }
     ElementReader reader(*element, index);
-    // A position or layer that is given must be a number, or the game could not load it.
-    reader.OptionalNumber(nullptr, "x");
-    reader.OptionalNumber(nullptr, "y");
-    reader.CheckOptionalInteger("layer");
+    // A number that is given must be one the game loads.
+    reader.CheckNumberParameters(nullptr);
+    for (const ArcNode* child : element->children)
+    {
+        reader.CheckNumberParameters(child);
+    }
     auto entity = std::make_unique<EditorEntity>();
     entity->elementName = element->name;
     for (const auto& [name, value] : element->parameters)

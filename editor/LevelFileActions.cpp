@@ -162,11 +162,13 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
         return false;
     }
     ArcNode root;
-    const bool parsed = root.LoadFromFile(true, path);
-    std::string fault = "not a level file";
+    ArcNode::LoadReport report;
+    root.LoadFromFile(true, path, &report);
+    // The game refuses a file that is cut short, or holds a value it cannot use: so does
+    // the editor, with the same reason.
+    std::string fault = report.Failure();
     std::vector<EditorEntity*> made;
-    const bool converted =
-        parsed && !root.children.empty() && ConvertElements(*root.children.front(), made, fault);
+    const bool converted = fault.empty() && ConvertElements(*root.children.front(), made, fault);
     root.DeleteChildren();
     root.Clear();
     if (!converted)

@@ -4,6 +4,7 @@
 #include "entity/AABB.h"
 #include "entity/Circle.h"
 #include "entity/Entity.h"
+#include "entity/LevelRanges.h"
 #include "entity/ParticleEmitter.h"
 #include "entity/Polygons.h"
 #include "entity/Sprite.h"
@@ -77,12 +78,18 @@ LevelFile::~LevelFile()
     Close();
 }
 
-bool LevelFile::Open(const std::string& levelPath)
+bool LevelFile::Open(const std::string& levelPath, std::string* problem)
 {
     Close();
     path = levelPath;
-    const bool parsed = root.LoadFromFile(false, PlatformPath(levelPath));
-    if (!parsed || root.children.empty())
+    ArcNode::LoadReport report;
+    root.LoadFromFile(false, PlatformPath(levelPath), &report);
+    const std::string failure = report.Failure();
+    if (problem != nullptr)
+    {
+        *problem = failure;
+    }
+    if (!failure.empty())
     {
         Close();
         return false;
@@ -92,9 +99,10 @@ bool LevelFile::Open(const std::string& levelPath)
 
 void LevelFile::OpenRequired(const std::string& levelPath)
 {
-    if (!Open(levelPath))
+    std::string problem;
+    if (!Open(levelPath, &problem))
     {
-        FatalDataError(levelPath, "", "", "missing, unreadable or without a level element");
+        FatalDataError(levelPath, "", "", problem);
     }
 }
 
@@ -139,12 +147,14 @@ std::string LevelElement::RequiredText(const ArcNode* child, const std::string& 
 
 float LevelElement::ChildNumber(const ArcNode* child, const std::string& parameter) const
 {
-    return DataTextToFloat(RequiredText(child, parameter), file, Label(child), parameter);
+    return DataTextToFloat(RequiredText(child, parameter), file, Label(child), parameter,
+                           LevelNumberRange(parameter));
 }
 
 int LevelElement::ChildInteger(const ArcNode* child, const std::string& parameter) const
 {
-    return DataTextToInt(RequiredText(child, parameter), file, Label(child), parameter);
+    return DataTextToInt(RequiredText(child, parameter), file, Label(child), parameter,
+                         LevelIntegerRange(parameter));
 }
 
 std::string LevelElement::Text(const std::string& parameter) const

@@ -42,10 +42,11 @@ public:
     // Frees the parsed tree.
     ~LevelFile();
 
-    // Reads and parses the file; false when it cannot be read or parsed or has no level
-    // element (the editor's readers report that as a failed load).
-    bool Open(const std::string& levelPath);
-    // As Open, but a file the game cannot run without: failure is a fatal data error.
+    // Reads and parses the file; false when it cannot be read or parsed, is cut short or
+    // has no level element, and problem (when given) then says which.
+    bool Open(const std::string& levelPath, std::string* problem = nullptr);
+    // As Open, but a file the game cannot run without: failure is a fatal data error naming
+    // the file and the problem.
     void OpenRequired(const std::string& levelPath);
     // Frees the parsed tree; Elements is empty afterwards.
     void Close();

@@ -88,6 +88,19 @@ TEST_F(ArcFileTest, MissingFileLoadsAsNoElements)
     EXPECT_EQ(app->logBuffer, "ERROR: Error opening file: " + folder.File("missing.arc") + "\n");
 }
 
+TEST_F(ArcFileTest, FileLargerThanTheLoaderTakesIsNotParsed)
+{
+    const std::string plain = kOpen + "A" + kHeaderEnd + kClose;
+    WriteTestFile(folder.File("big.arc"), Scrambled(plain));
+    ArcNode::LoadReport report;
+    EXPECT_FALSE(root.LoadFromFile(true, "big.arc", &report, plain.size() - 1));
+    EXPECT_TRUE(root.children.empty());
+    EXPECT_EQ(report.Failure(), "the file is larger than any the game reads here (" +
+                                    std::to_string(plain.size()) + " bytes)");
+    EXPECT_EQ(app->logBuffer, "ERROR: big.arc: " + report.Failure() + "\n");
+    EXPECT_TRUE(root.LoadFromFile(true, "big.arc", nullptr, plain.size()));
+}
+
 TEST_F(ArcFileTest, SyntaxErrorIsLoggedWithThePath)
 {
     WriteTestFile(folder.File("bad.arc"),
@@ -136,9 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadCase{"Whole", true, kOpen + "A" + kHeaderEnd + kClose, "", ""},
         LoadCase{"Missing", false, "", "the file is missing or unreadable", ""},
+        LoadCase{"WithoutElements", true, kClose, "the file holds no element",
+                 "WARNING: data.arc: the file holds no element; it is read as far as it goes\n"},
         LoadCase{"Empty", true, "", "the file is empty",
                  "WARNING: data.arc: the file holds no element; it is read as far as it goes\n"},
-        LoadCase{"CutShort", true, kOpen + "A" + kHeaderEnd + kOpen + "B" + Param("k", "v"), "",
+        LoadCase{"CutShort", true, kOpen + "A" + kHeaderEnd + kOpen + "B" + Param("k", "v"),
+                 "the file ends inside the element \"A/B\"",
                  "WARNING: data.arc: the file ends inside the element \"A/B\"; it is read as far "
                  "as it goes\n"},
         LoadCase{"Corrupt", true, kOpen + "A" + kHeaderEnd + kHeaderEnd + kClose,

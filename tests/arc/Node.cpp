@@ -167,7 +167,7 @@ TEST(ArcScrambleTest, KeywordBytes)
 
 struct IntCase
 {
-    const char* text;
+    std::string text;
     int value;
     const char* error;
 };
@@ -193,8 +193,11 @@ TEST_P(ArcToIntTest, ConvertsLikeTheStandardIntegerConversion)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ArcToIntTest,
     testing::Values(
-        IntCase{"42", 42, nullptr}, IntCase{"  -17px", -17, nullptr}, IntCase{"+8", 8, nullptr},
-        IntCase{"3.9", 3, nullptr}, IntCase{"2147483647", 2147483647, nullptr},
+        IntCase{"42", 42, nullptr}, IntCase{"  -17", -17, nullptr}, IntCase{"+8", 8, nullptr},
+        IntCase{"  -17px", 0, "invalid stoi argument"}, IntCase{"3.9", 0, "invalid stoi argument"},
+        IntCase{"1e9", 0, "invalid stoi argument"}, IntCase{"7 ", 0, "invalid stoi argument"},
+        IntCase{std::string("7\0", 2), 0, "invalid stoi argument"},
+        IntCase{"2147483647", 2147483647, nullptr},
         IntCase{"-2147483648", -2147483647 - 1, nullptr}, IntCase{"", 0, "invalid stoi argument"},
         IntCase{"true", 0, "invalid stoi argument"}, IntCase{"- 1", 0, "invalid stoi argument"},
         IntCase{"2147483648", 0, "stoi argument out of range"},
@@ -227,8 +230,20 @@ TEST_P(ArcToFloatTest, ConvertsLikeTheStandardFloatConversion)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ArcToFloatTest,
                          testing::Values(FloatCase{"0.5", 0.5f, nullptr},
-                                         FloatCase{" -2.5e2 m", -250.0f, nullptr},
+                                         FloatCase{" -2.5e2", -250.0f, nullptr},
+                                         FloatCase{"+1E-3", 0.001f, nullptr},
+                                         FloatCase{".5", 0.5f, nullptr},
+                                         FloatCase{"5.", 5.0f, nullptr},
+                                         FloatCase{"64.000000", 64.0f, nullptr},
                                          FloatCase{"7", 7.0f, nullptr},
+                                         FloatCase{" -2.5e2 m", 0.0f, "invalid stof argument"},
+                                         FloatCase{"inf", 0.0f, "invalid stof argument"},
+                                         FloatCase{"-infinity", 0.0f, "invalid stof argument"},
+                                         FloatCase{"nan", 0.0f, "invalid stof argument"},
+                                         FloatCase{"0x1p3", 0.0f, "invalid stof argument"},
+                                         FloatCase{".", 0.0f, "invalid stof argument"},
+                                         FloatCase{"1e", 0.0f, "invalid stof argument"},
+                                         FloatCase{"1e+", 0.0f, "invalid stof argument"},
                                          FloatCase{"", 0.0f, "invalid stof argument"},
                                          FloatCase{"fast", 0.0f, "invalid stof argument"},
                                          FloatCase{"1e39", 0.0f, "stof argument out of range"}));

@@ -202,6 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "the file ends inside the element \"Level\""},
                     EndCase{"InsideANameCutShort", kOpen + "Level" + kHeaderEnd + kOpen + "Sh",
                             "the file ends inside the element \"Level/Sh\""},
+                    EndCase{"RightAfterANestedElementOpens", kOpen + "Level" + kHeaderEnd + kOpen,
+                            "the file ends right after an element opens, in the element "
+                            "\"Level\""},
+                    EndCase{"RightAfterATopLevelElementOpens", kWhole + kOpen,
+                            "the file ends right after an element opens"},
+                    EndCase{"InsideATopLevelOpenKeyword", kWhole + kOpen.substr(0, 3),
+                            "the file ends inside a keyword"},
                     EndCase{"WithNothing", "", "the file holds no element"},
                     EndCase{"WithOnlyAStrayClose", kClose, "the file holds no element"}),
     [](const auto& info) { return info.param.name; });

@@ -185,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"InAParameter", kLevel.substr(0, 30),
                             ": byte 30: the file ends inside the element \"Level/Ship\""},
                     CutCase{"InAName", kLevel.substr(0, 22),
-                            ": byte 22: the file ends inside the element \"Level/Sh\""}),
+                            ": byte 22: the file ends inside the element \"Level/Sh\""},
+                    // A combat file's enemies are top-level elements: the last one is lost.
+                    CutCase{"RightAfterATopLevelElementOpens", kLevel + kOpen,
+                            ": byte 61: the file ends right after an element opens"}),
     [](const auto& info) { return info.param.name; });
 
 // Above the file size limit the write fails and is reported; nothing is left behind.

@@ -62,10 +62,10 @@ TEST_F(BattleDrawTest, TheBackgroundShowsWhereTheBattleBeganAndNothingIsDrawnWit
     EXPECT_GT(difference, 60) << "ship " << ship[0] << "," << ship[1] << "," << ship[2]
                               << " island " << island[0] << "," << island[1] << "," << island[2];
 
-    // A battle that could not be read draws nothing over the battle's grey.
+    // A battle that was unloaded draws nothing over the battle's grey.
     app->requestedScene = &scene;
     Frames(1);
-    Begin("assets/data/No_Such_Battle.arc", nullptr);
+    battle->Unload();
     const Rgb grey = {51, 51, 51};
     EXPECT_EQ(DrawAndRead(kX, kY), grey);
 }

@@ -52,7 +52,7 @@ protected:
     void StartRules(const std::string& path)
     {
         CombatFile file;
-        ASSERT_TRUE(file.Read(path));
+        file.Read(path);
         std::vector<Character*> party;
         for (Character& member : gGameState.party)
         {

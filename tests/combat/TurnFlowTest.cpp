@@ -458,24 +458,4 @@ TEST_F(TurnFlowTest, EscapeOpensThePauseMenuOverTheBattle)
     EXPECT_TRUE(battle->GetBattle().CurrentActor()->isDefending);
 }
 
-TEST_F(TurnFlowTest, AnUnusableCombatFileIsLoggedAndTheBattleReturnsAtOnce)
-{
-    WriteTestFile(folder.File("empty.arc"), "");
-    WriteTestFile(folder.File("garbage.arc"), std::string("\x01\x02 not an arc file \xff", 20));
-    const std::string relativeFolder =
-        std::filesystem::relative(folder.Path(), app->gameDirectory).string() + "/";
-    for (const std::string& path : {std::string("assets/data/No_Such_Battle.arc"),
-                                    relativeFolder + "empty.arc", relativeFolder + "garbage.arc"})
-    {
-        SCOPED_TRACE(path);
-        app->logBuffer.clear();
-        app->requestedScene = &scene;
-        Frames(1);
-        Begin(path, app->overworld.get());
-        EXPECT_FALSE(battle->Loaded());
-        EXPECT_EQ(app->requestedScene, app->overworld.get()) << "back at sea at the first frame";
-        EXPECT_NE(app->logBuffer.find("ERROR"), std::string::npos) << app->logBuffer;
-        EXPECT_NE(app->logBuffer.find(path), std::string::npos) << app->logBuffer;
-    }
-}
 } // namespace

@@ -26,14 +26,15 @@ protected:
 
 using DataErrorDeathTest = DataErrorTest;
 
-TEST_F(DataErrorTest, WellFormedNumbersAreRead)
+TEST_F(DataErrorTest, WellFormedNumbersInRangeAreRead)
 {
+    constexpr IntRange kAttack{0, 7};
+    constexpr FloatRange kScale{1.5f, 2.0f};
     EXPECT_EQ(DataInt(enemy, "attack", "Combat1.arc"), 7);
-    EXPECT_EQ(DataInt(enemy, "hp", "Combat1.arc"), 12);
-    EXPECT_FLOAT_EQ(DataFloat(enemy, "scale", "Combat1.arc"), 1.5f);
-    EXPECT_EQ(DataInt(enemy, "level", "Combat1.arc", "3"), 3);
-    EXPECT_FLOAT_EQ(DataFloat(enemy, "level", "Combat1.arc", "0.25"), 0.25f);
+    EXPECT_EQ(DataInt(enemy, "attack", "Combat1.arc", kAttack), 7);
+    EXPECT_FLOAT_EQ(DataFloat(enemy, "scale", "Combat1.arc", kScale), 1.5f);
     EXPECT_EQ(DataTextToInt("-4", "GlobalData.arc", "ShipSpeed", "value"), -4);
+    EXPECT_FLOAT_EQ(DataTextToFloat(" -2.5e2", "GlobalData.arc", "ShipSpeed", "value"), -250.0f);
 }
 
 TEST_F(DataErrorDeathTest, MalformedNumberStopsNamingFileElementAndParameter)
@@ -55,21 +56,72 @@ TEST_F(DataErrorDeathTest, MissingNumberStops)
                 "element \"Enemy\", parameter \"defence\": missing parameter");
 }
 
-TEST_F(DataErrorDeathTest, OutOfRangeAndMalformedDefaultStop)
+// Each text is refused, as an integer or as a number, with the reason shown.
+struct BadNumberCase
 {
-    EXPECT_EXIT(DataFloat(enemy, "huge", "Combat1.arc"),
-                testing::ExitedWithCode(kFatalDataExitCode),
-                "parameter \"huge\": stof argument out of range");
-    EXPECT_EXIT(DataInt(enemy, "level", "Combat1.arc", "none"),
-                testing::ExitedWithCode(kFatalDataExitCode),
-                "parameter \"level\": invalid stoi argument");
+    const char* text;
+    bool integer; // read as an integer field, else as a real one
+    const char* reason;
+};
+
+class DataErrorBadNumberTest : public DataErrorTest,
+                               public testing::WithParamInterface<BadNumberCase>
+{
+};
+
+TEST_P(DataErrorBadNumberTest, StopsWithTheReason)
+{
+    constexpr IntRange kCount{0, 1000};
+    constexpr FloatRange kSize{0.0f, 4096.0f};
+    const BadNumberCase& bad = GetParam();
+    enemy.SetParameter("value", bad.text);
+    const std::string expected = std::string("parameter \"value\": ") + bad.reason;
+    if (bad.integer)
+    {
+        EXPECT_EXIT(DataInt(enemy, "value", "Combat1.arc", kCount),
+                    testing::ExitedWithCode(kFatalDataExitCode), expected);
+    }
+    else
+    {
+        EXPECT_EXIT(DataFloat(enemy, "value", "Combat1.arc", kSize),
+                    testing::ExitedWithCode(kFatalDataExitCode), expected);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataErrorBadNumberTest,
+    testing::Values(BadNumberCase{"1e9", true, "invalid stoi argument"},
+                    BadNumberCase{"-0.5", true, "invalid stoi argument"},
+                    BadNumberCase{"12x", true, "invalid stoi argument"},
+                    BadNumberCase{"", true, "invalid stoi argument"},
+                    BadNumberCase{"99999999999", true, "stoi argument out of range"},
+                    BadNumberCase{"-1", true, "outside the range 0 to 1000 it can take"},
+                    BadNumberCase{"1001", true, "outside the range 0 to 1000 it can take"},
+                    BadNumberCase{"inf", false, "invalid stof argument"},
+                    BadNumberCase{"nan", false, "invalid stof argument"},
+                    BadNumberCase{"0x10", false, "invalid stof argument"},
+                    BadNumberCase{"1.5.2", false, "invalid stof argument"},
+                    BadNumberCase{"2e", false, "invalid stof argument"},
+                    BadNumberCase{"1e40", false, "stof argument out of range"},
+                    BadNumberCase{"99999999999", false, "outside the range 0 to 4096 it can take"},
+                    BadNumberCase{"-0.5", false, "outside the range 0 to 4096 it can take"}));
 
 TEST_F(DataErrorDeathTest, FileLevelErrorLeavesOutEmptyNames)
 {
     EXPECT_EXIT(FatalDataError("assets/data/levels/overworld.arc", "", "", "missing level file"),
                 testing::ExitedWithCode(kFatalDataExitCode),
                 "^Fatal data error in \"assets/data/levels/overworld.arc\": missing level file\n$");
+}
+
+TEST_F(DataErrorTest, WarningIsOneLineInTheLogAndOnStandardError)
+{
+    testing::internal::CaptureStderr();
+    DataWarning("assets/data/levels/overworld.arc", "Boundry #2", "unknown kind, skipped");
+    const std::string line =
+        "Data warning in \"assets/data/levels/overworld.arc\", element \"Boundry #2\": "
+        "unknown kind, skipped";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "\n");
+    EXPECT_EQ(app->logBuffer, "WARNING: " + line + "\n");
 }
 
 // A harness's handler receives the message in place of the stop; one that returns still

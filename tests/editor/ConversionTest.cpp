@@ -87,7 +87,7 @@ TEST_F(ConversionTest, EmptyEditorWritesOnlyTheLevelElement)
 TEST_F(ConversionTest, MasksTagsAndGraphicAreWrittenInOrderWithSixDecimals)
 {
     std::unique_ptr<EditorEntity> object =
-        Convert(Entry("Pirate", {{"speed", "fast"}, {"layer", "2"}, {"x", "5"}},
+        Convert(Entry("Pirate", {{"sceneToLoad", "island2.arc"}, {"layer", "2"}, {"x", "5"}},
                       {Picture(),
                        Mask("AABB", {{"width", "64"}, {"height", "32"}}),
                        {"CollisionTag", {{"tag", "Enemy"}}, {}},
@@ -109,7 +109,7 @@ TEST_F(ConversionTest, MasksTagsAndGraphicAreWrittenInOrderWithSixDecimals)
                                                  {"graphicWidth", "60"},
                                                  {"height", "32.000000"},
                                                  {"layer", "2"},
-                                                 {"speed", "fast"},
+                                                 {"sceneToLoad", "island2.arc"},
                                                  {"width", "64.000000"},
                                                  {"x", "5"},
                                                  {"y", "0.000000"}}));
@@ -257,6 +257,19 @@ TEST_F(ConversionTest, MissingOrMalformedNumbersAreReportedAndMakeNothing)
                  {{"type", "Sprite"}, {"width", "1"}, {"height", "1"}, {"x", "0"}, {"y", "0"}},
                  {}}}),
          "element \"Rock #1 > Graphic\", parameter \"angle\": missing parameter"},
+        // What the game refuses the editor refuses too, kind-specific numbers included.
+        {Entry("Boundary", {{"dmgOnHit", "abc"}}, {}),
+         "element \"Boundary #1\", parameter \"dmgOnHit\": invalid stoi argument (value "
+         "\"abc\")"},
+        {Entry("Pirate", {{"speed", "1e9"}}, {}),
+         "element \"Pirate #1\", parameter \"speed\": outside the range 0 to 10000 it can take "
+         "(value \"1e9\")"},
+        {Entry("Rock", {{"layer", "-1"}}, {}),
+         "element \"Rock #1\", parameter \"layer\": outside the range 0 to 100 it can take "
+         "(value \"-1\")"},
+        {Entry("Rock", {}, {Mask("Circle", {{"radius", "nan"}})}),
+         "element \"Rock #1 > CollisionMask\", parameter \"radius\": invalid stof argument "
+         "(value \"nan\")"},
     };
     for (const Case& c : cases)
     {
@@ -309,8 +322,10 @@ TEST_F(ConversionTest, PropertiesApplyToTheObjectByKey)
     EXPECT_EQ(box->GetProperty("tileX"), "3");
     box->SetProperty("name", "Rock");
     EXPECT_EQ(box->elementName, "Rock");
-    box->SetProperty("x", "12.5abc");
+    box->SetProperty("x", "12.5");
     EXPECT_FLOAT_EQ(box->position.x, 12.5f);
+    box->SetProperty("x", "13abc");
+    EXPECT_FLOAT_EQ(box->position.x, 12.5f) << "only a whole number is applied";
     box->SetProperty("x", "far");
     EXPECT_FLOAT_EQ(box->position.x, 12.5f) << "a text that is no number is only stored";
     EXPECT_EQ(box->GetProperty("x"), "far");

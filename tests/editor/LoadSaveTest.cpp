@@ -108,6 +108,9 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
 {
     WriteLevel("good", {Entry("Box", {{"x", "1"}}, {})});
     WriteTestFile(LevelFile("broken"), "this is no level");
+    WriteLevel("cut", {Entry("Box", {{"x", "1"}}, {})});
+    std::string cut = ReadTestFile(LevelFile("cut"));
+    WriteTestFile(LevelFile("cut"), cut.substr(0, cut.size() - 12));
     WriteLevel("badnumber",
                {Entry("Box", {}, {}), Entry("Rock", {}, {Mask("Circle", {{"radius", "big"}})})});
     std::filesystem::create_directories(LevelFile("folder"));
@@ -135,7 +138,10 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
         {false, "../../data/Editor_Definitions",
          "Not a level name: \"../../data/Editor_Definitions\"", false},
         {false, "nowhere", "No level named nowhere", true},
-        {false, "broken", "Could not load broken.arc: not a level file", true},
+        {false, "broken", "Could not load broken.arc: byte 0: Corrupt Data! Unrecognized keyword!",
+         true},
+        {false, "cut", "Could not load cut.arc: the file ends inside the element \"Level/Box\"",
+         true},
         {false, "badnumber",
          "Could not load badnumber.arc: element \"Rock #2 > CollisionMask\", parameter \"radius\": "
          "invalid stof argument (value \"big\")",

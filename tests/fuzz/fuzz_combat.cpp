@@ -1,8 +1,7 @@
 // Feeds arbitrary plain .arc content, read as a combat file, to the combat file reader and
-// looks up each enemy's skill as the battle does. A fatal data error (what the game does
-// with a bad number) ends the input, not the fuzzing.
+// checks that every enemy it returns has a skill from the table. A fatal data error (what
+// the game does with a bad number) ends the input, not the fuzzing.
 #include "combat/CombatFile.h"
-#include "core/Skill.h"
 #include "core/ArcNode.h"
 #include "core/DataError.h"
 
@@ -32,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.ReadElements(root, "fuzz_combat.arc");
         for (const CombatEnemyEntry& enemy : file.enemies)
         {
-            LookupSkill(enemy.skill);
+            if (enemy.skill == nullptr)
+            {
+                __builtin_trap();
+            }
         }
     }
     catch (const StoppedByData&)

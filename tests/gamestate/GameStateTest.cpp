@@ -30,13 +30,13 @@ std::string Key(int member, const std::string& field)
 }
 
 // A complete table: ship 120, hunger 40, hunger damage 5; member N has 20 + N HP,
-// attack 10 + N, defence 3 + N and the skills Stab, Heal, Frost and an unknown one.
+// attack 10 + N, defence 3 + N and the skills Stab, Heal, Frost and none (an empty key).
 Entries FullTable()
 {
     Entries entries = {{"Ship_Health", "120"},
                        {"Starting_HungerMeter", "40"},
                        {"Health_Reduction_From_Hunger", "5"}};
-    const char* skills[] = {"Stab", "Heal", "Frost", "Fireball"};
+    const char* skills[] = {"Stab", "Heal", "Frost", ""};
     for (int n = 1; n <= 4; ++n)
     {
         entries.push_back({Key(n, "Health"), std::to_string(20 + n)});
@@ -150,23 +150,19 @@ TEST_F(GlobalDataTest, UnusableFilesStoreNothingAndSayWhy)
     }
 }
 
-// A file cut short after its first element still loads what it holds, with a warning
-// naming the file in the log.
-TEST_F(GlobalDataTest, FileCutShortLoadsWithAWarning)
+// A file cut short after its first element is refused: what was cut off is lost, and the
+// game must not start without it.
+TEST_F(GlobalDataTest, FileCutShortIsRefused)
 {
     const std::string path = PathOf("Game_GlobalData.arc");
     ASSERT_TRUE(arcfixture::WriteArcFile(path, {Container({{"Ship_Health", "120"}})}));
     std::string bytes = ReadTestFile(path);
     bytes.resize(bytes.size() - 3);
     ASSERT_TRUE(app.WriteWholeFile(bytes, path, GameApp::kWriteCreateOrTruncate, false));
-    app.logBuffer.clear();
     std::string problem;
-    ASSERT_TRUE(LoadGlobalData(path, &problem));
-    EXPECT_EQ(problem, "");
-    EXPECT_EQ(GetGlobalData("Ship_Health"), "120");
-    EXPECT_EQ(app.logBuffer, "WARNING: " + path +
-                                 ": the file ends inside the element \"GlobalData\"; it is read "
-                                 "as far as it goes\n");
+    EXPECT_FALSE(LoadGlobalData(path, &problem));
+    EXPECT_EQ(problem, "the file ends inside the element \"GlobalData\"");
+    EXPECT_TRUE(gGlobalData.entries.empty());
 }
 
 // The start-up's file is required: a corrupt one stops the game naming the file and the
@@ -193,10 +189,11 @@ TEST_F(GlobalDataTest, RequiredFileThatIsCorruptStopsTheGameWithItsCause)
 
 TEST_F(GlobalDataTest, NumbersReadLikeDecimalConversions)
 {
-    Load({{"Int", " -7 apples"}, {"Float", "2.5x"}, {"Exp", "1e2"}});
+    Load({{"Int", " -7"}, {"Float", "2.5"}, {"Exp", "1e2"}, {"Ship_Friction", "0.98"}});
     EXPECT_EQ(GetGlobalDataInt("Int"), -7);
     EXPECT_FLOAT_EQ(GetGlobalDataFloat("Float"), 2.5f);
     EXPECT_FLOAT_EQ(GetGlobalDataFloat("Exp"), 100.0f);
+    EXPECT_FLOAT_EQ(GetGlobalDataFloat("Ship_Friction"), 0.98f);
 }
 
 using GlobalDataDeathTest = GlobalDataTest;
@@ -211,6 +208,35 @@ TEST_F(GlobalDataDeathTest, MissingOrMalformedNumberStopsNamingTheKey)
     EXPECT_EXIT(GetGlobalDataInt("Empty"), stopped, "Empty");
     EXPECT_EXIT(GetGlobalDataInt("Huge"), stopped, "Huge");
     EXPECT_EXIT(GetGlobalDataFloat("Ship_Velocity"), stopped, "Ship_Velocity");
+}
+
+// Values the mutation of the shipped file showed loading in silence: each stops the game
+// naming the key and why.
+TEST_F(GlobalDataDeathTest, ValuesOutsideWhatTheKeyCanMeanStop)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Load({{"Ship_Health", "1e9"},
+          {"Character1_Health", "-0.5"},
+          {"Character2_Health", "0"},
+          {"Ship_MinRotationSpeed", "inf"},
+          {"Ship_Velocity", "99999999999"},
+          {"Ship_Friction", "1"},
+          {"Player_Velocity", "nan"}});
+    const auto stopped = ::testing::ExitedWithCode(kFatalDataExitCode);
+    EXPECT_EXIT(GetGlobalDataInt("Ship_Health"), stopped,
+                "\"Ship_Health\", parameter \"value\": invalid stoi argument \\(value \"1e9\"\\)");
+    EXPECT_EXIT(GetGlobalDataInt("Character1_Health"), stopped,
+                "\"Character1_Health\", parameter \"value\": invalid stoi argument");
+    EXPECT_EXIT(GetGlobalDataInt("Character2_Health"), stopped,
+                "\"Character2_Health\", parameter \"value\": outside the range 1 to 1000000");
+    EXPECT_EXIT(GetGlobalDataFloat("Ship_MinRotationSpeed"), stopped,
+                "\"Ship_MinRotationSpeed\", parameter \"value\": invalid stof argument");
+    EXPECT_EXIT(GetGlobalDataFloat("Ship_Velocity"), stopped,
+                "\"Ship_Velocity\", parameter \"value\": outside the range 0 to 100000");
+    EXPECT_EXIT(GetGlobalDataFloat("Ship_Friction"), stopped,
+                "\"Ship_Friction\", parameter \"value\": outside the range 0 to 0.999");
+    EXPECT_EXIT(GetGlobalDataFloat("Player_Velocity"), stopped,
+                "\"Player_Velocity\", parameter \"value\": invalid stof argument");
 }
 
 // The play state needs the engine for its portraits' textures.
@@ -285,6 +311,30 @@ TEST_F(GameStateTest, ResetBuildsMetersAndFourMembers)
         EXPECT_FLOAT_EQ(member.sprite.width, 150.0f);
         EXPECT_FLOAT_EQ(member.sprite.height, 150.0f);
     }
+}
+
+// No skill key gives the table's first skill, said in the log and on standard error; a key
+// that names no skill stops the game naming the key.
+TEST_F(GameStateTest, AMemberSkillIsNamedOrReported)
+{
+    app.logBuffer.clear();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ResetGameState();
+    testing::internal::GetCapturedStdout();
+    const std::string warning = "Data warning in \"" + PathOf("Game_GlobalData.arc") +
+                                "\", element \"Character4_Skill\": no \"value\" given: \"Test "
+                                "Skill\" is used";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(warning), std::string::npos);
+    EXPECT_NE(app.logBuffer.find("WARNING: " + warning + "\n"), std::string::npos);
+
+    Entries entries = FullTable();
+    entries.push_back({"Character2_Skill", "Fireball"});
+    Load(entries);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ResetGameState(), ::testing::ExitedWithCode(kFatalDataExitCode),
+                "element \"Character2_Skill\", parameter \"value\": unknown skill \"Fireball\" "
+                "\\(the skills are \"Test Skill\", \"Stab\"");
 }
 
 TEST_F(GameStateTest, SecondResetReplacesPlayedParty)

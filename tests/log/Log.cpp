@@ -99,12 +99,16 @@ TEST_F(LogTest, FlushIsIgnoredWhileAFlushRuns)
     EXPECT_FALSE(std::filesystem::exists(folder.File("log.txt")));
 }
 
-TEST_F(LogTest, FailedFlushDropsTheBufferedLines)
+TEST_F(LogTest, LinesThatCannotReachTheLogGoToStandardError)
 {
     // A folder named log.txt cannot be opened for appending.
     std::filesystem::create_directory(folder.File("log.txt"));
-    app->LogError("lost");
+    app->LogWarning("Data warning in \"a.arc\", element \"Reef\": skipped");
+    testing::internal::CaptureStderr();
     app->FlushLog();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "WARNING: Data warning in \"a.arc\", element \"Reef\": skipped\n"
+              "ERROR: Error opening file: log.txt\n");
     EXPECT_EQ(app->logBuffer, "");
     EXPECT_FALSE(app->logFlushing);
 }

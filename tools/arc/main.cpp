@@ -83,8 +83,9 @@ bool LoadArc(const std::string& path, ArcNode& root, std::string& message, std::
         return false;
     }
     damage = end.Damage();
-    if (!end.openElements.empty())
+    if (!end.openElements.empty() || !end.cut.empty())
     {
+        // Cut short: the file ends where it was cut.
         damage = path + ": byte " + std::to_string(size) + ": " + damage;
     }
     else if (!damage.empty())
