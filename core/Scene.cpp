@@ -12,18 +12,21 @@
 #include "entity/Sprite.h"
 
 #include <algorithm>
+#include <iterator>
 
 Sprite cursorSprite;
 
 namespace
 {
-// Removes the first occurrence of entity from list; the others keep their order.
-void EraseFirst(std::vector<Entity*>& list, Entity* entity)
+// Removes the last occurrence of entity from list; the others keep their order. The search
+// starts at the back: scenes empty their lists from the back, and what leaves during play
+// (a floating text) joined late, so a removal seldom walks the whole list.
+void EraseLast(std::vector<Entity*>& list, Entity* entity)
 {
-    auto found = std::find(list.begin(), list.end(), entity);
-    if (found != list.end())
+    auto found = std::find(list.rbegin(), list.rend(), entity);
+    if (found != list.rend())
     {
-        list.erase(found);
+        list.erase(std::next(found).base());
     }
 }
 } // namespace
@@ -171,15 +174,16 @@ void Scene::AddEntityNow(Entity* entity)
     }
     entity->Initialize();
     entity->scene = this;
+    // Filed before Enter: a tag the entity adds from now on is filed by AddTag itself.
+    for (const std::string& tag : entity->tags)
+    {
+        tagIndex[tag].push_back(entity);
+    }
     entity->Enter();
     entities.push_back(entity);
     std::vector<Entity*>& layerList = layers[entity->layer];
     layerList.push_back(entity);
     entity->layerList = &layerList;
-    for (const std::string& tag : entity->tags)
-    {
-        tagIndex[tag].push_back(entity);
-    }
 }
 
 void Scene::RemoveEntityNow(Entity* entity)
@@ -188,18 +192,18 @@ void Scene::RemoveEntityNow(Entity* entity)
     {
         return;
     }
-    EraseFirst(entities, entity);
+    EraseLast(entities, entity);
     auto layerList = layers.find(entity->layer);
     if (layerList != layers.end())
     {
-        EraseFirst(layerList->second, entity);
+        EraseLast(layerList->second, entity);
     }
     for (const std::string& tag : entity->tags)
     {
         auto tagged = tagIndex.find(tag);
         if (tagged != tagIndex.end())
         {
-            EraseFirst(tagged->second, entity);
+            EraseLast(tagged->second, entity);
         }
     }
     entity->scene = nullptr;

@@ -78,7 +78,7 @@ public:
     void ApplyPendingRemoves();
     // Registers an entity at once (null is ignored).
     void AddEntityNow(Entity* entity);
-    // Unregisters one occurrence of an entity at once; does not delete it.
+    // Unregisters one occurrence of an entity (the last one) at once; does not delete it.
     void RemoveEntityNow(Entity* entity);
     // Removes entities from the back of the list until none is left.
     void RemoveAllEntities();

@@ -83,6 +83,10 @@ void Entity::AddMask(CollisionMask* mask)
 void Entity::AddTag(const std::string& tag)
 {
     tags.push_back(tag);
+    if (scene != nullptr)
+    {
+        scene->tagIndex[tag].push_back(this);
+    }
 }
 
 bool Entity::HasTag(const std::string& tag) const
@@ -114,9 +118,16 @@ bool Entity::CheckCollisionWithTag(const std::string& tag, NEVec2* pushOut, Enti
     {
         return false;
     }
-    for (Entity* other : scene->entities)
+    // Only the entities filed under the tag are looked at, so a query costs what carries
+    // the tag, not what the whole scene holds.
+    const auto tagged = scene->tagIndex.find(tag);
+    if (tagged == scene->tagIndex.end())
     {
-        if (other != this && other->HasTag(tag) && CollidesWith(other, pushOut))
+        return false;
+    }
+    for (Entity* other : tagged->second)
+    {
+        if (other != this && CollidesWith(other, pushOut))
         {
             if (hitEntity != nullptr)
             {

@@ -76,7 +76,7 @@ public:
 
     // Points the mask at this entity's position and appends it to masks.
     void AddMask(CollisionMask* mask);
-    // Appends a tag; the scene indexes tags only when the entity is added to it.
+    // Appends a tag, and files it in the scene's tag index when the entity is in a scene.
     void AddTag(const std::string& tag);
     // True when some tag equals the given one exactly.
     bool HasTag(const std::string& tag) const;

@@ -161,7 +161,9 @@ TEST_F(EntityCollisionTest, EntitiesWithoutMasksNeverMatch)
     EXPECT_FALSE(bare.CollidesWith(&probe, nullptr));
 }
 
-TEST_F(EntityCollisionTest, TagAddedAfterJoiningIsSeenByQueriesButNotByTheIndex)
+// Queries go through the tag index, so a tag added after joining must be filed there too,
+// and leave it with the entity.
+TEST_F(EntityCollisionTest, TagAddedAfterJoiningIsIndexedAndLeavesWithTheEntity)
 {
     Entity& probe = Make(0.0f, 0.0f);
     Entity& target = Make(30.0f, 0.0f);
@@ -171,8 +173,11 @@ TEST_F(EntityCollisionTest, TagAddedAfterJoiningIsSeenByQueriesButNotByTheIndex)
     target.AddTag("Rune");
     EXPECT_TRUE(target.HasTag("Rune"));
     EXPECT_TRUE(probe.CheckCollisionWithTag("Rune", nullptr, nullptr));
-    EXPECT_EQ(scene.tagIndex.count("Rune"), 0u);
+    EXPECT_THAT(scene.tagIndex["Rune"], ElementsAre(&target, &target));
     EXPECT_THAT(target.tags, ElementsAre("Rune", "Rune"));
+    scene.RemoveEntityNow(&target);
+    EXPECT_TRUE(scene.tagIndex["Rune"].empty());
+    EXPECT_FALSE(probe.CheckCollisionWithTag("Rune", nullptr, nullptr));
 }
 
 TEST_F(EntityCollisionTest, SetLayerOutsideASceneOnlyRecordsTheNumber)
