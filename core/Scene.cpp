@@ -7,11 +7,13 @@
 #include "core/GameState.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
+#include "entity/CollisionGrid.h"
 #include "entity/Entity.h"
 #include "entity/Graphics.h"
 #include "entity/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 Sprite cursorSprite;
@@ -55,6 +57,7 @@ void Scene::Exit() {}
 
 void Scene::Update()
 {
+    ++updateCount;
     PlaceCursorSprite();
     ApplyPendingAdds();
     ApplyPendingRemoves();
@@ -115,18 +118,28 @@ bool Scene::IsInView(const Entity* entity) const
     {
         return true;
     }
-    // The view extended by one whole view on every side, tested with the full size of the
-    // graphic: only entities far off screen are dropped.
     NEVec2 centre = graphics->offset;
     if (graphics->ownerPosition != nullptr)
     {
         centre.x += graphics->ownerPosition->x;
         centre.y += graphics->ownerPosition->y;
     }
-    const float w = graphics->width;
-    const float h = graphics->height;
-    return !(cameraX - kViewWidth >= centre.x + w || centre.x - w >= cameraX + 2.0f * kViewWidth ||
-             cameraY - kViewHeight >= centre.y + h || centre.y - h >= cameraY + 2.0f * kViewHeight);
+    // The engine camera stands at the camera times the scene's zoom, and the graphic is
+    // drawn at its place times its own zoom: in world pixels the view is centred there and
+    // spans the view divided by the graphic's zoom. The graphic spans its size about its
+    // centre, turned any way when it is rotated.
+    const NEVec2 zoom = graphics->Zoom();
+    const float viewCentreX = kViewCentreX + gGameApp->zoomX * cameraX / zoom.x;
+    const float viewCentreY = kViewCentreY + gGameApp->zoomY * cameraY / zoom.y;
+    const float viewHalfWidth = kViewCentreX / zoom.x;
+    const float viewHalfHeight = kViewCentreY / zoom.y;
+    const float halfDiagonal = 0.5f * std::hypot(graphics->width, graphics->height);
+    const bool turned = graphics->angle != 0.0f;
+    const float halfWidth = turned ? halfDiagonal : 0.5f * std::fabs(graphics->width);
+    const float halfHeight = turned ? halfDiagonal : 0.5f * std::fabs(graphics->height);
+    // Only what lies wholly outside the view is dropped.
+    return std::fabs(centre.x - viewCentreX) < viewHalfWidth + halfWidth &&
+           std::fabs(centre.y - viewCentreY) < viewHalfHeight + halfHeight;
 }
 
 void Scene::SetCamera(float x, float y)

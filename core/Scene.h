@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CollisionGrid;
 class Entity;
 class Sprite;
 
@@ -38,6 +40,10 @@ public:
     float cameraY = 0.0f;
     // Entities filed under each of their tags when added; keys are never erased.
     std::map<std::string, std::vector<Entity*>> tagIndex;
+    // Collision grids of the tags queried so far, made at the first query of each.
+    std::map<std::string, std::unique_ptr<CollisionGrid>, std::less<>> tagGrids;
+    // Updates run so far; tells the grids when positions may have changed.
+    unsigned long updateCount = 0;
     // Entities by draw layer; lists are created on first use and never erased.
     std::map<unsigned, std::vector<Entity*>> layers;
     // Layers are drawn from this one down to 0.
@@ -97,7 +103,7 @@ public:
 private:
     // Puts the pointer sprite's top-left corner at the cursor in world pixels.
     void PlaceCursorSprite();
-    // True when the entity is drawn at all: visible and not far outside the view.
+    // True when the entity is drawn at all: visible and not wholly outside the view.
     bool IsInView(const Entity* entity) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/GameClock.h"
 #include "core/Scene.h"
+#include "entity/CollisionGrid.h"
 #include "entity/CollisionMask.h"
 #include "entity/Graphics.h"
 
@@ -118,14 +119,14 @@ bool Entity::CheckCollisionWithTag(const std::string& tag, NEVec2* pushOut, Enti
     {
         return false;
     }
-    // Only the entities filed under the tag are looked at, so a query costs what carries
-    // the tag, not what the whole scene holds.
+    // Only the entities filed under the tag near this one are looked at, so a query costs
+    // what carries the tag around it, not what the whole scene holds.
     const auto tagged = scene->tagIndex.find(tag);
     if (tagged == scene->tagIndex.end())
     {
         return false;
     }
-    for (Entity* other : tagged->second)
+    for (Entity* other : Candidates(tagged->first, tagged->second))
     {
         if (other != this && CollidesWith(other, pushOut))
         {
@@ -137,6 +138,21 @@ bool Entity::CheckCollisionWithTag(const std::string& tag, NEVec2* pushOut, Enti
         }
     }
     return false;
+}
+
+const std::vector<Entity*>& Entity::Candidates(const std::string& tag,
+                                               const std::vector<Entity*>& tagged)
+{
+    if (tagged.size() < CollisionGrid::kShortestGridded)
+    {
+        return tagged;
+    }
+    std::unique_ptr<CollisionGrid>& grid = scene->tagGrids[tag];
+    if (grid == nullptr)
+    {
+        grid = std::make_unique<CollisionGrid>();
+    }
+    return grid->Candidates(tagged, *this, scene->updateCount);
 }
 
 bool Entity::CollidesWith(Entity* other, NEVec2* pushOut)

@@ -90,4 +90,10 @@ public:
     bool CollidesWith(Entity* other, NEVec2* pushOut);
     // True when the entity is in a scene, collidable, and some mask contains the world point.
     bool ContainsPoint(float x, float y);
+
+private:
+    // The entities of the scene's list for tag that may collide with this one: the whole
+    // list when it is short, else those the tag's collision grid finds near.
+    const std::vector<Entity*>& Candidates(const std::string& tag,
+                                           const std::vector<Entity*>& tagged);
 };

@@ -1,6 +1,8 @@
 #include "core/GameApp.h"
 #include "core/Scene.h"
 #include "entity/AABB.h"
+#include "entity/CollisionGrid.h"
+#include "entity/Polygons.h"
 #include "entity/Entity.h"
 
 #include <cmath>
@@ -178,6 +180,53 @@ TEST_F(EntityCollisionTest, TagAddedAfterJoiningIsIndexedAndLeavesWithTheEntity)
     scene.RemoveEntityNow(&target);
     EXPECT_TRUE(scene.tagIndex["Rune"].empty());
     EXPECT_FALSE(probe.CheckCollisionWithTag("Rune", nullptr, nullptr));
+}
+
+// A tag with many entities is looked up through a grid: the answers are those of a walk of
+// the whole list (the first hit in list order), after moves, removals and for shapes the
+// grid cannot bound.
+TEST_F(EntityCollisionTest, AGriddedTagAnswersAsAWalkOfItsListWould)
+{
+    // A row of walls, one every 300 pixels, far more than are walked whole.
+    std::vector<Entity*> walls;
+    for (std::size_t i = 0; i < 2 * CollisionGrid::kShortestGridded; ++i)
+    {
+        walls.push_back(&Make(300.0f * static_cast<float>(i), 0.0f, 100.0f, "Wall"));
+        scene.AddEntityNow(walls.back());
+    }
+    Entity& probe = Make(0.0f, 5000.0f, 100.0f);
+    scene.AddEntityNow(&probe);
+    Entity* hit = nullptr;
+    const auto probeAt = [&](float x, float y)
+    {
+        probe.position = {x, y};
+        hit = nullptr;
+        return probe.CheckCollisionWithTag("Wall", nullptr, &hit);
+    };
+    EXPECT_FALSE(probeAt(150.0f, 0.0f)) << "between two walls";
+    EXPECT_TRUE(probeAt(3030.0f, 20.0f));
+    EXPECT_EQ(hit, walls[10]);
+    EXPECT_TRUE(probeAt(-99.0f, 0.0f)) << "touching the first wall's edge";
+    EXPECT_EQ(hit, walls[0]);
+
+    // Two walls under the probe: the first of the list is the one hit.
+    walls[30]->position = {3000.0f, 0.0f};
+    scene.Update();
+    EXPECT_TRUE(probeAt(3000.0f, 0.0f));
+    EXPECT_EQ(hit, walls[10]);
+    EXPECT_FALSE(probeAt(9000.0f, 0.0f)) << "wall 30 left its place at the update";
+
+    scene.RemoveEntityNow(walls[10]);
+    EXPECT_TRUE(probeAt(3000.0f, 0.0f));
+    EXPECT_EQ(hit, walls[30]);
+
+    // A polygon cannot be bounded: it is always looked at (and an empty one never hits).
+    Polygons shape;
+    walls[5]->AddMask(&shape);
+    scene.Update();
+    EXPECT_TRUE(probeAt(1500.0f, 0.0f));
+    EXPECT_EQ(hit, walls[5]);
+    walls[5]->masks.pop_back();
 }
 
 TEST_F(EntityCollisionTest, SetLayerOutsideASceneOnlyRecordsTheNumber)

@@ -207,28 +207,38 @@ TEST_F(SceneTest, DrawVisitsLayersFromTopDownAndSkipsLayersAboveTheTop)
     EXPECT_THAT(journal, ElementsAre("first.Draw", "second.Draw"));
 }
 
-TEST_F(SceneTest, CullingDropsOnlyGraphicsFarOutsideTheView)
+TEST_F(SceneTest, CullingDropsOnlyGraphicsWhollyOutsideTheView)
 {
-    // A 100 x 100 graphic at a distance from the camera; the view is extended by a whole
-    // view on every side and tested with the full size of the graphic.
+    // A 100 x 100 graphic at a distance from the camera: drawn while any of it may reach
+    // into the view, which a zoom of a half widens to twice the view about its centre, and
+    // which a turned graphic reaches with half its diagonal (70.7).
     struct Case
     {
         float dx, dy;
+        float zoom; // of the scene and of the graphic
+        float angle;
         bool drawn;
     };
     const Case cases[] = {
-        {-1300, 0, true}, {-1381, 0, false}, {-1379, 0, true}, {-1380, 0, false},
-        {2659, 0, true},  {2660, 0, false},  {0, -819, true},  {0, -820, false},
-        {0, 1539, true},  {0, 1540, false},  {640, 360, true},
+        {-49, 0, 1, 0, true},       {-50, 0, 1, 0, false},       {1329, 0, 1, 0, true},
+        {1330, 0, 1, 0, false},     {0, -49, 1, 0, true},        {0, -50, 1, 0, false},
+        {0, 769, 1, 0, true},       {0, 770, 1, 0, false},       {640, 360, 1, 0, true},
+        {-689, 0, 0.5f, 0, true},   {-690, 0, 0.5f, 0, false},   {1969, 0, 0.5f, 0, true},
+        {0, -409, 0.5f, 0, true},   {0, -410, 0.5f, 0, false},   {-70, 0, 1, 0.5f, true},
+        {-71, 0, 1, 0.5f, false},   {0, 790, 1, 0.5f, true},     {0, 771, 1, 0, false},
     };
     scene.cameraX = 500.0f;
     scene.cameraY = -200.0f;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " zoom " << c.zoom
+                                        << " angle " << c.angle);
+        app->zoomX = app->zoomY = c.zoom;
         Graphics graphic;
         graphic.width = 100.0f;
         graphic.height = 100.0f;
+        graphic.angle = c.angle;
+        graphic.ignoreZoom = false;
         ProbeEntity& e = Make("e");
         e.SetGraphics(&graphic);
         e.position = {scene.cameraX + c.dx, scene.cameraY + c.dy};
@@ -242,6 +252,31 @@ TEST_F(SceneTest, CullingDropsOnlyGraphicsFarOutsideTheView)
         scene.Draw();
         EXPECT_EQ(journal.size(), 1u) << "ignoreCulling always draws";
         scene.RemoveEntityNow(&e);
+    }
+}
+
+// A graphic drawn without the zoom (a window-space picture in a zoomed scene) stands where
+// the engine camera, which follows the zoom, shows it.
+TEST_F(SceneTest, CullingOfAnUnzoomedGraphicFollowsTheZoomedCamera)
+{
+    app->zoomX = app->zoomY = 0.5f;
+    scene.cameraX = 1000.0f;
+    scene.cameraY = 0.0f;
+    Graphics graphic;
+    graphic.width = 100.0f;
+    graphic.height = 100.0f;
+    ProbeEntity& e = Make("e");
+    e.SetGraphics(&graphic);
+    scene.AddEntityNow(&e);
+    // The view spans 500 to 1780 for it: the engine camera stands at half the camera.
+    for (const auto& [x, drawn] : {std::pair{451.0f, true}, std::pair{450.0f, false},
+                                   std::pair{1829.0f, true}, std::pair{1830.0f, false}})
+    {
+        SCOPED_TRACE(x);
+        e.position = {x, 360.0f};
+        journal.clear();
+        scene.Draw();
+        EXPECT_EQ(journal.size(), drawn ? 1u : 0u);
     }
 }
 
