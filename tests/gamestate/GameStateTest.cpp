@@ -215,28 +215,39 @@ TEST_F(GlobalDataDeathTest, MissingOrMalformedNumberStopsNamingTheKey)
 TEST_F(GlobalDataDeathTest, ValuesOutsideWhatTheKeyCanMeanStop)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Load({{"Ship_Health", "1e9"},
-          {"Character1_Health", "-0.5"},
-          {"Character2_Health", "0"},
-          {"Ship_MinRotationSpeed", "inf"},
-          {"Ship_Velocity", "99999999999"},
-          {"Ship_Friction", "1"},
-          {"Player_Velocity", "nan"}});
-    const auto stopped = ::testing::ExitedWithCode(kFatalDataExitCode);
-    EXPECT_EXIT(GetGlobalDataInt("Ship_Health"), stopped,
-                "\"Ship_Health\", parameter \"value\": invalid stoi argument \\(value \"1e9\"\\)");
-    EXPECT_EXIT(GetGlobalDataInt("Character1_Health"), stopped,
-                "\"Character1_Health\", parameter \"value\": invalid stoi argument");
-    EXPECT_EXIT(GetGlobalDataInt("Character2_Health"), stopped,
-                "\"Character2_Health\", parameter \"value\": outside the range 1 to 1000000");
-    EXPECT_EXIT(GetGlobalDataFloat("Ship_MinRotationSpeed"), stopped,
-                "\"Ship_MinRotationSpeed\", parameter \"value\": invalid stof argument");
-    EXPECT_EXIT(GetGlobalDataFloat("Ship_Velocity"), stopped,
-                "\"Ship_Velocity\", parameter \"value\": outside the range 0 to 100000");
-    EXPECT_EXIT(GetGlobalDataFloat("Ship_Friction"), stopped,
-                "\"Ship_Friction\", parameter \"value\": outside the range 0 to 0.999");
-    EXPECT_EXIT(GetGlobalDataFloat("Player_Velocity"), stopped,
-                "\"Player_Velocity\", parameter \"value\": invalid stof argument");
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        bool integer;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Ship_Health", "1e9", true, "invalid stoi argument \\(value \"1e9\"\\)"},
+        {"Character1_Health", "-0.5", true, "invalid stoi argument"},
+        {"Character2_Health", "0", true, "outside the range 1 to 1000000"},
+        {"Ship_MinRotationSpeed", "inf", false, "invalid stof argument"},
+        {"Ship_Velocity", "99999999999", false, "outside the range 0 to 100000"},
+        {"Ship_Friction", "1", false, "outside the range 0 to 0.999"},
+        {"Player_Velocity", "nan", false, "invalid stof argument"},
+    };
+    Entries entries;
+    for (const Case& c : cases)
+    {
+        entries.push_back({c.key, c.value});
+    }
+    Load(entries);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        const std::string message =
+            std::string("\"") + c.key + "\", parameter \"value\": " + c.reason;
+        const auto read = [&c] {
+            c.integer ? static_cast<void>(GetGlobalDataInt(c.key))
+                      : static_cast<void>(GetGlobalDataFloat(c.key));
+        };
+        EXPECT_EXIT(read(), ::testing::ExitedWithCode(kFatalDataExitCode), message);
+    }
 }
 
 // The play state needs the engine for its portraits' textures.
