@@ -1,8 +1,8 @@
 #include "combat/CombatFile.h"
 
-#include "core/Skill.h"
 #include "core/ArcNode.h"
 #include "core/DataError.h"
+#include "core/Skill.h"
 
 #include <algorithm>
 #include <string>

@@ -25,7 +25,8 @@ constexpr float kMostTurnPerFrame = 3.14159265f;
 // The values each integer key can mean; keys not listed take any integer.
 const std::map<std::string, IntRange>& IntegerRanges()
 {
-    static const std::map<std::string, IntRange> ranges = [] {
+    static const std::map<std::string, IntRange> ranges = []
+    {
         std::map<std::string, IntRange> table = {
             {"Ship_Health", {1, kLargestCount}},
             {"Starting_HungerMeter", {1, kLargestCount}},

@@ -67,7 +67,8 @@ bool CollisionGrid::CellsOf(const Entity& entity, Filing& filing)
     filing.right = CellOf(right + kMargin);
     filing.top = CellOf(top - kMargin);
     filing.bottom = CellOf(bottom + kMargin);
-    filing.bounded = (filing.right - filing.left + 1) * (filing.bottom - filing.top + 1) <= kMostCells;
+    filing.bounded =
+        (filing.right - filing.left + 1) * (filing.bottom - filing.top + 1) <= kMostCells;
     return filing.bounded;
 }
 

@@ -228,24 +228,22 @@ TEST_P(ArcToFloatTest, ConvertsLikeTheStandardFloatConversion)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ArcToFloatTest,
-                         testing::Values(FloatCase{"0.5", 0.5f, nullptr},
-                                         FloatCase{" -2.5e2", -250.0f, nullptr},
-                                         FloatCase{"+1E-3", 0.001f, nullptr},
-                                         FloatCase{".5", 0.5f, nullptr},
-                                         FloatCase{"5.", 5.0f, nullptr},
-                                         FloatCase{"64.000000", 64.0f, nullptr},
-                                         FloatCase{"7", 7.0f, nullptr},
-                                         FloatCase{" -2.5e2 m", 0.0f, "invalid stof argument"},
-                                         FloatCase{"inf", 0.0f, "invalid stof argument"},
-                                         FloatCase{"-infinity", 0.0f, "invalid stof argument"},
-                                         FloatCase{"nan", 0.0f, "invalid stof argument"},
-                                         FloatCase{"0x1p3", 0.0f, "invalid stof argument"},
-                                         FloatCase{".", 0.0f, "invalid stof argument"},
-                                         FloatCase{"1e", 0.0f, "invalid stof argument"},
-                                         FloatCase{"1e+", 0.0f, "invalid stof argument"},
-                                         FloatCase{"", 0.0f, "invalid stof argument"},
-                                         FloatCase{"fast", 0.0f, "invalid stof argument"},
-                                         FloatCase{"1e39", 0.0f, "stof argument out of range"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ArcToFloatTest,
+    testing::Values(FloatCase{"0.5", 0.5f, nullptr}, FloatCase{" -2.5e2", -250.0f, nullptr},
+                    FloatCase{"+1E-3", 0.001f, nullptr}, FloatCase{".5", 0.5f, nullptr},
+                    FloatCase{"5.", 5.0f, nullptr}, FloatCase{"64.000000", 64.0f, nullptr},
+                    FloatCase{"7", 7.0f, nullptr},
+                    FloatCase{" -2.5e2 m", 0.0f, "invalid stof argument"},
+                    FloatCase{"inf", 0.0f, "invalid stof argument"},
+                    FloatCase{"-infinity", 0.0f, "invalid stof argument"},
+                    FloatCase{"nan", 0.0f, "invalid stof argument"},
+                    FloatCase{"0x1p3", 0.0f, "invalid stof argument"},
+                    FloatCase{".", 0.0f, "invalid stof argument"},
+                    FloatCase{"1e", 0.0f, "invalid stof argument"},
+                    FloatCase{"1e+", 0.0f, "invalid stof argument"},
+                    FloatCase{"", 0.0f, "invalid stof argument"},
+                    FloatCase{"fast", 0.0f, "invalid stof argument"},
+                    FloatCase{"1e39", 0.0f, "stof argument out of range"}));
 
 } // namespace

@@ -1,10 +1,11 @@
 // The sea's whole frame (update, motion and draw, through the game's own frame routine) on
 // the shipped sea, and on the same sea with 10,000 more reefs scattered about the ship's
-// start; and the time to load a sea of 100,000 more reefs, enter it and run its first frame. Frames run on the virtual clock at 1/60 s each and are not presented:
-// every draw call is made, no pixel is drawn, so the figures are the game's own cost, not
-// the renderer's. The goal: the crowded sea's frame within twice the shipped sea's, since a
-// frame's cost should grow with what is near the ship, not with the size of the level.
-// Run from the build folder (where assets/ lives) under tools/headless.sh.
+// start; and the time to load a sea of 100,000 more reefs, enter it and run its first frame. Frames
+// run on the virtual clock at 1/60 s each and are not presented: every draw call is made, no pixel
+// is drawn, so the figures are the game's own cost, not the renderer's. The goal: the crowded sea's
+// frame within twice the shipped sea's, since a frame's cost should grow with what is near the
+// ship, not with the size of the level. Run from the build folder (where assets/ lives) under
+// tools/headless.sh.
 
 #include "core/ArcNode.h"
 #include "core/GameApp.h"

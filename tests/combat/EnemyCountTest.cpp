@@ -114,9 +114,9 @@ TEST_F(EnemyCountDeathTest, AnUnusableCombatFileStopsTheGameSayingWhy)
          "\", element \"Crab\", parameter \"health\": outside the range 1 to 1000000"},
         {WriteBattle("weak.arc", {Enemy("Crab", 10, -1, 0, 0, "Stab")}),
          "\", element \"Crab\", parameter \"attackPower\": outside the range 0 to 1000000"},
-        {WriteBattle("half.arc", {{"Data",
-                                   {{"foodReward", "12.5"}, {"xpReward", "1"}, {"hpReward", "1"}},
-                                   {}}}),
+        {WriteBattle(
+             "half.arc",
+             {{"Data", {{"foodReward", "12.5"}, {"xpReward", "1"}, {"hpReward", "1"}}, {}}}),
          "\", element \"Data\", parameter \"foodReward\": invalid stoi argument"},
         {WriteBattle("spell.arc", {Enemy("Crab", 10, 0, 0, 0, "Fireball")}),
          "\", element \"Crab\", parameter \"skill\": unknown skill \"Fireball\""},

@@ -2,8 +2,8 @@
 #include "core/Scene.h"
 #include "entity/AABB.h"
 #include "entity/CollisionGrid.h"
-#include "entity/Polygons.h"
 #include "entity/Entity.h"
+#include "entity/Polygons.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

@@ -2,11 +2,11 @@
 // reset, portraits by level, hunger damage, percentage healing and fatal numeric keys.
 
 #include "core/GameState.h"
-#include "core/Skill.h"
 #include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GlobalData.h"
+#include "core/Skill.h"
 #include "engine/NESystem.h"
 #include "entity/Graphics.h"
 #include "tests/support/ArcFixture.h"
@@ -242,7 +242,8 @@ TEST_F(GlobalDataDeathTest, ValuesOutsideWhatTheKeyCanMeanStop)
         SCOPED_TRACE(c.key);
         const std::string message =
             std::string("\"") + c.key + "\", parameter \"value\": " + c.reason;
-        const auto read = [&c] {
+        const auto read = [&c]
+        {
             c.integer ? static_cast<void>(GetGlobalDataInt(c.key))
                       : static_cast<void>(GetGlobalDataFloat(c.key));
         };

@@ -220,19 +220,19 @@ TEST_F(SceneTest, CullingDropsOnlyGraphicsWhollyOutsideTheView)
         bool drawn;
     };
     const Case cases[] = {
-        {-49, 0, 1, 0, true},       {-50, 0, 1, 0, false},       {1329, 0, 1, 0, true},
-        {1330, 0, 1, 0, false},     {0, -49, 1, 0, true},        {0, -50, 1, 0, false},
-        {0, 769, 1, 0, true},       {0, 770, 1, 0, false},       {640, 360, 1, 0, true},
-        {-689, 0, 0.5f, 0, true},   {-690, 0, 0.5f, 0, false},   {1969, 0, 0.5f, 0, true},
-        {0, -409, 0.5f, 0, true},   {0, -410, 0.5f, 0, false},   {-70, 0, 1, 0.5f, true},
-        {-71, 0, 1, 0.5f, false},   {0, 790, 1, 0.5f, true},     {0, 771, 1, 0, false},
+        {-49, 0, 1, 0, true},     {-50, 0, 1, 0, false},     {1329, 0, 1, 0, true},
+        {1330, 0, 1, 0, false},   {0, -49, 1, 0, true},      {0, -50, 1, 0, false},
+        {0, 769, 1, 0, true},     {0, 770, 1, 0, false},     {640, 360, 1, 0, true},
+        {-689, 0, 0.5f, 0, true}, {-690, 0, 0.5f, 0, false}, {1969, 0, 0.5f, 0, true},
+        {0, -409, 0.5f, 0, true}, {0, -410, 0.5f, 0, false}, {-70, 0, 1, 0.5f, true},
+        {-71, 0, 1, 0.5f, false}, {0, 790, 1, 0.5f, true},   {0, 771, 1, 0, false},
     };
     scene.cameraX = 500.0f;
     scene.cameraY = -200.0f;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " zoom " << c.zoom
-                                        << " angle " << c.angle);
+        SCOPED_TRACE(testing::Message()
+                     << c.dx << ", " << c.dy << " zoom " << c.zoom << " angle " << c.angle);
         app->zoomX = app->zoomY = c.zoom;
         Graphics graphic;
         graphic.width = 100.0f;
