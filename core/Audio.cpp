@@ -70,7 +70,6 @@ void AudioFreeAll()
     {
         Mix_HaltMusic();
         Mix_FreeMusic(music->stream);
-        delete music;
     }
     gAudio.musicTable.clear();
     gAudio.currentMusic = nullptr;
@@ -144,7 +143,7 @@ MusicRecord* RegisterMusic(const std::string& path, const std::string& name)
     auto found = gAudio.musicTable.find(name);
     if (found != gAudio.musicTable.end())
     {
-        return found->second;
+        return found->second.get();
     }
     if (!gAudio.deviceOpen)
     {
@@ -159,9 +158,9 @@ MusicRecord* RegisterMusic(const std::string& path, const std::string& name)
         }
         return nullptr;
     }
-    auto* music = new MusicRecord{name, stream};
-    gAudio.musicTable[name] = music;
-    return music;
+    std::unique_ptr<MusicRecord>& music = gAudio.musicTable[name];
+    music = std::make_unique<MusicRecord>(MusicRecord{name, stream});
+    return music.get();
 }
 
 void PlayMusic(MusicRecord* music)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ struct AudioState
     // Factor applied to every effect's volume (0 while muted).
     double masterVolume = 1.0;
     // Registered music by name.
-    std::map<std::string, MusicRecord*> musicTable;
+    std::map<std::string, std::unique_ptr<MusicRecord>> musicTable;
     // The track the scenes started last; null before the first.
     MusicRecord* currentMusic = nullptr;
     // True once AudioOpen opened a sound device. Without one the game runs silent: no

@@ -61,6 +61,7 @@ void Scene::Update()
     PlaceCursorSprite();
     ApplyPendingAdds();
     ApplyPendingRemoves();
+    DestroyExpiredEntities();
 
     // The raw cursor divided by the screen scales, truncated: reference-window pixels.
     NEInputGetCursorPosition(&cursorX, &cursorY);
@@ -221,7 +222,31 @@ void Scene::RemoveEntityNow(Entity* entity)
     }
     entity->scene = nullptr;
     entity->layerList = nullptr;
+    entity->expired = false;
     entity->Exit();
+}
+
+void Scene::DestroyEntity(Entity* entity)
+{
+    if (std::find(entities.begin(), entities.end(), entity) != entities.end())
+    {
+        RemoveEntityNow(entity);
+    }
+    std::erase(pendingAdds, entity);
+    std::erase(pendingRemoves, entity);
+    std::erase_if(ownedEntities,
+                  [entity](const std::unique_ptr<Entity>& owned) { return owned.get() == entity; });
+}
+
+void Scene::DestroyExpiredEntities()
+{
+    std::vector<Entity*> expired;
+    std::copy_if(entities.begin(), entities.end(), std::back_inserter(expired),
+                 [](const Entity* entity) { return entity->expired; });
+    for (Entity* entity : expired)
+    {
+        DestroyEntity(entity);
+    }
 }
 
 void Scene::RemoveAllEntities()
@@ -241,9 +266,9 @@ void Scene::ClearEntities()
         ApplyPendingAdds();
         RemoveAllEntities();
     }
-    // Whatever was queued to leave has left with the rest, and may have deleted itself: the
-    // queue is dropped without being walked.
+    // Whatever was queued to leave has left with the rest.
     pendingRemoves.clear();
+    ownedEntities.clear();
 }
 
 void Scene::MoveCamera(float dx, float dy)

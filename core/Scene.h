@@ -13,9 +13,10 @@ class Sprite;
 // per-layer lists, applies additions and removals queued during a frame at the start of its
 // next update, runs the update and motion passes, draws layer by layer with view culling,
 // draws the pointer sprite on top, and turns its camera into the engine camera.
-// The entities belong to the derived scene, which deletes them in its own unloading code,
-// after ClearEntities; an entity that deletes itself when it leaves (a floating text) is
-// freed by ClearEntities.
+// An entity handed over by owning pointer belongs to the scene until ClearEntities, also
+// while out of the lists (a sunk pirate stays for the scene's own lists to read); one that
+// sets its expired flag is destroyed at the start of the next update. An entity added by
+// plain pointer (a member of the scene or of another entity) belongs to its holder.
 class Scene
 {
 public:
@@ -35,6 +36,8 @@ public:
     // Entities queued by AddEntity and RemoveEntity.
     std::vector<Entity*> pendingAdds;
     std::vector<Entity*> pendingRemoves;
+    // The entities the scene owns, in or out of the lists, in the order handed over.
+    std::vector<std::unique_ptr<Entity>> ownedEntities;
     // World position of the view's top-left corner.
     float cameraX = 0.0f;
     float cameraY = 0.0f;
@@ -74,8 +77,25 @@ public:
     // Called by scenes and entities to place the camera's top-left corner at (x, y).
     virtual void SetCamera(float x, float y);
 
-    // Queues an entity to join at the start of the next Update.
+    // Queues an entity to join at the start of the next Update; its holder keeps it.
     void AddEntity(Entity* entity);
+    // Keeps an entity without adding it (a loader adds its objects in order later); returns it.
+    template <typename T> T* Adopt(std::unique_ptr<T> entity)
+    {
+        T* kept = entity.get();
+        ownedEntities.push_back(std::move(entity));
+        return kept;
+    }
+    // Keeps an entity and queues it to join; returns it.
+    template <typename T> T* AddEntity(std::unique_ptr<T> entity)
+    {
+        T* kept = Adopt(std::move(entity));
+        AddEntity(kept);
+        return kept;
+    }
+    // Takes an entity out at once (with its Exit when it is in) and out of the queues, and
+    // destroys it when the scene owns it.
+    void DestroyEntity(Entity* entity);
     // Queues an entity to leave at the start of the next Update.
     void RemoveEntity(Entity* entity);
     // Adds every queued entity, including ones queued while applying, then empties the queue.
@@ -89,8 +109,8 @@ public:
     // Removes entities from the back of the list until none is left.
     void RemoveAllEntities();
     // Called by a scene's unloading code: every queued entity joins, then every entity
-    // leaves, until both the list and the queues are empty. Each entity thus gets its Exit,
-    // so one that deletes itself on leaving is freed even when it was still queued.
+    // leaves, until both the list and the queues are empty, so each one gets its Exit; then
+    // every entity the scene owns is destroyed.
     void ClearEntities();
     // Moves the camera by a delta; the delta is zoomed for the engine camera.
     void MoveCamera(float dx, float dy);
@@ -101,6 +121,8 @@ public:
     bool TickHunger();
 
 private:
+    // Destroys, or takes out when not owned, every entity of the list whose expired flag is set.
+    void DestroyExpiredEntities();
     // Puts the pointer sprite's top-left corner at the cursor in world pixels.
     void PlaceCursorSprite();
     // True when the entity is drawn at all: visible and not wholly outside the view.

@@ -9,6 +9,8 @@
 #include "entity/Text.h"
 #include "entity/TexturedMesh.h"
 
+#include <memory>
+
 namespace
 {
 // The range a stored "graphicAngle" is folded into, once.
@@ -60,26 +62,6 @@ EditorEntity::EditorEntity(const EditorEntity& source) : Entity()
     elementName = source.elementName;
 }
 
-EditorEntity::~EditorEntity()
-{
-    Free();
-}
-
-void EditorEntity::Free()
-{
-    if (graphics != nullptr)
-    {
-        graphics->Free();
-        delete graphics;
-        graphics = nullptr;
-    }
-    for (CollisionMask* mask : masks)
-    {
-        delete mask;
-    }
-    masks.clear();
-}
-
 void EditorEntity::Update()
 {
     if (graphics != nullptr)
@@ -94,37 +76,37 @@ void EditorEntity::CopyGraphic(const Graphics* source)
     {
         return;
     }
-    Graphics* copy = nullptr;
+    std::unique_ptr<Graphics> copy;
     switch (const_cast<Graphics*>(source)->GetType())
     {
     case kGraphicsTypeSprite:
     {
         const auto& sprite = static_cast<const Sprite&>(*source);
-        auto* made = new Sprite;
+        auto made = std::make_unique<Sprite>();
         made->SetTexture(sprite.file.c_str());
         made->angle = sprite.angle;
-        copy = made;
+        copy = std::move(made);
         break;
     }
     case kGraphicsTypeText:
     {
         const auto& text = static_cast<const ::Text&>(*source);
-        auto* made = new ::Text;
+        auto made = std::make_unique<::Text>();
         made->SetFont(text.size, text.bold, text.italic, text.font);
         made->text = text.text;
-        copy = made;
+        copy = std::move(made);
         break;
     }
     case kGraphicsTypeTexturedMesh:
     {
         const auto& mesh = static_cast<const TexturedMesh&>(*source);
-        auto* made = new TexturedMesh;
+        auto made = std::make_unique<TexturedMesh>();
         made->SetTexture(mesh.file.c_str(), 0.0f, 0.0f, 1.0f, 1.0f);
         made->SetTileX(mesh.tileX);
         made->SetTileY(mesh.tileY);
         made->scrollX = mesh.scrollX;
         made->scrollY = mesh.scrollY;
-        copy = made;
+        copy = std::move(made);
         break;
     }
     default:
@@ -137,29 +119,29 @@ void EditorEntity::CopyGraphic(const Graphics* source)
         copy->width = source->width;
         copy->height = source->height;
     }
-    copy->ownerPosition = &position;
-    SetGraphics(copy);
+    SetGraphics(std::move(copy));
 }
 
 void EditorEntity::CopyMasks(const EditorEntity& source)
 {
     for (CollisionMask* mask : source.masks)
     {
-        CollisionMask* copy = nullptr;
+        std::unique_ptr<CollisionMask> copy;
         if (mask->GetType() == MASK_TYPE_AABB)
         {
-            copy = new AABB(mask->GetWidth(), mask->GetHeight(), &position, &velocity);
+            copy =
+                std::make_unique<AABB>(mask->GetWidth(), mask->GetHeight(), &position, &velocity);
         }
         else if (mask->GetType() == MASK_TYPE_CIRCLE)
         {
-            copy = new Circle(mask->GetRadius(), &position, &velocity);
+            copy = std::make_unique<Circle>(mask->GetRadius(), &position, &velocity);
         }
         else
         {
             continue;
         }
         copy->offset = mask->offset;
-        AddMask(copy);
+        AddMask(std::move(copy));
     }
 }
 

@@ -14,7 +14,7 @@ inline constexpr const char* kEditorEntityTag = "EditorEntity";
 // object: its kind (the element name) and its text properties (the element's parameters).
 // A few keys are also applied to the entity itself (position, layer, drawable size and
 // angle, first mask size, mesh tiling and scroll), so that what is saved always matches
-// what is shown. It owns its drawable and its masks.
+// what is shown.
 class EditorEntity : public Entity
 {
 public:
@@ -29,10 +29,6 @@ public:
     // circle masks, the source's tags, and every property applied again.
     EditorEntity(const EditorEntity& source);
     EditorEntity& operator=(const EditorEntity&) = delete;
-    // Called when the editor frees its storage: releases the drawable and the masks.
-    ~EditorEntity() override;
-    // Called by the destructor: destroys the drawable and every mask.
-    void Free() override;
     // Called by the scene every frame: points the drawable at this entity's position again.
     void Update() override;
 

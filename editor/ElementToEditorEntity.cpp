@@ -112,22 +112,25 @@ private:
 
 // The mask of a "CollisionMask" child, or null for a type the editor does not know. The
 // offset may be left out: the game centres every mask on its object, and so does that.
-CollisionMask* MakeMask(const ArcNode& child, EditorEntity& entity, ElementReader& reader)
+std::unique_ptr<CollisionMask> MakeMask(const ArcNode& child, EditorEntity& entity,
+                                        ElementReader& reader)
 {
     const std::string type = child.GetParameter("type", "");
-    CollisionMask* mask = nullptr;
+    std::unique_ptr<CollisionMask> mask;
     if (type == "Circle")
     {
-        mask = new Circle(reader.Number(&child, "radius"), &entity.position, &entity.velocity);
+        mask = std::make_unique<Circle>(reader.Number(&child, "radius"), &entity.position,
+                                        &entity.velocity);
     }
     else if (type == "AABB")
     {
-        mask = new AABB(reader.Number(&child, "width"), reader.Number(&child, "height"),
-                        &entity.position, &entity.velocity);
+        mask =
+            std::make_unique<AABB>(reader.Number(&child, "width"), reader.Number(&child, "height"),
+                                   &entity.position, &entity.velocity);
     }
     else if (type == "Polygon")
     {
-        return new Polygons();
+        return std::make_unique<Polygons>();
     }
     else
     {
@@ -141,7 +144,7 @@ CollisionMask* MakeMask(const ArcNode& child, EditorEntity& entity, ElementReade
 // resize that mask (a later mask's size must not be stored where it would resize the first).
 void AddMask(const ArcNode& child, EditorEntity& entity, ElementReader& reader)
 {
-    CollisionMask* mask = MakeMask(child, entity, reader);
+    std::unique_ptr<CollisionMask> mask = MakeMask(child, entity, reader);
     if (mask == nullptr)
     {
         return;
@@ -157,7 +160,7 @@ void AddMask(const ArcNode& child, EditorEntity& entity, ElementReader& reader)
         entity.properties["width"] = FormatLevelNumber(mask->GetWidth());
         entity.properties["height"] = FormatLevelNumber(mask->GetHeight());
     }
-    entity.AddMask(mask);
+    entity.AddMask(std::move(mask));
 }
 
 // The property texts that a sprite or a tiled mesh takes from its "Graphic" child.
@@ -173,9 +176,9 @@ constexpr QuadProperty kMeshProperties[] = {{"graphicWidth", "width"}, {"graphic
                                             {"tileY", "tileY"},        {"scrollX", "scrollX"},
                                             {"scrollY", "scrollY"}};
 
-Graphics* MakeSprite(const ArcNode& child, ElementReader& reader)
+std::unique_ptr<Graphics> MakeSprite(const ArcNode& child, ElementReader& reader)
 {
-    auto* sprite = new Sprite;
+    auto sprite = std::make_unique<Sprite>();
     sprite->SetTexture(child.GetParameter("file", "").c_str());
     sprite->width = reader.Number(&child, "width");
     sprite->height = reader.Number(&child, "height");
@@ -183,20 +186,20 @@ Graphics* MakeSprite(const ArcNode& child, ElementReader& reader)
     return sprite;
 }
 
-Graphics* MakeMesh(const ArcNode& child, ElementReader& reader)
+std::unique_ptr<Graphics> MakeMesh(const ArcNode& child, ElementReader& reader)
 {
     for (const QuadProperty& entry : kMeshProperties)
     {
         reader.Number(&child, entry.parameter);
     }
-    auto* mesh = new TexturedMesh;
+    auto mesh = std::make_unique<TexturedMesh>();
     mesh->SetTexture(child.GetParameter("file", "").c_str(), 0.0f, 0.0f, 1.0f, 1.0f);
     return mesh;
 }
 
-Graphics* MakeText(const ArcNode& child, ElementReader& reader)
+std::unique_ptr<Graphics> MakeText(const ArcNode& child, ElementReader& reader)
 {
-    auto* text = new Text;
+    auto text = std::make_unique<Text>();
     text->SetFont(reader.Integer(&child, "size"), child.GetParameter("bold", "") == kTrueText,
                   child.GetParameter("italic", "") == kTrueText, child.GetParameter("font", ""));
     text->text = child.GetParameter("text", "");
@@ -207,7 +210,7 @@ Graphics* MakeText(const ArcNode& child, ElementReader& reader)
 void AddGraphic(const ArcNode& child, EditorEntity& entity, ElementReader& reader)
 {
     const std::string type = child.GetParameter("type", "");
-    Graphics* graphic = nullptr;
+    std::unique_ptr<Graphics> graphic;
     const QuadProperty* first = nullptr;
     const QuadProperty* last = nullptr;
     if (type == "Sprite" || type == "AnimatedSprite")
@@ -228,7 +231,7 @@ void AddGraphic(const ArcNode& child, EditorEntity& entity, ElementReader& reade
     }
     else if (type == "ParticleEmitter")
     {
-        graphic = new ParticleEmitter;
+        graphic = std::make_unique<ParticleEmitter>();
     }
     else
     {
@@ -238,7 +241,7 @@ void AddGraphic(const ArcNode& child, EditorEntity& entity, ElementReader& reade
     {
         graphic->offset = {reader.Number(&child, "x"), reader.Number(&child, "y")};
     }
-    entity.SetGraphics(graphic);
+    entity.SetGraphics(std::move(graphic));
     for (const QuadProperty* entry = first; entry != last; ++entry)
     {
         entity.SetProperty(entry->property, child.GetParameter(entry->parameter, ""));
@@ -265,7 +268,8 @@ void ReadChildren(const ArcNode& element, EditorEntity& entity, ElementReader& r
 }
 } // namespace
 
-EditorEntity* ElementToEditorEntity(const ArcNode* element, std::size_t index, std::string* error)
+std::unique_ptr<EditorEntity> ElementToEditorEntity(const ArcNode* element, std::size_t index,
+                                                    std::string* error)
 {
     if (element == nullptr)
     {
@@ -293,5 +297,5 @@ EditorEntity* ElementToEditorEntity(const ArcNode* element, std::size_t index, s
         }
         return nullptr;
     }
-    return entity.release();
+    return entity;
 }

@@ -11,6 +11,8 @@
 #include "menus/MainMenu.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace
 {
@@ -57,6 +59,8 @@ void CutCaption(Button& button)
 }
 } // namespace
 
+LevelEditor::LevelEditor() = default;
+
 LevelEditor::~LevelEditor()
 {
     Free();
@@ -100,7 +104,7 @@ void LevelEditor::Initialize()
     PropertyPanel::SetUpLabel(statusText, 0.0f, kStatusY);
     PropertyPanel::SetUpLabel(messageText, 0.0f, kMessageY);
     propertyPanel.SetUp(
-        *this, ownedEntities, [this](TextInput* field) { OnInputFocusChanged(field); },
+        *this, [this](TextInput* field) { OnInputFocusChanged(field); },
         [this](TextInput* field) { OnPropertyCommitted(field); });
     selectionBox.visible = false;
     selectionBox.SetLayer(1);
@@ -117,16 +121,14 @@ void LevelEditor::AddPaletteButtons()
 {
     float x = 0.0f;
     float y = kPaletteTop;
-    for (EditorEntity* entry : palette)
+    for (const std::unique_ptr<EditorEntity>& entry : palette)
     {
-        auto* button = new Button;
+        Button* button = AddEntity(std::make_unique<Button>());
         SetUpButton(*button, entry->elementName.c_str(), y, 0.0f, 0.0f, 1.0f);
         CutCaption(*button);
         button->position.x = x;
         button->onPress = [this](Button* pressed) { OnPalettePressed(pressed); };
         paletteButtons.push_back(button);
-        ownedEntities.push_back(button);
-        AddEntity(button);
         x += kColumnWidth;
         if (x >= kPaletteRowEnd)
         {
@@ -138,22 +140,11 @@ void LevelEditor::AddPaletteButtons()
 
 void LevelEditor::Free()
 {
-    RemoveAllEntities();
-    for (EditorEntity* entry : palette)
-    {
-        delete entry;
-    }
-    propertyPanel.Free();
-    for (Entity* entity : ownedEntities)
-    {
-        delete entity;
-    }
+    ClearEntities();
     palette.clear();
-    ownedEntities.clear();
+    propertyPanel.Free();
     paletteButtons.clear();
     selection.clear();
-    pendingAdds.clear();
-    pendingRemoves.clear();
 }
 
 void LevelEditor::Enter()
@@ -206,7 +197,7 @@ void LevelEditor::Update()
     {
         for (EditorEntity* entity : selection)
         {
-            RemoveEntity(entity);
+            entity->expired = true;
         }
         selection.clear();
         RefreshPropertyPanel();
@@ -423,14 +414,13 @@ void LevelEditor::DrawSelectionBoxes()
 
 void LevelEditor::ClearLevel()
 {
-    for (Entity* entity : entities)
+    std::vector<Entity*> objects;
+    std::copy_if(entities.begin(), entities.end(), std::back_inserter(objects),
+                 [](const Entity* entity) { return entity->HasTag(kEditorEntityTag); });
+    for (Entity* object : objects)
     {
-        if (entity->HasTag(kEditorEntityTag))
-        {
-            RemoveEntity(entity);
-        }
+        DestroyEntity(object);
     }
-    ApplyPendingRemoves();
     selectionSprite.width = 0.0f;
     selectionSprite.height = 0.0f;
     selectionBox.visible = false;
@@ -474,10 +464,9 @@ void LevelEditor::OnPalettePressed(Button* button)
     {
         return;
     }
-    const EditorEntity* entry = palette[static_cast<std::size_t>(found - paletteButtons.begin())];
-    auto* copy = new EditorEntity(*entry);
-    AddEntity(copy);
-    ownedEntities.push_back(copy);
+    const EditorEntity* entry =
+        palette[static_cast<std::size_t>(found - paletteButtons.begin())].get();
+    EditorEntity* copy = AddEntity(std::make_unique<EditorEntity>(*entry));
     copy->SetProperty("x", FormatLevelNumber(cameraX + kViewCentreX));
     copy->SetProperty("y", FormatLevelNumber(cameraY + kViewCentreY));
     const auto layer = entry->properties.find("layer");

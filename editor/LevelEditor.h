@@ -9,6 +9,7 @@
 #include "gui/Button.h"
 #include "gui/TextInput.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ public:
     // Shown where a caption or a name is cut short.
     static constexpr const char* kCutMark = "..";
 
-    // One entry per element of the palette file, in file order; owned, never in the scene.
-    std::vector<EditorEntity*> palette;
+    // One entry per element of the palette file, in file order; never in the scene.
+    std::vector<std::unique_ptr<EditorEntity>> palette;
     Button newButton;
     Button loadButton;
     TextInput loadNameInput;
@@ -46,15 +47,12 @@ public:
     Text messageText;
     // LOAD, SAVE and the palette file, and their results in messageText.
     LevelFileActions files{*this};
-    // The properties of the first selected object (its inputs in ownedEntities).
+    // The properties of the first selected object (its inputs owned by the scene).
     PropertyPanel propertyPanel;
-    // The palette buttons, one per palette entry at the same index (in ownedEntities).
+    // The palette buttons, one per palette entry at the same index (owned by the scene).
     std::vector<Button*> paletteButtons;
     // Selected objects in the order they were selected (not owned).
     std::vector<EditorEntity*> selection;
-    // Everything made at run time: palette buttons, placed and loaded objects, property
-    // inputs. Objects removed from the scene stay here until Free.
-    std::vector<Entity*> ownedEntities;
     // False while a text input has the keyboard: level keys (Delete among them) and clicks
     // are then ignored.
     bool shortcutsEnabled = true;
@@ -74,12 +72,14 @@ public:
     // Set at the end of Initialize; the main loop initialises the editor only once.
     bool initialized = false;
 
+    // An editor with nothing set up.
+    LevelEditor();
     // Called at exit: frees everything the editor made.
     ~LevelEditor() override;
     // Called by the application on the first Left Ctrl+F1: the interface and the palette.
     void Initialize() override;
     // Called at exit (by the destructor): destroys the palette, the labels and every
-    // entity the editor made.
+    // entity the editor made (palette buttons, objects, property inputs).
     void Free() override;
     // Called by the main loop when the editor becomes current: grey background, camera.
     void Enter() override;

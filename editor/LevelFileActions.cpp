@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -121,22 +122,19 @@ void LevelFileActions::CancelReplaceOnOtherInput()
     }
 }
 
-bool LevelFileActions::ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
+bool LevelFileActions::ConvertElements(const ArcNode& level,
+                                       std::vector<std::unique_ptr<EditorEntity>>& made,
                                        std::string& fault)
 {
     for (std::size_t i = 0; i < level.children.size(); ++i)
     {
-        EditorEntity* entity = ElementToEditorEntity(level.children[i], i, &fault);
+        std::unique_ptr<EditorEntity> entity = ElementToEditorEntity(level.children[i], i, &fault);
         if (entity == nullptr)
         {
-            for (EditorEntity* done : made)
-            {
-                delete done;
-            }
             made.clear();
             return false;
         }
-        made.push_back(entity);
+        made.push_back(std::move(entity));
     }
     return true;
 }
@@ -167,7 +165,7 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
     // The game refuses a file that is cut short, or holds a value it cannot use: so does
     // the editor, with the same reason.
     std::string fault = report.Failure();
-    std::vector<EditorEntity*> made;
+    std::vector<std::unique_ptr<EditorEntity>> made;
     const bool converted = fault.empty() && ConvertElements(*root.children.front(), made, fault);
     root.DeleteChildren();
     root.Clear();
@@ -181,30 +179,27 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
         // Only now that the new level has been read does the old one go.
         editor.ClearLevel();
     }
-    for (EditorEntity* entity : made)
+    const std::size_t count = made.size();
+    for (std::unique_ptr<EditorEntity>& entity : made)
     {
         if (paletteMode)
         {
-            editor.palette.push_back(entity);
-            continue;
+            editor.palette.push_back(std::move(entity));
         }
-        editor.ownedEntities.push_back(entity);
-        editor.AddEntity(entity);
+        else
+        {
+            editor.AddEntity(std::move(entity));
+        }
     }
     if (!paletteMode)
     {
-        ShowMessage("Loaded ", name, extension + " (" + CountText(made.size()) + ")",
-                    MessageKind::Done);
+        ShowMessage("Loaded ", name, extension + " (" + CountText(count) + ")", MessageKind::Done);
     }
     return true;
 }
 
 void LevelFileActions::LoadDefinitions(const std::string& path)
 {
-    for (EditorEntity* entry : editor.palette)
-    {
-        delete entry;
-    }
     editor.palette.clear();
     Load(path, true);
 }

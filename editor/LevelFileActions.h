@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ private:
     bool AskBeforeReplacing(const std::string& name);
     // Turns the elements of a parsed file into objects; false (and nothing made) on a
     // malformed element, whose fault is kept in fault.
-    bool ConvertElements(const ArcNode& level, std::vector<EditorEntity*>& made,
+    bool ConvertElements(const ArcNode& level, std::vector<std::unique_ptr<EditorEntity>>& made,
                          std::string& fault);
     // The number of editor objects in the scene.
     std::size_t ObjectCount() const;

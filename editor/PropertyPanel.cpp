@@ -29,22 +29,16 @@ void PropertyPanel::SetUpLabel(Text& label, float x, float y)
     label.offset = {x, y};
 }
 
-void PropertyPanel::SetUp(Scene& owner, std::vector<Entity*>& ownedEntities,
-                          const TextInput::Callback& focusGained,
+void PropertyPanel::SetUp(Scene& owner, const TextInput::Callback& focusGained,
                           const TextInput::Callback& focusLost)
 {
     scene = &owner;
-    owned = &ownedEntities;
     onFocusGained = focusGained;
     onFocusLost = focusLost;
 }
 
 void PropertyPanel::Free()
 {
-    for (Text* label : labels)
-    {
-        delete label;
-    }
     labels.clear();
     inputs.clear();
 }
@@ -53,12 +47,12 @@ Text* PropertyPanel::Label(std::size_t row, NEVec2 camera)
 {
     if (row < labels.size())
     {
-        return labels[row];
+        return labels[row].get();
     }
-    auto* label = new Text;
+    labels.push_back(std::make_unique<Text>());
+    Text* label = labels.back().get();
     SetUpLabel(*label, camera.x + kViewWidth - kPropertyLabelInset,
                kPropertyRowHeight * static_cast<float>(row) + camera.y);
-    labels.push_back(label);
     return label;
 }
 
@@ -71,10 +65,8 @@ TextInput* PropertyPanel::Input(std::size_t row)
         input->collidable = true;
         return input;
     }
-    auto* input = new TextInput;
-    owned->push_back(input);
+    TextInput* input = scene->AddEntity(std::make_unique<TextInput>());
     inputs.push_back(input);
-    scene->AddEntity(input);
     input->onFocusLost = onFocusLost;
     input->onFocusGained = onFocusGained;
     input->SetWidth(kPropertyInputWidth);
@@ -125,7 +117,7 @@ void PropertyPanel::PlaceLabels(float widestKey, float cameraX)
 {
     const float column =
         std::min(kViewWidth - kPropertyLabelInset, kPropertyInputX - kPropertyLabelGap - widestKey);
-    for (Text* label : labels)
+    for (const std::unique_ptr<Text>& label : labels)
     {
         label->offset.x = cameraX + std::max(column, 0.0f);
     }
@@ -155,7 +147,7 @@ bool PropertyPanel::AnyFocused() const
 
 void PropertyPanel::DrawLabels(float dx, float dy)
 {
-    for (Text* label : labels)
+    for (const std::unique_ptr<Text>& label : labels)
     {
         label->offset.x += dx;
         label->offset.y += dy;

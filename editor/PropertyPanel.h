@@ -4,10 +4,10 @@
 #include "gui/TextInput.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class EditorEntity;
-class Entity;
 class Scene;
 
 // The property panel at the right edge of the editor's view: one row per property of an
@@ -16,16 +16,15 @@ class Scene;
 class PropertyPanel
 {
 public:
-    // Row labels (owned) and row inputs (owned through the editor's list of entities).
-    std::vector<Text*> labels;
+    // Row labels, and the row inputs (owned by the scene they join).
+    std::vector<std::unique_ptr<Text>> labels;
     std::vector<TextInput*> inputs;
 
-    // Called by the editor before the first row is made: the scene the inputs join, the
-    // list that owns them, and what an input calls when it gains the keyboard and when it
-    // lets go of it.
-    void SetUp(Scene& owner, std::vector<Entity*>& ownedEntities,
-               const TextInput::Callback& focusGained, const TextInput::Callback& focusLost);
-    // Destroys the labels and forgets the inputs (their owner deletes them).
+    // Called by the editor before the first row is made: the scene the inputs join and
+    // belong to, and what an input calls when it gains the keyboard and when it lets go of it.
+    void SetUp(Scene& owner, const TextInput::Callback& focusGained,
+               const TextInput::Callback& focusLost);
+    // Destroys the labels and forgets the inputs (their scene destroys them).
     void Free();
 
     // Shows the properties of an object, or hides every row for none; camera is the scene
@@ -52,7 +51,6 @@ private:
     void PlaceLabels(float widestKey, float cameraX);
 
     Scene* scene = nullptr;
-    std::vector<Entity*>* owned = nullptr;
     TextInput::Callback onFocusGained;
     TextInput::Callback onFocusLost;
 };

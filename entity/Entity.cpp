@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-Entity::~Entity() = default;
+Entity::Entity() = default;
 
-void Entity::Free() {}
+Entity::~Entity() = default;
 
 void Entity::Initialize() {}
 
@@ -75,10 +75,23 @@ void Entity::SetGraphics(Graphics* g)
     graphics->ownerPosition = &position;
 }
 
+void Entity::SetGraphics(std::unique_ptr<Graphics> g)
+{
+    SetGraphics(g.get());
+    ownedGraphics = std::move(g);
+}
+
 void Entity::AddMask(CollisionMask* mask)
 {
     mask->ownerPosition = &position;
     masks.push_back(mask);
+}
+
+CollisionMask* Entity::AddMask(std::unique_ptr<CollisionMask> mask)
+{
+    AddMask(mask.get());
+    ownedMasks.push_back(std::move(mask));
+    return masks.back();
 }
 
 void Entity::AddTag(const std::string& tag)

@@ -2,6 +2,7 @@
 
 #include "engine/NEVec2.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@ class Scene;
 
 // Base of every object that lives in a scene. It carries a world position and velocity
 // (pixels, y grows downwards), tags, collision masks and at most one drawable. The scene
-// drives it through the virtual operations below each frame. The entity owns neither its
-// graphic nor its masks: whoever creates them deletes them, before the entity itself,
-// because they point at its position.
+// drives it through the virtual operations below each frame. A graphic or mask handed over
+// as an owning pointer belongs to the entity and dies with it; one attached by plain pointer
+// (a widget's member image) belongs to whoever holds it and must outlive the attachment.
 class Entity
 {
 public:
@@ -37,17 +38,22 @@ public:
     std::vector<Entity*>* layerList = nullptr;
     // The entity's own tags, in the order added; duplicates are allowed.
     std::vector<std::string> tags;
-    // Attached collision shapes, in attachment order (not owned).
+    // Attached collision shapes, in attachment order, owned or not.
     std::vector<CollisionMask*> masks;
-    // The single attached drawable (not owned).
+    // The single attached drawable, owned or not.
     Graphics* graphics = nullptr;
+    // Set by an entity that is done: at the start of its next update the scene takes it out
+    // and, when the scene owns it, destroys it.
+    bool expired = false;
     // Tags this entity tests against in UpdateMotion.
     std::vector<std::string> collideWithTags;
 
-    // Called by the owner when the entity is destroyed; frees only its own lists.
+    // An entity at the origin with nothing attached.
+    Entity();
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    // Called by the owner when the entity is destroyed: destroys the owned graphic and masks.
     virtual ~Entity();
-    // Called only by the level editor's entity when it is destroyed; the scene never calls it.
-    virtual void Free();
     // Called by the scene's AddEntityNow first, before scene is set.
     virtual void Initialize();
     // Called by the owning scene's loading code: load textures and sounds, make graphic and masks.
@@ -70,12 +76,16 @@ public:
     virtual void DrawMasks();
     // Called by layout code that stacks widgets; the base has no height.
     virtual float GetHeight();
-    // Called by the entity's own Enter or Load, or by widgets swapping images: attaches g,
-    // which must not be null.
-    virtual void SetGraphics(Graphics* g);
+    // Called by widgets swapping their member images: attaches g, which must not be null and
+    // stays its holder's. A graphic the entity owns stays owned while another is shown.
+    void SetGraphics(Graphics* g);
+    // Attaches g, which must not be null, and keeps it; the graphic owned before is destroyed.
+    void SetGraphics(std::unique_ptr<Graphics> g);
 
-    // Points the mask at this entity's position and appends it to masks.
+    // Points the mask, which stays its holder's, at this entity's position and appends it.
     void AddMask(CollisionMask* mask);
+    // As AddMask, and keeps the mask; returns it.
+    CollisionMask* AddMask(std::unique_ptr<CollisionMask> mask);
     // Appends a tag, and files it in the scene's tag index when the entity is in a scene.
     void AddTag(const std::string& tag);
     // True when some tag equals the given one exactly.
@@ -96,4 +106,7 @@ private:
     // list when it is short, else those the tag's collision grid finds near.
     const std::vector<Entity*>& Candidates(const std::string& tag,
                                            const std::vector<Entity*>& tagged);
+    // What was handed over by owning pointer.
+    std::unique_ptr<Graphics> ownedGraphics;
+    std::vector<std::unique_ptr<CollisionMask>> ownedMasks;
 };

@@ -37,13 +37,17 @@ void ReportFontProblem(const std::string& face, NEGfxFont font)
                          "\" stands in for it");
 }
 
-// Releases a shared font when its last holder lets go of it.
-void DestroySharedFont(NEGfxFont* font)
-{
-    NEGfxDestroyFont(*font);
-    delete font;
-}
 } // namespace
+
+struct Text::FontHolder
+{
+    explicit FontHolder(NEGfxFont made) : font(made) {}
+    FontHolder(const FontHolder&) = delete;
+    FontHolder& operator=(const FontHolder&) = delete;
+    ~FontHolder() { NEGfxDestroyFont(font); }
+
+    NEGfxFont font;
+};
 
 void Text::Draw()
 {
@@ -95,7 +99,7 @@ void Text::SetFont(int newSize, bool newBold, bool newItalic, const std::string&
     }
     fontHandle = NEGfxCreateFont(font.c_str(), size, bold, italic);
     ReportFontProblem(font, fontHandle);
-    fontOwner = std::shared_ptr<NEGfxFont>(new NEGfxFont(fontHandle), DestroySharedFont);
+    fontOwner = std::make_shared<FontHolder>(fontHandle);
     fontCreated = true;
     ignoreCulling = true;
     color = Color{};

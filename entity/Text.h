@@ -54,6 +54,8 @@ private:
     // Prints the line in the outline's dark colour around the pen's start (x, y).
     void DrawOutline(int x, int y) const;
 
+    // Destroys the font it holds when it is destroyed itself.
+    struct FontHolder;
     // Keeps fontHandle alive while any copy of this text uses it.
-    std::shared_ptr<NEGfxFont> fontOwner;
+    std::shared_ptr<FontHolder> fontOwner;
 };

@@ -2,7 +2,6 @@
 
 #include "core/GameClock.h"
 #include "core/GameConstants.h"
-#include "core/Scene.h"
 
 namespace
 {
@@ -16,10 +15,9 @@ constexpr float kFadePerSecond = 0.65f;
 constexpr float kDriftScale = 15.0f;
 } // namespace
 
-TextFeedBack::TextFeedBack(Scene* owner, const std::string& text, const NEVec2* point,
-                           const Color& colour, bool ignoreZoom)
+TextFeedBack::TextFeedBack(const std::string& text, const NEVec2* point, const Color& colour,
+                           bool ignoreZoom)
 {
-    scene = owner;
     label.SetFont(kMessageSize, false, false, kInterfaceFont);
     label.text = text;
     label.offset = {point->x + kMessageOffsetX, point->y + kMessageOffsetY};
@@ -27,14 +25,6 @@ TextFeedBack::TextFeedBack(Scene* owner, const std::string& text, const NEVec2* 
     // Pickups and the ship show their messages over sand, grass and sea alike.
     label.outlined = true;
     label.ignoreZoom = ignoreZoom;
-    owner->AddEntity(this);
-}
-
-TextFeedBack::~TextFeedBack() = default;
-
-void TextFeedBack::Exit()
-{
-    delete this;
 }
 
 void TextFeedBack::Update()
@@ -42,9 +32,9 @@ void TextFeedBack::Update()
     const float dt = GameFrameTime();
     label.color.a -= dt * kFadePerSecond;
     velocity.y -= dt * riseSpeed;
-    if (label.color.a <= 0.0f && scene != nullptr)
+    if (label.color.a <= 0.0f)
     {
-        scene->RemoveEntity(this);
+        expired = true;
     }
 }
 

@@ -6,11 +6,8 @@
 
 #include <string>
 
-class Scene;
-
 // A floating message that appears near a point, drifts upwards ever faster, fades out and
-// then removes and deletes itself. Its creator allocates it with new and keeps no pointer
-// to it: only its own Exit may delete it.
+// then expires. Its creator hands it to the scene, which destroys it once it has expired.
 class TextFeedBack : public Entity
 {
 public:
@@ -19,16 +16,11 @@ public:
     // Upward acceleration of the drift.
     float riseSpeed = 10.0f;
 
-    // Shows text near point in colour in the scene (queued for addition); ignoreZoom as for
-    // interface text.
-    TextFeedBack(Scene* owner, const std::string& text, const NEVec2* point, const Color& colour,
+    // The text near point in colour, for a scene to show; ignoreZoom as for interface text.
+    TextFeedBack(const std::string& text, const NEVec2* point, const Color& colour,
                  bool ignoreZoom);
-    // Called only by Exit.
-    ~TextFeedBack() override;
-    // Called by the scene when it removes the message: deletes it.
-    void Exit() override;
     // Called by the scene every frame: fades, speeds up the drift and, once invisible,
-    // queues its own removal.
+    // expires.
     void Update() override;
     // Called by the scene's motion pass: moves the label by the drift.
     void UpdateMotion() override;

@@ -439,7 +439,7 @@ TEST_F(AudioTest, FreeAllEmptiesTables)
     SoundRecord record;
     ASSERT_TRUE(record.Load(tone.string()));
     ASSERT_NE(RegisterMusic(longTone.string(), "Theme"), nullptr);
-    PlayMusic(gAudio.musicTable.at("Theme"));
+    PlayMusic(gAudio.musicTable.at("Theme").get());
     AudioFreeAll();
     EXPECT_TRUE(gAudio.soundTable.empty());
     EXPECT_TRUE(gAudio.musicTable.empty());

@@ -61,8 +61,7 @@ protected:
     {
         ReadBack file; // frees the built tree, as it frees a parsed one
         file.root.AddChild(arcfixture::BuildNode(element, &file.root));
-        return std::unique_ptr<EditorEntity>(
-            ElementToEditorEntity(file.root.children[0], 0, error));
+        return ElementToEditorEntity(file.root.children[0], 0, error);
     }
 
     // Saves the objects as a level and parses the written file.

@@ -129,7 +129,7 @@ TEST_F(LayoutTest, ShippedPaletteAndPanelOnScreen)
     }
     // A sea sign has the longest keys of the palette.
     const auto sign = std::find_if(editor->palette.begin(), editor->palette.end(),
-                                   [](const EditorEntity* entry)
+                                   [](const std::unique_ptr<EditorEntity>& entry)
                                    { return entry->elementName == "TutorialText1"; });
     ASSERT_NE(sign, editor->palette.end());
     ASSERT_NE(Place(static_cast<std::size_t>(sign - editor->palette.begin())), nullptr);

@@ -92,7 +92,7 @@ TEST_F(ShippedPaletteTest, OffersEveryKindOfTheSeaAndTheIslands)
         EXPECT_TRUE(entry.properties.contains("layer"));
     }
     std::set<std::string> offered;
-    for (const EditorEntity* entry : editor->palette)
+    for (const std::unique_ptr<EditorEntity>& entry : editor->palette)
     {
         offered.insert(entry->elementName);
     }

@@ -25,7 +25,7 @@ constexpr Color kGreen = {0.25f, 1.0f, 0.25f, 1.0f};
 
 TEST_F(TextFeedBackTest, AppearsNearThePointAndQueuesItself)
 {
-    auto* message = new WatchedFeedBack(&scene, &point, kGreen, &deleted);
+    auto* message = ShowWatched(scene, &point, kGreen, &deleted);
     EXPECT_EQ(message->label.text, "+5 hunger!");
     EXPECT_FLOAT_EQ(message->label.offset.x, 250.0f);
     EXPECT_FLOAT_EQ(message->label.offset.y, 225.0f);
@@ -38,24 +38,28 @@ TEST_F(TextFeedBackTest, AppearsNearThePointAndQueuesItself)
     Frames(1);
     EXPECT_TRUE(InScene(message));
     scene.RemoveAllEntities();
-    EXPECT_TRUE(deleted) << "leaving the scene deletes the message";
+    EXPECT_FALSE(deleted) << "out of the lists, the message still belongs to the scene";
+    scene.ClearEntities();
+    EXPECT_TRUE(deleted);
 }
 
 TEST_F(TextFeedBackTest, InvisibleMessageIsRemovedAtItsFirstUpdate)
 {
-    auto* message = new WatchedFeedBack(&scene, &point, {0.25f, 1.0f, 0.25f, 0.0f}, &deleted);
-    Frames(1); // added and updated: removal queued
+    auto* message = ShowWatched(scene, &point, {0.25f, 1.0f, 0.25f, 0.0f}, &deleted);
+    Frames(1); // added and updated: expired
     EXPECT_TRUE(InScene(message));
-    EXPECT_EQ(std::count(scene.pendingRemoves.begin(), scene.pendingRemoves.end(), message), 1);
+    EXPECT_TRUE(message->expired);
+    EXPECT_FALSE(deleted) << "drawn once more in the frame it expired";
     Frames(1);
     EXPECT_TRUE(deleted);
     EXPECT_TRUE(scene.entities.empty());
+    EXPECT_TRUE(scene.ownedEntities.empty());
 }
 
 TEST_F(TextFeedBackTest, FadesAndRisesFasterUntilItRemovesItself)
 {
     constexpr double kStep = 0.02;
-    auto* message = new WatchedFeedBack(&scene, &point, kGreen, &deleted);
+    auto* message = ShowWatched(scene, &point, kGreen, &deleted);
     Frames(1);
     double lived = app->frameTime; // the frame that added it updated it too
     float lastY = message->label.offset.y;
@@ -89,12 +93,11 @@ TEST_F(TextFeedBackTest, ClearingTheSceneDeletesMessagesShownLeavingOrStillQueue
     bool shownDeleted = false;
     bool leavingDeleted = false;
     bool queuedDeleted = false;
-    new WatchedFeedBack(&scene, &point, kGreen, &shownDeleted);
-    auto* leaving =
-        new WatchedFeedBack(&scene, &point, {0.25f, 1.0f, 0.25f, 0.0f}, &leavingDeleted);
-    Frames(1); // both join; the invisible one queues its own removal
-    ASSERT_EQ(std::count(scene.pendingRemoves.begin(), scene.pendingRemoves.end(), leaving), 1);
-    new WatchedFeedBack(&scene, &point, kGreen, &queuedDeleted); // as a hit in the last frame
+    ShowWatched(scene, &point, kGreen, &shownDeleted);
+    auto* leaving = ShowWatched(scene, &point, {0.25f, 1.0f, 0.25f, 0.0f}, &leavingDeleted);
+    Frames(1); // both join; the invisible one expires
+    ASSERT_TRUE(leaving->expired);
+    ShowWatched(scene, &point, kGreen, &queuedDeleted); // as a hit in the last frame
 
     scene.ClearEntities();
     EXPECT_TRUE(shownDeleted);
@@ -103,5 +106,6 @@ TEST_F(TextFeedBackTest, ClearingTheSceneDeletesMessagesShownLeavingOrStillQueue
     EXPECT_TRUE(scene.entities.empty());
     EXPECT_TRUE(scene.pendingAdds.empty());
     EXPECT_TRUE(scene.pendingRemoves.empty());
+    EXPECT_TRUE(scene.ownedEntities.empty());
 }
 } // namespace

@@ -76,10 +76,9 @@ TEST_F(IslandTest, FloatingTextsShownOrStillQueuedAreFreedWhenTheIslandUnloads)
     IslandScene& island = Land({Player(0, 0)});
     bool shownDeleted = false;
     bool queuedDeleted = false;
-    new WatchedFeedBack(&island, &island.player->position, {0.0f, 1.0f, 0.0f, 1.0f}, &shownDeleted);
+    ShowWatched(island, &island.player->position, {0.0f, 1.0f, 0.0f, 1.0f}, &shownDeleted);
     Frames(1);
-    new WatchedFeedBack(&island, &island.player->position, {0.0f, 1.0f, 0.0f, 1.0f},
-                        &queuedDeleted);
+    ShowWatched(island, &island.player->position, {0.0f, 1.0f, 0.0f, 1.0f}, &queuedDeleted);
 
     island.Unload();
     EXPECT_TRUE(shownDeleted);

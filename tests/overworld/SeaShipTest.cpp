@@ -142,10 +142,10 @@ TEST_F(SeaShipTest, FloatingTextsLeftAtSeaAreFreedWhenANewVoyageReloadsIt)
     StartSea({Ship(0, 0), FarBoss()});
     bool shownDeleted = false;
     bool queuedDeleted = false;
-    new WatchedFeedBack(&sea(), &ship().position, {1.0f, 0.0f, 0.0f, 1.0f}, &shownDeleted);
+    ShowWatched(sea(), &ship().position, {1.0f, 0.0f, 0.0f, 1.0f}, &shownDeleted);
     FrameLasting(kFrame);
     // Queued by the last frame, as the text of a hit that wrecks the ship.
-    new WatchedFeedBack(&sea(), &ship().position, {1.0f, 0.0f, 0.0f, 1.0f}, &queuedDeleted);
+    ShowWatched(sea(), &ship().position, {1.0f, 0.0f, 0.0f, 1.0f}, &queuedDeleted);
 
     StartSea({Ship(0, 0), FarBoss()});
     EXPECT_TRUE(shownDeleted);

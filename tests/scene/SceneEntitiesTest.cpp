@@ -13,6 +13,20 @@ using ::testing::IsEmpty;
 
 namespace
 {
+// A probe that sets a flag of the test's when it is destroyed.
+class DoomedProbe : public ProbeEntity
+{
+public:
+    DoomedProbe(std::string entityName, std::vector<std::string>* sharedJournal, bool* destroyed)
+        : ProbeEntity(std::move(entityName), sharedJournal), destroyedFlag(destroyed)
+    {
+    }
+    ~DoomedProbe() override { *destroyedFlag = true; }
+
+private:
+    bool* destroyedFlag;
+};
+
 // A scene with a shared journal, run without a window: nothing here draws.
 class SceneTest : public ::testing::Test
 {
@@ -22,7 +36,11 @@ protected:
         gGameApp = app.get();
         scene.showCursor = false;
     }
-    void TearDown() override { gGameApp = nullptr; }
+    void TearDown() override
+    {
+        scene.ClearEntities();
+        gGameApp = nullptr;
+    }
 
     ProbeEntity& Make(const std::string& name)
     {
@@ -179,6 +197,70 @@ TEST_F(SceneTest, ClearEntitiesLetsTheQueuedJoinThenEveryEntityLeavesOnce)
     EXPECT_THAT(scene.pendingAdds, IsEmpty());
     EXPECT_THAT(scene.pendingRemoves, IsEmpty());
     EXPECT_THAT(scene.layers[0], IsEmpty());
+}
+
+TEST_F(SceneTest, OwnedEntityOutOfTheListsLivesUntilClearEntities)
+{
+    bool destroyed = false;
+    DoomedProbe* owned =
+        scene.AddEntity(std::make_unique<DoomedProbe>("owned", &journal, &destroyed));
+    EXPECT_THAT(scene.pendingAdds, ElementsAre(owned));
+    scene.Update();
+    scene.RemoveEntity(owned);
+    scene.Update();
+    EXPECT_THAT(scene.entities, IsEmpty());
+    EXPECT_FALSE(destroyed) << "the scene's own lists may still read a removed entity";
+
+    scene.ClearEntities();
+    EXPECT_TRUE(destroyed);
+    EXPECT_THAT(scene.ownedEntities, IsEmpty());
+}
+
+TEST_F(SceneTest, ExpiredEntitiesLeaveAtTheNextUpdateAndOnlyOwnedOnesAreDestroyed)
+{
+    bool destroyed = false;
+    DoomedProbe* owned =
+        scene.AddEntity(std::make_unique<DoomedProbe>("owned", &journal, &destroyed));
+    ProbeEntity& held = Make("held");
+    scene.AddEntity(&held);
+    for (ProbeEntity* entity : {static_cast<ProbeEntity*>(owned), &held})
+    {
+        entity->onUpdate = [](ProbeEntity* self) { self->expired = true; };
+    }
+    scene.Update();
+    EXPECT_EQ(scene.entities.size(), 2u) << "an entity that expires is drawn once more";
+    journal.clear();
+
+    scene.Update();
+    EXPECT_THAT(journal, ElementsAre("owned.Exit", "held.Exit"));
+    EXPECT_TRUE(destroyed);
+    EXPECT_THAT(scene.ownedEntities, IsEmpty());
+    EXPECT_THAT(scene.entities, IsEmpty());
+    EXPECT_FALSE(held.expired) << "its holder may add it again";
+    EXPECT_EQ(held.scene, nullptr);
+}
+
+TEST_F(SceneTest, DestroyEntityTakesItOutOfTheListsAndTheQueues)
+{
+    bool shownDestroyed = false;
+    bool queuedDestroyed = false;
+    DoomedProbe* shown =
+        scene.AddEntity(std::make_unique<DoomedProbe>("shown", &journal, &shownDestroyed));
+    scene.Update();
+    scene.RemoveEntity(shown);
+    DoomedProbe* queued =
+        scene.AddEntity(std::make_unique<DoomedProbe>("queued", &journal, &queuedDestroyed));
+    journal.clear();
+
+    scene.DestroyEntity(shown);
+    scene.DestroyEntity(queued);
+    EXPECT_THAT(journal, ElementsAre("shown.Exit")) << "only an entity that was in leaves";
+    EXPECT_TRUE(shownDestroyed);
+    EXPECT_TRUE(queuedDestroyed);
+    EXPECT_THAT(scene.entities, IsEmpty());
+    EXPECT_THAT(scene.pendingAdds, IsEmpty());
+    EXPECT_THAT(scene.pendingRemoves, IsEmpty());
+    EXPECT_THAT(scene.ownedEntities, IsEmpty());
 }
 
 TEST_F(SceneTest, DrawVisitsLayersFromTopDownAndSkipsLayersAboveTheTop)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/Scene.h"
 #include "gui/TextFeedBack.h"
 
-// A floating message that tells the test when it is deleted: only its own Exit deletes it,
-// so the flag shows that the scene let it leave.
+#include <memory>
+
+// A floating message that tells the test when it is destroyed, which only its scene does.
 class WatchedFeedBack : public TextFeedBack
 {
 public:
-    WatchedFeedBack(Scene* owner, const NEVec2* point, const Color& colour, bool* deletedFlag)
-        : TextFeedBack(owner, "+5 hunger!", point, colour, false), deleted(deletedFlag)
+    WatchedFeedBack(const NEVec2* point, const Color& colour, bool* deletedFlag)
+        : TextFeedBack("+5 hunger!", point, colour, false), deleted(deletedFlag)
     {
     }
     ~WatchedFeedBack() override { *deleted = true; }
@@ -16,3 +18,10 @@ public:
 private:
     bool* deleted;
 };
+
+// Hands a watched message to the scene (queued to join), as the game shows its messages.
+inline WatchedFeedBack* ShowWatched(Scene& scene, const NEVec2* point, const Color& colour,
+                                    bool* deletedFlag)
+{
+    return scene.AddEntity(std::make_unique<WatchedFeedBack>(point, colour, deletedFlag));
+}

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -244,8 +245,8 @@ void IslandPlayer::UpdateMotion()
 
 void IslandPlayer::ShowFeedback(const std::string& text, const Color& colour)
 {
-    // The message deletes itself when it has faded.
-    new TextFeedBack(scene, text, &position, colour, false);
+    // The scene destroys the message once it has faded.
+    scene->AddEntity(std::make_unique<TextFeedBack>(text, &position, colour, false));
 }
 
 void IslandPlayer::ShowHungerGain(const IslandObstacle& obstacle)

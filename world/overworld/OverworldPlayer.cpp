@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -396,8 +397,8 @@ void OverworldPlayer::HitObstacle(const std::string& tag, Entity* hit)
     if (hurts && damage >= 1 && !gGameApp->debugInvulnerable)
     {
         DamageShip(damage);
-        new TextFeedBack(scene, "-" + std::to_string(damage) + " ship health!", &position,
-                         kDamageTextColour, true);
+        scene->AddEntity(std::make_unique<TextFeedBack>(
+            "-" + std::to_string(damage) + " ship health!", &position, kDamageTextColour, true));
     }
     else
     {
