@@ -151,7 +151,7 @@ void RequireOpenGL2()
     HaltWithMessage(__LINE__, __func__, "Mesg: OpenGL 2.0 is not supported!!", sentence);
 }
 
-// Stops the program when one of the built-in programs did not link: the driver cannot run
+// Stops the program when one of the engine's programs did not link: the driver cannot run
 // the shaders everything is drawn with.
 void RequireLinked(const NEGfxProgram& program)
 {
@@ -192,6 +192,7 @@ NEGfxProgram NEGfxBuildProgram(const char* vertexSource, const char* fragmentSou
     AttachStage(program.name, GL_VERTEX_SHADER, vertexSource);
     AttachStage(program.name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program.name);
+    RequireLinked(program);
 
     program.aPosition = glGetAttribLocation(program.name, "aPosition");
     program.aColor = glGetAttribLocation(program.name, "aColor");
@@ -514,8 +515,6 @@ int NEGfxInit(int width, int height)
         NEGfxBuildProgram(kColorVertexSource, kColorFragmentSource);
     gState.programs[NE_GFX_RENDER_TEXTURE] =
         NEGfxBuildProgram(kTextureVertexSource, kTextureFragmentSource);
-    RequireLinked(gState.programs[NE_GFX_RENDER_COLOR]);
-    RequireLinked(gState.programs[NE_GFX_RENDER_TEXTURE]);
 
     // Both programs start untinted and opaque, so that whichever is selected first draws.
     for (int mode : {NE_GFX_RENDER_TEXTURE, NE_GFX_RENDER_COLOR})

@@ -36,7 +36,8 @@ struct NEGfxProgram
 };
 
 // Builds a program from its two stages and looks up its inputs; a stage that does not compile
-// is left out.
+// is left out, and a program that does not link stops the game, saying the driver cannot
+// build its shaders.
 NEGfxProgram NEGfxBuildProgram(const char* vertexSource, const char* fragmentSource);
 // Deletes a program and its stages.
 void NEGfxDestroyProgram(NEGfxProgram& program);

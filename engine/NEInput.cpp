@@ -10,6 +10,7 @@ namespace
 {
 unsigned char sCurrentKeys[256] = {};
 unsigned char sPreviousKeys[256] = {};
+NEKeyPresses sPresses = {};
 int32_t sCursorRawX = 0;
 int32_t sCursorRawY = 0;
 int32_t sCursorDeltaX = 0;
@@ -34,6 +35,7 @@ void NEInputReset()
 {
     std::memset(sCurrentKeys, 0, sizeof(sCurrentKeys));
     std::memset(sPreviousKeys, 0, sizeof(sPreviousKeys));
+    sPresses.count = 0;
     sCursorRawX = sCursorRawY = 0;
     sCursorDeltaX = sCursorDeltaY = 0;
 }
@@ -41,7 +43,7 @@ void NEInputReset()
 void NEInputUpdate()
 {
     std::memcpy(sPreviousKeys, sCurrentKeys, sizeof(sCurrentKeys));
-    NEPlatformReadKeys(sCurrentKeys);
+    NEPlatformReadKeys(sCurrentKeys, sPresses);
     int x = 0, y = 0;
     NEPlatformReadCursor(&x, &y);
     sCursorDeltaX = x - sCursorRawX;
@@ -104,6 +106,21 @@ void NEInputGetCursorRawDelta(int* dx, int* dy)
         *dx = sCursorDeltaX;
     if (dy)
         *dy = sCursorDeltaY;
+}
+
+int NEInputGetPressCount()
+{
+    return sPresses.count;
+}
+
+unsigned int NEInputGetPressKey(int index)
+{
+    return index >= 0 && index < sPresses.count ? sPresses.keys[index] : 0;
+}
+
+bool NEInputGetPressShifted(int index)
+{
+    return index >= 0 && index < sPresses.count && sPresses.shifted[index];
 }
 
 const unsigned char* NEInputGetCurrentKeys()

@@ -37,6 +37,13 @@ NE_API void NEInputGetCursorPositionDelta(int* dx, int* dy);
 NE_API void NEInputGetCursorRawPosition(int* x, int* y);
 // The raw change since the previous update in window client pixels.
 NE_API void NEInputGetCursorRawDelta(int* dx, int* dy);
+// How many keys were pressed between the previous update and this one, in the order they
+// were pressed: every press counts, several of one key and keys already let go included.
+NE_API int NEInputGetPressCount();
+// The virtual-key code of the index-th of those presses, oldest first (0 outside the range).
+NE_API unsigned int NEInputGetPressKey(int index);
+// True if Shift was down when the index-th press came (false outside the range).
+NE_API bool NEInputGetPressShifted(int index);
 // The 256-byte tables themselves, for code that applies the bit rules directly.
 NE_API const unsigned char* NEInputGetCurrentKeys();
 NE_API const unsigned char* NEInputGetPreviousKeys();

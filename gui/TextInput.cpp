@@ -18,18 +18,40 @@ constexpr const char* kCaret = "|";
 // Letter codes are the upper-case characters; lower case is this much further on.
 constexpr unsigned kLowerCaseShift = 32;
 
-// Punctuation keys in the order they are checked; the first one pressed is typed.
+// The punctuation keys a field types.
 struct PunctuationKey
 {
     unsigned code;
-    const char* character;
+    char character;
 };
 constexpr PunctuationKey kPunctuationKeys[] = {
-    {kNEKeyPeriod, "."},
-    {kNEKeyComma, ","},
-    {kNEKeySpace, " "},
-    {kNEKeyMinus, "-"},
+    {kNEKeyPeriod, '.'},
+    {kNEKeyComma, ','},
+    {kNEKeySpace, ' '},
+    {kNEKeyMinus, '-'},
 };
+
+// The text a key types: a letter (upper case with Shift), a digit or a punctuation mark;
+// empty for every other key.
+std::string CharacterOfKey(unsigned key, bool shifted)
+{
+    if (key >= kNEKeyA && key <= kNEKeyZ)
+    {
+        return std::string(1, static_cast<char>(shifted ? key : key + kLowerCaseShift));
+    }
+    if (key >= kNEKey0 && key <= kNEKey9)
+    {
+        return std::string(1, static_cast<char>(key));
+    }
+    for (const PunctuationKey& punctuation : kPunctuationKeys)
+    {
+        if (punctuation.code == key)
+        {
+            return std::string(1, punctuation.character);
+        }
+    }
+    return std::string();
+}
 } // namespace
 
 TextInput::~TextInput() = default;
@@ -143,56 +165,47 @@ void TextInput::TrackMouse(bool over)
 
 void TextInput::Type(bool over)
 {
-    const std::string pending = PendingCharacter();
-    HandleBackspace();
+    if (!TypePresses())
+    {
+        return;
+    }
+    RepeatBackspace();
     const bool leaving = NEInputCheckCurr(kNEKeyEnter) || NEInputCheckCurr(kNEKeyEscape) ||
                          (!over && NEInputCheckReleased(kNEKeyLeftMouse));
     if (leaving)
     {
         Unfocus();
-        return;
     }
-    text += pending;
 }
 
-std::string TextInput::PendingCharacter() const
+bool TextInput::TypePresses()
 {
-    std::string pending;
-    const bool shift = NEInputCheckCurr(kNEKeyShift) != 0;
-    for (unsigned code = kNEKeyA; code <= kNEKeyZ; ++code)
+    for (int i = 0; i < NEInputGetPressCount(); ++i)
     {
-        if (NEInputCheckTriggered(code))
+        const unsigned key = NEInputGetPressKey(i);
+        if (key == kNEKeyEnter || key == kNEKeyEscape)
         {
-            pending = std::string(1, static_cast<char>(shift ? code : code + kLowerCaseShift));
+            Unfocus();
+            return false;
         }
-    }
-    for (unsigned code = kNEKey0; code <= kNEKey9; ++code)
-    {
-        if (NEInputCheckTriggered(code))
+        if (key == kNEKeyBackspace)
         {
-            pending = std::string(1, static_cast<char>(code));
+            if (!text.empty())
+            {
+                text.pop_back();
+            }
+            continue;
         }
+        text += CharacterOfKey(key, NEInputGetPressShifted(i));
     }
-    for (const PunctuationKey& key : kPunctuationKeys)
-    {
-        if (NEInputCheckTriggered(key.code))
-        {
-            pending = key.character;
-            break;
-        }
-    }
-    return pending;
+    return true;
 }
 
-void TextInput::HandleBackspace()
+void TextInput::RepeatBackspace()
 {
-    if (!NEInputCheckCurr(kNEKeyBackspace) || text.empty())
+    const bool held = NEInputCheckCurr(kNEKeyBackspace) && NEInputCheckPrev(kNEKeyBackspace);
+    if (!held || text.empty())
     {
-        return;
-    }
-    if (!NEInputCheckPrev(kNEKeyBackspace))
-    {
-        text.pop_back();
         return;
     }
     backspaceTimer += GameFrameTime();

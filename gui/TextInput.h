@@ -10,8 +10,9 @@
 
 // The one-line text field of the level editor. Its position is its top-left corner; the
 // images and the hit box are centred on the middle of the field. A click gives it the
-// keyboard; letters, digits, period, comma, space and minus are typed (at most one
-// character per frame), Backspace deletes with repeat, and Enter, Escape, a click released
+// keyboard; letters, digits, period, comma, space and minus are typed (every press in the
+// order it came, however many fall between two frames), Backspace deletes with repeat, and
+// Enter, Escape, a click released
 // elsewhere or a new click on the field take the focus away. By default it moves with the
 // scene camera so that it stays put in the window.
 class TextInput : public Entity
@@ -80,8 +81,9 @@ private:
     void TrackMouse(bool over);
     // Typing, deleting and leaving while focused.
     void Type(bool over);
-    // The character typed this frame, or empty text.
-    std::string PendingCharacter() const;
-    // Backspace: one deletion at once, then one per repeat interval while held.
-    void HandleBackspace();
+    // Applies the presses since the last frame in order: characters typed, Backspace
+    // deleting; false once Enter or Escape among them takes the focus away.
+    bool TypePresses();
+    // A Backspace held from an earlier frame: one deletion per repeat interval.
+    void RepeatBackspace();
 };

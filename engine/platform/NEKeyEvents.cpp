@@ -1,5 +1,7 @@
 #include "engine/platform/NEKeyEvents.h"
 
+#include "engine/NEKeys.h"
+
 #include <cstring>
 
 namespace
@@ -21,12 +23,21 @@ void NEKeyEventsSet(NEKeyEvents& events, unsigned char key, bool down)
     if (events.live[key] == down)
         return;
     events.live[key] = down;
+    NEKeyPresses& presses = events.presses;
+    if (down && presses.count < kNEMaxKeyPresses)
+    {
+        presses.keys[presses.count] = key;
+        presses.shifted[presses.count] = events.live[kNEKeyShift];
+        ++presses.count;
+    }
     unsigned char& pending = events.pending[key];
     pending = pending < kMaxPending ? pending + 1 : pending - 1;
 }
 
-void NEKeyEventsRead(NEKeyEvents& events, unsigned char keys[256])
+void NEKeyEventsRead(NEKeyEvents& events, unsigned char keys[256], NEKeyPresses& presses)
 {
+    presses = events.presses;
+    events.presses.count = 0;
     for (int key = 0; key < 256; ++key)
     {
         if (events.pending[key] > 0)

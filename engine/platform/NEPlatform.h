@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/NEWindow.h"
+#include "engine/platform/NEKeyEvents.h"
 
 #include <cstdint>
 
@@ -88,8 +89,9 @@ intptr_t NEPlatformDefaultWindowProc(void* window, unsigned int message, uintptr
 struct NEPlatformDevices
 {
     // Fills the 256-entry table of virtual-key codes (engine/NEKeys.h) with the keyboard and
-    // mouse button state (0x80 = down, 0 = up).
-    void (*readKeys)(unsigned char keys[256]);
+    // mouse button state (0x80 = down, 0 = up), and presses with the keys pressed since the
+    // last read, in order.
+    void (*readKeys)(unsigned char keys[256], NEKeyPresses& presses);
     // The cursor in the window's client pixels (may be negative or beyond the window).
     void (*readCursor)(int* x, int* y);
     // True when the last message pump saw the window lose the keyboard focus.
@@ -108,9 +110,9 @@ const NEPlatformDevices& NEPlatformBackendDevices();
 NEPlatformDevices& NEPlatformDevicesInUse();
 
 // The key table as of the last message pump, from the devices in use.
-inline void NEPlatformReadKeys(unsigned char keys[256])
+inline void NEPlatformReadKeys(unsigned char keys[256], NEKeyPresses& presses)
 {
-    NEPlatformDevicesInUse().readKeys(keys);
+    NEPlatformDevicesInUse().readKeys(keys, presses);
 }
 // The cursor in the window's client pixels, from the devices in use.
 inline void NEPlatformReadCursor(int* x, int* y)

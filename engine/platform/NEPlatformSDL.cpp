@@ -697,9 +697,9 @@ intptr_t NEPlatformDefaultWindowProc(void* window, unsigned int message, uintptr
 namespace
 {
 // The keyboard and mouse buttons as gathered from SDL's events by the message pump.
-void ReadSDLKeys(unsigned char keys[256])
+void ReadSDLKeys(unsigned char keys[256], NEKeyPresses& presses)
 {
-    NEKeyEventsRead(sKeyEvents, keys);
+    NEKeyEventsRead(sKeyEvents, keys, presses);
 }
 
 // The pointer in the window's client pixels, as SDL's mouse events last placed it (0, 0

@@ -32,9 +32,9 @@ struct SeamState
 
 SeamState sSeam;
 
-void ReadScriptedKeys(unsigned char keys[256])
+void ReadScriptedKeys(unsigned char keys[256], NEKeyPresses& presses)
 {
-    NEKeyEventsRead(sSeam.keys, keys);
+    NEKeyEventsRead(sSeam.keys, keys, presses);
 }
 
 void ReadScriptedCursor(int* x, int* y)

@@ -30,7 +30,9 @@ constexpr int kPlacedX = 640;
 constexpr int kPlacedY = 360;
 constexpr int kDraggedX = 840;
 constexpr int kDraggedY = 260;
-constexpr const char* kLevelName = "harbour";
+// Typed as one burst: no letter twice, since SDL takes a key's release followed within 2 ms
+// by another press of it for the keyboard's auto-repeat and drops that release.
+constexpr const char* kLevelName = "cove";
 
 class EditorFlowTest : public ScreenFlowTest
 {
@@ -88,15 +90,17 @@ protected:
         Click(face);
     }
 
-    // Clicks a name field and types a lower-case word into it, one key at a time, each held
-    // until the game has read it down and then up.
+    // Clicks a name field and types a lower-case word into it as one burst, every key pressed
+    // and let go at once after the one before, faster than the game's frames: the field must
+    // type each of them. Return, held until the game has read it, ends the entry.
     void TypeInto(int fieldTop, const std::string& word)
     {
         ClickOn(ColumnFace(fieldTop));
         for (char c : word)
         {
             const std::string key(1, c);
-            PressKeys({key.c_str()});
+            desktop.SetKey(key, true);
+            desktop.SetKey(key, false);
         }
         PressKeys({"Return"});
     }

@@ -1,6 +1,7 @@
 #include "WidgetRunTest.h"
 
 #include "engine/NEKeys.h"
+#include "engine/NETestSeam.h"
 #include "gui/TextInput.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(TextInputTest, ClickIntoAnEmptyFieldFocusesItAndShowsTheCaret)
     EXPECT_EQ(input.display.offset.y, kTop);
 }
 
-TEST_F(TextInputTest, TypesOneCharacterPerFrameByTheKeyRules)
+TEST_F(TextInputTest, TypesEveryPressOfAFrameInOrderByTheKeyRules)
 {
     struct Case
     {
@@ -105,16 +106,15 @@ TEST_F(TextInputTest, TypesOneCharacterPerFrameByTheKeyRules)
     const Case cases[] = {
         {{kNEKeyA}, "a"},
         {{kNEKeyShift, kNEKeyA}, "A"},
+        {{kNEKeyA, kNEKeyShift}, "a"}, // Shift counts only when it came first
         {{kNEKeyZ}, "z"},
         {{kNEKey7}, "7"},
-        {{kNEKeyShift, kNEKey1}, "1"},     // no Shift symbols
-        {{kNEKeyA, kNEKeyB}, "b"},         // the later letter wins
-        {{kNEKeyA, kNEKey3}, "3"},         // digits come after letters
-        {{kNEKeyA, kNEKeyPeriod}, "."},    // punctuation comes last
-        {{kNEKeyComma, kNEKeySpace}, ","}, // the first punctuation key in order wins
-        {{kNEKeySpace, kNEKeyMinus}, " "},
-        {{kNEKeyMinus}, "-"},
-        {{kNEKeySemicolon}, ""}, // nothing else can be typed
+        {{kNEKeyShift, kNEKey1}, "1"}, // no Shift symbols
+        {{kNEKeyB, kNEKeyA}, "ba"},    // in the order pressed, not by code
+        {{kNEKeyA, kNEKey3, kNEKeyPeriod}, "a3."},
+        {{kNEKeyComma, kNEKeySpace, kNEKeyMinus}, ", -"},
+        {{kNEKeyA, kNEKeyBackspace, kNEKeyB}, "b"}, // the Backspace takes the a back
+        {{kNEKeySemicolon}, ""},                    // nothing else can be typed
         {{kNEKeyShift}, ""},
     };
     Focus();
@@ -126,6 +126,31 @@ TEST_F(TextInputTest, TypesOneCharacterPerFrameByTheKeyRules)
         EXPECT_EQ(input.text, std::string("x") + c.typed);
         EXPECT_TRUE(input.focused);
     }
+}
+
+TEST_F(TextInputTest, ABurstFasterThanTheFramesLosesNoCharacter)
+{
+    // Each key goes down and up again before the next frame, as a fast typist or a
+    // stalled frame gives it: every one of them is typed, in order.
+    Focus();
+    for (unsigned key : {kNEKeyR, kNEKeyE, kNEKeyE, kNEKeyF, kNEKey2})
+    {
+        NETestSetKey(key, true);
+        NETestSetKey(key, false);
+    }
+    Frames(1);
+    EXPECT_EQ(input.text, "reef2");
+    Frames(2);
+    EXPECT_EQ(input.text, "reef2") << "the catching-up key table types nothing again";
+}
+
+TEST_F(TextInputTest, EnterInABurstKeepsWhatCameBeforeIt)
+{
+    Focus();
+    CursorOff();
+    Tap({kNEKeyO, kNEKeyK, kNEKeyEnter, kNEKeyA});
+    EXPECT_FALSE(input.focused);
+    EXPECT_EQ(input.text, "ok");
 }
 
 TEST_F(TextInputTest, HeldKeyTypesOnlyOnce)
