@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entity/FixtureGrid.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +19,9 @@ class Sprite;
 // while out of the lists (a sunk pirate stays for the scene's own lists to read); one that
 // sets its expired flag is destroyed at the start of the next update. An entity added by
 // plain pointer (a member of the scene or of another entity) belongs to its holder.
+// Fixtures (see Entity::fixture) are kept out of the frame's walks: each frame runs the
+// others and, at their place in joining order, the fixtures that are not at rest or that an
+// entity of their wake tag touches; it draws those of them that may show in the view.
 class Scene
 {
 public:
@@ -41,8 +46,14 @@ public:
     // World position of the view's top-left corner.
     float cameraX = 0.0f;
     float cameraY = 0.0f;
+    // The entities that are not fixtures, in the order added, and by draw layer: what each
+    // frame walks.
+    std::vector<Entity*> runners;
+    std::map<unsigned, std::vector<Entity*>> runnerLayers;
     // Entities filed under each of their tags when added; keys are never erased.
     std::map<std::string, std::vector<Entity*>> tagIndex;
+    // How many times each tag's list changed; tells the tag's collision grid to file afresh.
+    std::map<std::string, unsigned long, std::less<>> tagChanges;
     // Collision grids of the tags queried so far, made at the first query of each.
     std::map<std::string, std::unique_ptr<CollisionGrid>, std::less<>> tagGrids;
     // Updates run so far; tells the grids when positions may have changed.
@@ -76,6 +87,11 @@ public:
     virtual void Draw();
     // Called by scenes and entities to place the camera's top-left corner at (x, y).
     virtual void SetCamera(float x, float y);
+
+    // Files an entity of the scene under a tag (Entity::AddTag).
+    void FileTag(const std::string& tag, Entity* entity);
+    // Moves an entity of the scene to the back of another draw layer (Entity::SetLayer).
+    void MoveToLayer(Entity* entity, unsigned newLayer);
 
     // Queues an entity to join at the start of the next Update; its holder keeps it.
     void AddEntity(Entity* entity);
@@ -121,12 +137,61 @@ public:
     bool TickHunger();
 
 private:
-    // Destroys, or takes out when not owned, every entity of the list whose expired flag is set.
+    // The cells an entity of a wake tag covered when the fixtures it touches were queued.
+    struct Toucher
+    {
+        Entity* entity;
+        CollisionGrid::Filing cells;
+        // What CellsOf said: false for a mask that cannot be bounded.
+        bool boundable;
+    };
+
+    // Destroys, or takes out when not owned, every entity walked whose expired flag is set.
     void DestroyExpiredEntities();
+    // Calls step on every runner and every fixture queued in dueFixtures, in joining order;
+    // runners are walked by index, as a step may add or take out entities.
+    template <typename Step> void WalkInJoinOrder(Step step);
+    // One entity's update: its graphic, then its own; a fixture stays awake unless at rest.
+    void UpdateOne(Entity* entity);
+    // Queues the fixtures that are awake or touched for this frame's update.
+    void QueueFixturesToUpdate();
+    // Queues the fixtures the entities of the wake tags touch now, when any of those moved
+    // to other cells since they were last looked at; only fixtures not yet passed are queued.
+    void QueueTouchedIfMoved();
+    // True when the entities of the wake tags cover other cells than the touchers noted.
+    bool TouchersMoved() const;
+    // Queues a fixture that joins after lastJoinOrder, once.
+    void QueueFixture(Entity* fixture);
+    // Registers and unregisters an entity in the walks and the fixture grid.
+    void AddToWalks(Entity* entity);
+    void RemoveFromWalks(Entity* entity);
+    // The fixtures that may show in the view, sorted for drawing: layer by layer from the
+    // top, in draw order within a layer.
+    void CollectFixturesInView();
+    // Draws the fixtures of visibleFixtures from index next that lie in layer and come
+    // before drawOrder; returns the index after them.
+    std::size_t DrawFixturesBefore(std::size_t next, unsigned layer, unsigned long drawOrder);
+    // Draws an entity when it is in view.
+    void DrawIfInView(Entity* entity);
     // Puts the pointer sprite's top-left corner at the cursor in world pixels.
     void PlaceCursorSprite();
     // True when the entity is drawn at all: visible and not wholly outside the view.
     bool IsInView(const Entity* entity) const;
+
+    // The fixtures on a grid, the count of fixtures per wake tag, and those whose last frame
+    // left them not at rest (by joining order).
+    FixtureGrid fixtureGrid;
+    std::map<std::string, unsigned, std::less<>> wakeTags;
+    std::vector<Entity*> awakeFixtures;
+    // The fixtures the pass under way runs, by joining order (null once taken out), the next
+    // one, and the joining order of the last entity the pass ran.
+    std::vector<Entity*> dueFixtures;
+    std::size_t nextDue = 0;
+    unsigned long lastJoinOrder = 0;
+    std::vector<Toucher> touchers;
+    // The fixtures of this frame's draw, and the stamp of the last join or layer move.
+    std::vector<Entity*> visibleFixtures;
+    unsigned long stamps = 0;
 };
 
 // The mouse-pointer image, set up at start-up, placed by the scenes and drawn on top of

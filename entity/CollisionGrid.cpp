@@ -18,12 +18,28 @@ long CellOf(float coordinate)
 {
     return static_cast<long>(std::floor(coordinate / CollisionGrid::kCellSize));
 }
+} // namespace
 
-long long CellKey(long x, long y)
+long long CollisionGrid::CellKey(long x, long y)
 {
     return (static_cast<long long>(x) << 32) ^ static_cast<long long>(static_cast<unsigned>(y));
 }
-} // namespace
+
+bool CollisionGrid::CellsOfRect(float left, float top, float right, float bottom, Filing& filing)
+{
+    filing.bounded = false;
+    if (!std::isfinite(left + right + top + bottom))
+    {
+        return false;
+    }
+    filing.left = CellOf(left - kMargin);
+    filing.right = CellOf(right + kMargin);
+    filing.top = CellOf(top - kMargin);
+    filing.bottom = CellOf(bottom + kMargin);
+    filing.bounded =
+        (filing.right - filing.left + 1) * (filing.bottom - filing.top + 1) <= kMostCells;
+    return filing.bounded;
+}
 
 bool CollisionGrid::CellsOf(const Entity& entity, Filing& filing)
 {
@@ -58,18 +74,8 @@ bool CollisionGrid::CellsOf(const Entity& entity, Filing& filing)
         bottom = any ? std::max(bottom, y + halfHeight) : y + halfHeight;
         any = true;
     }
-    if (!any || !std::isfinite(left + right + top + bottom))
-    {
-        // No mask never collides; a place beyond the numbers is filed with the unbounded.
-        return !any;
-    }
-    filing.left = CellOf(left - kMargin);
-    filing.right = CellOf(right + kMargin);
-    filing.top = CellOf(top - kMargin);
-    filing.bottom = CellOf(bottom + kMargin);
-    filing.bounded =
-        (filing.right - filing.left + 1) * (filing.bottom - filing.top + 1) <= kMostCells;
-    return filing.bounded;
+    // No mask never collides; a place beyond the numbers is filed with the unbounded.
+    return any ? CellsOfRect(left, top, right, bottom, filing) : true;
 }
 
 void CollisionGrid::File(const Entity& entity, std::size_t index)
@@ -110,22 +116,26 @@ void CollisionGrid::Unfile(std::size_t index)
 
 void CollisionGrid::Rebuild(const std::vector<Entity*>& list)
 {
-    filed = list;
     filings.assign(list.size(), Filing{});
     cells.clear();
     unbounded.clear();
+    movers.clear();
     seenAt.assign(list.size(), 0);
     query = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         File(*list[i], i);
+        if (!list[i]->fixture)
+        {
+            movers.push_back(i);
+        }
     }
     built = true;
 }
 
 void CollisionGrid::RefreshMoved(const std::vector<Entity*>& list)
 {
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i : movers)
     {
         const Entity& entity = *list[i];
         if (entity.position.x != filings[i].x || entity.position.y != filings[i].y)
@@ -137,16 +147,18 @@ void CollisionGrid::RefreshMoved(const std::vector<Entity*>& list)
 }
 
 const std::vector<Entity*>& CollisionGrid::Candidates(const std::vector<Entity*>& list,
-                                                      const Entity& asker, unsigned long update)
+                                                      unsigned long changes, const Entity& asker,
+                                                      unsigned long update)
 {
     Filing reach;
     if (list.size() < kShortestGridded || asker.masks.empty() || !CellsOf(asker, reach))
     {
         return list;
     }
-    if (!built || list != filed)
+    if (!built || changes != filedChanges)
     {
         Rebuild(list);
+        filedChanges = changes;
         refreshedAt = update;
     }
     else if (update != refreshedAt)

@@ -64,6 +64,13 @@ void Entity::DrawMasks()
     }
 }
 
+bool Entity::AtRest() const
+{
+    const bool still = velocity.x == 0.0f && velocity.y == 0.0f;
+    const bool stillGraphic = graphics == nullptr || !graphics->StepsEachFrame();
+    return !expired && still && (collideWithTags.empty() || !collidable) && stillGraphic;
+}
+
 float Entity::GetHeight()
 {
     return 0.0f;
@@ -99,7 +106,7 @@ void Entity::AddTag(const std::string& tag)
     tags.push_back(tag);
     if (scene != nullptr)
     {
-        scene->tagIndex[tag].push_back(this);
+        scene->FileTag(tag, this);
     }
 }
 
@@ -112,16 +119,7 @@ void Entity::SetLayer(unsigned newLayer)
 {
     if (scene != nullptr)
     {
-        if (layerList != nullptr)
-        {
-            auto found = std::find(layerList->begin(), layerList->end(), this);
-            if (found != layerList->end())
-            {
-                layerList->erase(found);
-            }
-        }
-        layerList = &scene->layers[newLayer];
-        layerList->push_back(this);
+        scene->MoveToLayer(this, newLayer);
     }
     layer = newLayer;
 }
@@ -165,7 +163,7 @@ const std::vector<Entity*>& Entity::Candidates(const std::string& tag,
     {
         grid = std::make_unique<CollisionGrid>();
     }
-    return grid->Candidates(tagged, *this, scene->updateCount);
+    return grid->Candidates(tagged, scene->tagChanges[tag], *this, scene->updateCount);
 }
 
 bool Entity::CollidesWith(Entity* other, NEVec2* pushOut)

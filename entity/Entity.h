@@ -47,6 +47,18 @@ public:
     bool expired = false;
     // Tags this entity tests against in UpdateMotion.
     std::vector<std::string> collideWithTags;
+    // Set before joining a scene by the loader of a thing that stays where it is put and
+    // whose frame does nothing until an entity of wakeTag touches it (a reef): the scene
+    // runs its frame only while it is not at rest or is touched, draws it only when it may
+    // show in the view, and collision grids never look for its moves. Its place, masks and
+    // graphic do not change while it is in a scene.
+    bool fixture = false;
+    // The tag of the entities whose touch a fixture at rest reacts to.
+    std::string wakeTag;
+    // Stamped by the scene when the entity joins it and when it enters a draw layer: the
+    // order of the frame passes and of drawing within a layer.
+    unsigned long joinOrder = 0;
+    unsigned long drawOrder = 0;
 
     // An entity at the origin with nothing attached.
     Entity();
@@ -74,6 +86,10 @@ public:
     virtual void Draw();
     // Called only when debugging: draws every mask outline with the scene camera.
     virtual void DrawMasks();
+    // Called by the scene after a fixture's frame: true when its next frame would change
+    // nothing unless an entity of wakeTag touches it. The base's: not expired, not moving,
+    // no tags to collide with, and a graphic that does not step.
+    virtual bool AtRest() const;
     // Called by layout code that stacks widgets; the base has no height.
     virtual float GetHeight();
     // Called by widgets swapping their member images: attaches g, which must not be null and

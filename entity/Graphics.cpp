@@ -6,6 +6,7 @@
 #include "engine/NEQuadBatch.h"
 #include "engine/NETexture.h"
 
+#include <cmath>
 #include <map>
 
 namespace
@@ -37,6 +38,11 @@ void Graphics::Draw() {}
 
 void Graphics::Update() {}
 
+bool Graphics::StepsEachFrame() const
+{
+    return false;
+}
+
 int Graphics::GetType()
 {
     return kGraphicsTypeOther;
@@ -61,6 +67,20 @@ NEVec2 Graphics::Zoom() const
         return {1.0f, 1.0f};
     }
     return {gGameApp->zoomX, gGameApp->zoomY};
+}
+
+void Graphics::Reach(NEVec2& centre, NEVec2& halfExtents) const
+{
+    centre = offset;
+    if (ownerPosition != nullptr)
+    {
+        centre.x += ownerPosition->x;
+        centre.y += ownerPosition->y;
+    }
+    const float halfDiagonal = 0.5f * std::hypot(width, height);
+    const bool turned = angle != 0.0f;
+    halfExtents.x = turned ? halfDiagonal : 0.5f * std::fabs(width);
+    halfExtents.y = turned ? halfDiagonal : 0.5f * std::fabs(height);
 }
 
 NEVec2 Graphics::WorldToDrawing(float x, float y) const

@@ -70,6 +70,8 @@ public:
     virtual void Draw();
     // Called every frame by the owner's UpdateGraphics; the base does nothing.
     virtual void Update();
+    // True when Update changes the graphic (a particle emitter); the base's does nothing.
+    virtual bool StepsEachFrame() const;
     // Called by the level exporter to pick the drawable type (kGraphicsType...).
     virtual int GetType();
     // Called by holders that release dynamic storage early; the base has none.
@@ -81,6 +83,9 @@ public:
     NEVec2 WorldToDrawing(float x, float y) const;
     // The world zoom that applies to this component: (1, 1) when ignoreZoom is set.
     NEVec2 Zoom() const;
+    // The centre the component is drawn about (owner position plus offset) and the half
+    // extents it may cover there, turned any way when it is rotated.
+    void Reach(NEVec2& centre, NEVec2& halfExtents) const;
 
 protected:
     // Draws mesh as a textured quad: builds the transform into quad, sets the modes, tint and

@@ -288,4 +288,9 @@ void ParticleEmitter::Free()
     liveCount = 0;
 }
 
+bool ParticleEmitter::StepsEachFrame() const
+{
+    return true;
+}
+
 void ParticleEmitter::UpdateParticle(Particle&) {}

@@ -120,6 +120,8 @@ public:
     void Draw() override;
     // Called every frame by the owner: steps and removes particles, emits automatically.
     void Update() override;
+    // True: every Update steps the particles.
+    bool StepsEachFrame() const override;
     // Called by the holder to drop every particle at once.
     void Free() override;
     // Called with each particle after its step; lets derived emitters add behaviour.

@@ -1,6 +1,8 @@
 #include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/Scene.h"
 #include "engine/NEGraphics.h"
+#include "entity/AABB.h"
 #include "entity/Graphics.h"
 #include "entity/Sprite.h"
 #include "support/ProbeEntity.h"
@@ -313,27 +315,34 @@ TEST_F(SceneTest, CullingDropsOnlyGraphicsWhollyOutsideTheView)
     scene.cameraY = -200.0f;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message()
-                     << c.dx << ", " << c.dy << " zoom " << c.zoom << " angle " << c.angle);
-        app->zoomX = app->zoomY = c.zoom;
-        Graphics graphic;
-        graphic.width = 100.0f;
-        graphic.height = 100.0f;
-        graphic.angle = c.angle;
-        graphic.ignoreZoom = false;
-        ProbeEntity& e = Make("e");
-        e.SetGraphics(&graphic);
-        e.position = {scene.cameraX + c.dx, scene.cameraY + c.dy};
-        scene.AddEntityNow(&e);
-        journal.clear();
-        scene.Draw();
-        EXPECT_EQ(journal.size(), c.drawn ? 1u : 0u);
+        // A fixture is found through its scene's grid, and culled as the others are.
+        for (const bool fixture : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " zoom " << c.zoom
+                                            << " angle " << c.angle << " fixture " << fixture);
+            app->zoomX = app->zoomY = c.zoom;
+            Graphics graphic;
+            graphic.width = 100.0f;
+            graphic.height = 100.0f;
+            graphic.angle = c.angle;
+            graphic.ignoreZoom = false;
+            ProbeEntity& e = Make("e");
+            e.fixture = fixture;
+            e.SetGraphics(&graphic);
+            e.position = {scene.cameraX + c.dx, scene.cameraY + c.dy};
+            scene.AddEntityNow(&e);
+            journal.clear();
+            scene.Draw();
+            EXPECT_EQ(journal.size(), c.drawn ? 1u : 0u);
+            scene.RemoveEntityNow(&e);
 
-        graphic.ignoreCulling = true;
-        journal.clear();
-        scene.Draw();
-        EXPECT_EQ(journal.size(), 1u) << "ignoreCulling always draws";
-        scene.RemoveEntityNow(&e);
+            graphic.ignoreCulling = true;
+            scene.AddEntityNow(&e);
+            journal.clear();
+            scene.Draw();
+            EXPECT_EQ(journal.size(), 1u) << "ignoreCulling always draws";
+            scene.RemoveEntityNow(&e);
+        }
     }
 }
 
@@ -341,7 +350,6 @@ TEST_F(SceneTest, CullingDropsOnlyGraphicsWhollyOutsideTheView)
 // the engine camera, which follows the zoom, shows it.
 TEST_F(SceneTest, CullingOfAnUnzoomedGraphicFollowsTheZoomedCamera)
 {
-    app->zoomX = app->zoomY = 0.5f;
     scene.cameraX = 1000.0f;
     scene.cameraY = 0.0f;
     Graphics graphic;
@@ -349,16 +357,31 @@ TEST_F(SceneTest, CullingOfAnUnzoomedGraphicFollowsTheZoomedCamera)
     graphic.height = 100.0f;
     ProbeEntity& e = Make("e");
     e.SetGraphics(&graphic);
-    scene.AddEntityNow(&e);
-    // The view spans 500 to 1780 for it: the engine camera stands at half the camera.
-    for (const auto& [x, drawn] : {std::pair{451.0f, true}, std::pair{450.0f, false},
-                                   std::pair{1829.0f, true}, std::pair{1830.0f, false}})
+    // The engine camera stands at the zoom times the camera: at a zoom of a half the view
+    // spans 500 to 1780 for it, at a zoom of two 2000 to 3280.
+    struct Case
     {
-        SCOPED_TRACE(x);
-        e.position = {x, 360.0f};
-        journal.clear();
-        scene.Draw();
-        EXPECT_EQ(journal.size(), drawn ? 1u : 0u);
+        float zoom;
+        float x;
+        bool drawn;
+    };
+    const Case cases[] = {{0.5f, 451.0f, true},  {0.5f, 450.0f, false}, {0.5f, 1829.0f, true},
+                          {0.5f, 1830.0f, false}, {2.0f, 1951.0f, true}, {2.0f, 1950.0f, false},
+                          {2.0f, 3329.0f, true},  {2.0f, 3330.0f, false}};
+    for (const Case& c : cases)
+    {
+        for (const bool fixture : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << c.x << " zoom " << c.zoom << " fixture " << fixture);
+            app->zoomX = app->zoomY = c.zoom;
+            e.fixture = fixture;
+            e.position = {c.x, 360.0f};
+            scene.AddEntityNow(&e);
+            journal.clear();
+            scene.Draw();
+            EXPECT_EQ(journal.size(), c.drawn ? 1u : 0u);
+            scene.RemoveEntityNow(&e);
+        }
     }
 }
 
@@ -372,11 +395,109 @@ TEST_F(SceneTest, CullingUsesTheGraphicOffsetAndDrawsEntitiesWithoutGraphic)
     offsetAway.SetGraphics(&graphic);
     ProbeEntity& bare = Make("bare");
     bare.position = {-99999.0f, 99999.0f};
-    scene.AddEntityNow(&offsetAway);
-    scene.AddEntityNow(&bare);
+    ProbeEntity& fixedAway = Make("fixedAway");
+    fixedAway.SetGraphics(&graphic);
+    ProbeEntity& fixedBare = Make("fixedBare");
+    fixedBare.position = bare.position;
+    fixedAway.fixture = fixedBare.fixture = true;
+    for (ProbeEntity* e : {&offsetAway, &bare, &fixedAway, &fixedBare})
+    {
+        scene.AddEntityNow(e);
+    }
     journal.clear();
     scene.Draw();
-    EXPECT_THAT(journal, ElementsAre("bare.Draw"));
+    EXPECT_THAT(journal, ElementsAre("bare.Draw", "fixedBare.Draw"));
+}
+
+// Fixtures woken by "Toucher": one where the toucher stands, one far off, one that is never
+// at rest (it has a tag to collide with), and plain entities between them.
+class SceneFixtureTest : public SceneTest
+{
+protected:
+    SceneFixtureTest()
+    {
+        toucher.AddTag("Toucher");
+        toucher.AddMask(&toucherBox);
+        for (ProbeEntity* fixture : {&near, &far, &restless})
+        {
+            fixture->fixture = true;
+            fixture->wakeTag = "Toucher";
+        }
+        near.AddMask(&nearBox);
+        far.AddMask(&farBox);
+        far.position = {5000.0f, 0.0f};
+        restless.position = {-5000.0f, 0.0f};
+        restless.collideWithTags.push_back("Else");
+    }
+
+    // The entities whose Update ran during one scene update, in order.
+    std::vector<std::string> Updated()
+    {
+        journal.clear();
+        scene.Update();
+        std::vector<std::string> names;
+        for (const std::string& entry : journal)
+        {
+            const std::size_t dot = entry.find('.');
+            if (entry.substr(dot + 1) == "Update")
+            {
+                names.push_back(entry.substr(0, dot));
+            }
+        }
+        return names;
+    }
+
+    ProbeEntity& first = Make("first");
+    ProbeEntity& near = Make("near");
+    ProbeEntity& middle = Make("middle");
+    ProbeEntity& far = Make("far");
+    ProbeEntity& restless = Make("restless");
+    ProbeEntity& toucher = Make("toucher");
+    AABB toucherBox{10.0f, 10.0f, nullptr, nullptr};
+    AABB nearBox{10.0f, 10.0f, nullptr, nullptr};
+    AABB farBox{10.0f, 10.0f, nullptr, nullptr};
+};
+
+TEST_F(SceneFixtureTest, FixturesRunWhenJustJoinedTouchedOrNotAtRestAtTheirPlaceInJoiningOrder)
+{
+    for (ProbeEntity* e : {&first, &near, &middle, &far, &restless, &toucher})
+    {
+        scene.AddEntity(e);
+    }
+    EXPECT_THAT(Updated(), ElementsAre("first", "near", "middle", "far", "restless", "toucher"));
+    EXPECT_THAT(Updated(), ElementsAre("first", "near", "middle", "restless", "toucher"));
+
+    // The toucher moved by an entity that runs before the far fixture wakes it in that pass,
+    // and leaves the near one at rest.
+    middle.onUpdate = [&](ProbeEntity*) { toucher.position = far.position; };
+    EXPECT_THAT(Updated(), ElementsAre("first", "near", "middle", "far", "restless", "toucher"));
+    middle.onUpdate = nullptr;
+    EXPECT_THAT(Updated(), ElementsAre("first", "middle", "far", "restless", "toucher"));
+
+    // Without a toucher in the scene only the restless one runs, and takes its motion step.
+    scene.RemoveEntity(&toucher);
+    EXPECT_THAT(Updated(), ElementsAre("first", "middle", "restless"));
+    restless.velocity = {60.0f, 0.0f};
+    scene.UpdateMotion();
+    EXPECT_FLOAT_EQ(restless.position.x, -5000.0f + 60.0f * GameFrameTime());
+}
+
+TEST_F(SceneFixtureTest, FixturesDrawInTheirLayerInDrawOrderAmongTheOthers)
+{
+    scene.cameraX = -640.0f;
+    scene.cameraY = -360.0f;
+    middle.SetLayer(2);
+    for (ProbeEntity* e : {&first, &near, &middle, &far, &restless, &toucher})
+    {
+        scene.AddEntityNow(e);
+    }
+    // Moving to another layer puts an entity at the back of it, fixtures too.
+    first.SetLayer(2);
+    near.SetLayer(2);
+    journal.clear();
+    scene.Draw();
+    EXPECT_THAT(journal, ElementsAre("middle.Draw", "first.Draw", "near.Draw", "far.Draw",
+                                     "restless.Draw", "toucher.Draw"));
 }
 
 TEST_F(SceneTest, CameraOperationsMoveTheEngineCameraWithTheZoom)

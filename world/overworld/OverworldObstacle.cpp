@@ -5,6 +5,17 @@
 #include "core/Scene.h"
 #include "world/overworld/OverworldPlayer.h"
 
+OverworldObstacle::OverworldObstacle()
+{
+    fixture = true;
+    wakeTag = kTagPlayer;
+}
+
+bool OverworldObstacle::AtRest() const
+{
+    return damageCooldown <= 0.0f && WorldObstacle::AtRest();
+}
+
 void OverworldObstacle::Update()
 {
     if (damageCooldown > 0.0f)
