@@ -86,23 +86,19 @@ void Scene::Update()
     // Entities added during the walk are updated in the same walk.
     QueueFixturesToUpdate();
     WalkInJoinOrder([this](Entity* entity) { UpdateOne(entity); });
+    std::erase_if(awakeFixtures, [](const Entity* fixture) { return fixture->AtRest(); });
 }
 
 void Scene::UpdateOne(Entity* entity)
 {
     entity->UpdateGraphics();
     entity->Update();
-    if (entity->fixture && entity->scene == this)
+    // Those at rest leave the awake list all at once at the end of the pass.
+    if (entity->fixture && entity->scene == this && !entity->AtRest())
     {
         const auto place =
             std::lower_bound(awakeFixtures.begin(), awakeFixtures.end(), entity, JoinedEarlier);
-        const bool listed = place != awakeFixtures.end() && *place == entity;
-        const bool atRest = entity->AtRest();
-        if (atRest && listed)
-        {
-            awakeFixtures.erase(place);
-        }
-        else if (!atRest && !listed)
+        if (place == awakeFixtures.end() || *place != entity)
         {
             awakeFixtures.insert(place, entity);
         }

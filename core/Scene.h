@@ -151,7 +151,7 @@ private:
     // Calls step on every runner and every fixture queued in dueFixtures, in joining order;
     // runners are walked by index, as a step may add or take out entities.
     template <typename Step> void WalkInJoinOrder(Step step);
-    // One entity's update: its graphic, then its own; a fixture stays awake unless at rest.
+    // One entity's update: its graphic, then its own; a fixture not at rest stays awake.
     void UpdateOne(Entity* entity);
     // Queues the fixtures that are awake or touched for this frame's update.
     void QueueFixturesToUpdate();

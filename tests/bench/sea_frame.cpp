@@ -1,6 +1,7 @@
 // The sea's whole frame (update, motion and draw, through the game's own frame routine) on
 // the shipped sea, and on the same sea with 10,000 more reefs scattered about the ship's
-// start; and the time to load a sea of 100,000 more reefs, enter it and run its first frame. Frames
+// start; the time to load a sea of 100,000 more reefs, enter it and run its first frame; and
+// the time to land on the first island with 100,000 more walls about the captain. Frames
 // run on the virtual clock at 1/60 s each and are not presented: every draw call is made, no pixel
 // is drawn, so the figures are the game's own cost, not the renderer's. The goal: the crowded sea's
 // frame within twice the shipped sea's, since a frame's cost should grow with what is near the
@@ -13,6 +14,7 @@
 #include "engine/NEFrameRate.h"
 #include "engine/NETestSeam.h"
 #include "menus/MainMenu.h"
+#include "world/island/IslandScene.h"
 #include "world/overworld/Overworld.h"
 
 #include <benchmark/benchmark.h>
@@ -29,11 +31,20 @@ constexpr const char* kShippedSea = "assets/data/levels/overworld.arc";
 constexpr const char* kCrowdedSea = "bench_sea_frame_reefs.arc";
 constexpr const char* kHugeSea = "bench_sea_frame_huge.arc";
 constexpr const char* kReefKind = "Corals";
+constexpr const char* kShipKind = "Ship";
 constexpr int kExtraReefs = 10000;
 constexpr int kHugeReefs = 100000;
-// The reefs lie on a square grid about the ship's start, this far apart (a reef is 230 by
-// 100 pixels), none within kClearOfTheShip of the start: a sea far larger than the shipped
-// one, as crowded near the ship as its reef lines are.
+// The island's level folder, its first island, and the walled copy written beside it.
+constexpr const char* kLevelFolder = "assets/data/levels/";
+constexpr const char* kShippedIsland = "island1.arc";
+constexpr const char* kWalledIsland = "bench_sea_frame_walls.arc";
+constexpr const char* kWallKind = "InvisWall";
+constexpr const char* kCaptainKind = "Player";
+constexpr int kExtraWalls = 100000;
+// The copies lie on a square grid about the ship's or the captain's start, this far apart
+// (a reef is 230 by 100 pixels, a wall 200 by 200), none within kClearOfTheShip of the
+// start: a level far larger than the shipped one, as crowded near the start as its reef
+// lines are.
 constexpr int kColumns = 100;
 constexpr int kHugeColumns = 320;
 constexpr float kSpacing = 400.0f;
@@ -66,24 +77,25 @@ const ArcNode* FirstOfKind(const ArcNode& level, const std::string& kind)
     return nullptr;
 }
 
-// The shipped sea with count more reefs in rows of columns, copies of its first reef,
-// written to path.
-bool WriteCrowdedSea(const char* path, int count, int columns)
+// The level at source with count more copies of its first element of kind, in rows of
+// columns about its first element of anchorKind, written to path.
+bool WriteCrowdedLevel(const std::string& source, const char* kind, const char* anchorKind,
+                       const std::string& path, int count, int columns)
 {
     ArcNode root;
-    if (!root.LoadFromFile(false, kShippedSea) || root.children.empty())
+    if (!root.LoadFromFile(false, source.c_str()) || root.children.empty())
     {
         return false;
     }
     ArcNode& level = *root.children.front();
-    const ArcNode* reef = FirstOfKind(level, kReefKind);
-    const ArcNode* ship = FirstOfKind(level, "Ship");
-    if (reef == nullptr || ship == nullptr)
+    const ArcNode* original = FirstOfKind(level, kind);
+    const ArcNode* anchor = FirstOfKind(level, anchorKind);
+    if (original == nullptr || anchor == nullptr)
     {
         return false;
     }
-    const float shipX = ArcNode::ArcToFloat(ship->GetParameter("x", "")).value;
-    const float shipY = ArcNode::ArcToFloat(ship->GetParameter("y", "")).value;
+    const float anchorX = ArcNode::ArcToFloat(anchor->GetParameter("x", "")).value;
+    const float anchorY = ArcNode::ArcToFloat(anchor->GetParameter("y", "")).value;
     const float first = -kSpacing * static_cast<float>(columns) / 2.0f;
     int placed = 0;
     for (int row = 0; placed < count; ++row)
@@ -96,16 +108,22 @@ bool WriteCrowdedSea(const char* path, int count, int columns)
             {
                 continue;
             }
-            ArcNode* copy = Copy(*reef, &level);
-            copy->SetParameter("x", std::to_string(shipX + dx));
-            copy->SetParameter("y", std::to_string(shipY + dy));
+            ArcNode* copy = Copy(*original, &level);
+            copy->SetParameter("x", std::to_string(anchorX + dx));
+            copy->SetParameter("y", std::to_string(anchorY + dy));
             level.children.push_back(copy);
             ++placed;
         }
     }
-    const bool written = root.SaveToFile(path, true, false);
+    const bool written = root.SaveToFile(path.c_str(), true, false);
     root.DeleteChildren();
     return written;
+}
+
+// The shipped sea with count more reefs in rows of columns, written to path.
+bool WriteCrowdedSea(const char* path, int count, int columns)
+{
+    return WriteCrowdedLevel(kShippedSea, kReefKind, kShipKind, path, count, columns);
 }
 
 // One frame of 1/60 s on the virtual clock.
@@ -156,6 +174,26 @@ void LoadSea(benchmark::State& state, const std::string& levelPath)
         state.ResumeTiming();
     }
 }
+// Lands on the island level (relative to the level folder) as the ship does: built, set
+// up, entered and its first frame run, once per iteration.
+void LandOnIsland(benchmark::State& state, const std::string& levelName)
+{
+    for (auto _ : state)
+    {
+        IslandScene island;
+        island.levelName = levelName;
+        island.shipScene = gApp->overworld.get();
+        island.Load();
+        island.Initialize();
+        gApp->requestedScene = &island;
+        Frame();
+        state.PauseTiming();
+        gApp->requestedScene = gApp->mainMenu.get();
+        Frame();
+        island.Unload();
+        state.ResumeTiming();
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,9 +205,11 @@ int main(int argc, char** argv)
     gApp = std::make_unique<GameApp>();
     if (!gApp->GameInit(nullptr, kShowNormal) ||
         !WriteCrowdedSea(kCrowdedSea, kExtraReefs, kColumns) ||
-        !WriteCrowdedSea(kHugeSea, kHugeReefs, kHugeColumns))
+        !WriteCrowdedSea(kHugeSea, kHugeReefs, kHugeColumns) ||
+        !WriteCrowdedLevel(std::string(kLevelFolder) + kShippedIsland, kWallKind, kCaptainKind,
+                           std::string(kLevelFolder) + kWalledIsland, kExtraWalls, kHugeColumns))
     {
-        std::fprintf(stderr, "bench_sea_frame: cannot start the game or write the seas\n");
+        std::fprintf(stderr, "bench_sea_frame: cannot start the game or write the levels\n");
         return 1;
     }
     benchmark::RegisterBenchmark("SeaFrame/shipped", SailSea, std::string(kShippedSea))
@@ -179,10 +219,15 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SeaLoad/100000_more_reefs", LoadSea, std::string(kHugeSea))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("IslandLanding/100000_more_walls", LandOnIsland,
+                                 std::string(kWalledIsland))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gApp->GameExit();
     std::remove(kCrowdedSea);
     std::remove(kHugeSea);
+    std::remove((std::string(kLevelFolder) + kWalledIsland).c_str());
     return 0;
 }
