@@ -170,11 +170,10 @@ void Scene::QueueTouchedIfMoved()
             noted.boundable = CollisionGrid::CellsOf(*toucher, noted.cells);
             const std::size_t first = touched.size();
             fixtureGrid.AppendTouching(*toucher, touched);
-            touched.erase(std::remove_if(touched.begin() + static_cast<std::ptrdiff_t>(first),
-                                         touched.end(),
-                                         [&tag](const Entity* fixture)
-                                         { return fixture->wakeTag != tag; }),
-                          touched.end());
+            touched.erase(
+                std::remove_if(touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end(),
+                               [&tag](const Entity* fixture) { return fixture->wakeTag != tag; }),
+                touched.end());
         }
     }
     for (Entity* fixture : touched)
@@ -276,8 +275,8 @@ void Scene::CollectFixturesInView()
     const float right =
         std::max(kViewCentreX + cameraX + zoomedHalfWidth, 2.0f * kViewCentreX + zoomX * cameraX);
     const float top = std::min(kViewCentreY + cameraY - zoomedHalfHeight, zoomY * cameraY);
-    const float bottom = std::max(kViewCentreY + cameraY + zoomedHalfHeight,
-                                  2.0f * kViewCentreY + zoomY * cameraY);
+    const float bottom =
+        std::max(kViewCentreY + cameraY + zoomedHalfHeight, 2.0f * kViewCentreY + zoomY * cameraY);
     fixtureGrid.AppendInRect(left, top, right, bottom, visibleFixtures);
     std::sort(visibleFixtures.begin(), visibleFixtures.end(),
               [](const Entity* a, const Entity* b)

@@ -12,8 +12,8 @@ class Entity;
 // Short lists are not gridded; a query on one gets the whole list. The grid is brought up
 // to date at the first query of each scene update: filed afresh when the tag's list
 // changed, and entity by entity for those that moved since they were filed (a mask resized
-// in place counts from its entity's next move; fixtures never move). Entities whose masks it cannot bound (a
-// polygon) are always candidates.
+// in place counts from its entity's next move; fixtures never move). Entities whose masks it cannot
+// bound (a polygon) are always candidates.
 class CollisionGrid
 {
 public:
@@ -44,7 +44,6 @@ public:
     static long long CellKey(long x, long y);
 
 private:
-
     // Files every entity of list afresh.
     void Rebuild(const std::vector<Entity*>& list);
     // Files again the entities that moved since they were filed; fixtures never move.

@@ -155,6 +155,21 @@ void SailSea(benchmark::State& state, const std::string& levelPath)
     sea.Unload();
 }
 
+// Loads the scene, sets it up, enters it and runs its first frame, timed; then leaves it
+// for the main menu and unloads it, untimed.
+void TimeEntering(benchmark::State& state, Scene& scene)
+{
+    scene.Load();
+    scene.Initialize();
+    gApp->requestedScene = &scene;
+    Frame();
+    state.PauseTiming();
+    gApp->requestedScene = gApp->mainMenu.get();
+    Frame();
+    scene.Unload();
+    state.ResumeTiming();
+}
+
 // Loads the level, enters it and runs its first frame, once per iteration.
 void LoadSea(benchmark::State& state, const std::string& levelPath)
 {
@@ -163,19 +178,12 @@ void LoadSea(benchmark::State& state, const std::string& levelPath)
     for (auto _ : state)
     {
         ResetGameState();
-        sea.Load();
-        sea.Initialize();
-        gApp->requestedScene = &sea;
-        Frame();
-        state.PauseTiming();
-        gApp->requestedScene = gApp->mainMenu.get();
-        Frame();
-        sea.Unload();
-        state.ResumeTiming();
+        TimeEntering(state, sea);
     }
 }
-// Lands on the island level (relative to the level folder) as the ship does: built, set
-// up, entered and its first frame run, once per iteration.
+
+// Lands on the island level (relative to the level folder) as the ship does, once per
+// iteration.
 void LandOnIsland(benchmark::State& state, const std::string& levelName)
 {
     for (auto _ : state)
@@ -183,15 +191,7 @@ void LandOnIsland(benchmark::State& state, const std::string& levelName)
         IslandScene island;
         island.levelName = levelName;
         island.shipScene = gApp->overworld.get();
-        island.Load();
-        island.Initialize();
-        gApp->requestedScene = &island;
-        Frame();
-        state.PauseTiming();
-        gApp->requestedScene = gApp->mainMenu.get();
-        Frame();
-        island.Unload();
-        state.ResumeTiming();
+        TimeEntering(state, island);
     }
 }
 } // namespace

@@ -365,7 +365,7 @@ TEST_F(SceneTest, CullingOfAnUnzoomedGraphicFollowsTheZoomedCamera)
         float x;
         bool drawn;
     };
-    const Case cases[] = {{0.5f, 451.0f, true},  {0.5f, 450.0f, false}, {0.5f, 1829.0f, true},
+    const Case cases[] = {{0.5f, 451.0f, true},   {0.5f, 450.0f, false}, {0.5f, 1829.0f, true},
                           {0.5f, 1830.0f, false}, {2.0f, 1951.0f, true}, {2.0f, 1950.0f, false},
                           {2.0f, 3329.0f, true},  {2.0f, 3330.0f, false}};
     for (const Case& c : cases)
