@@ -67,6 +67,9 @@ public:
         }
     }
 
+    // Reports a number the game needs that the element lacks.
+    void Require(const std::string& parameter) { Required(nullptr, parameter); }
+
     bool Failed() const { return !fault.empty(); }
     const std::string& Fault() const { return fault; }
 
@@ -269,13 +272,18 @@ void ReadChildren(const ArcNode& element, EditorEntity& entity, ElementReader& r
 } // namespace
 
 std::unique_ptr<EditorEntity> ElementToEditorEntity(const ArcNode* element, std::size_t index,
-                                                    std::string* error)
+                                                    std::string* error,
+                                                    const std::vector<std::string>& needed)
 {
     if (element == nullptr)
     {
         return nullptr;
     }
     ElementReader reader(*element, index);
+    for (const std::string& parameter : needed)
+    {
+        reader.Require(parameter);
+    }
     // A number that is given must be one the game loads.
     reader.CheckNumberParameters(nullptr);
     for (const ArcNode* child : element->children)

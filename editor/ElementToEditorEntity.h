@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ArcNode;
 class EditorEntity;
@@ -14,6 +15,9 @@ class EditorEntity;
 // error (when given) then says which, naming the element by its kind and its place
 // (index, from 0) in file, for example
 //     element "Island #3 > CollisionMask", parameter "radius": missing parameter
+// The element must also carry every number of needed (the game's loader stops without
+// them), each a missing parameter otherwise.
 // The editor reports that and goes on: a bad file must not end the designer's session.
 std::unique_ptr<EditorEntity> ElementToEditorEntity(const ArcNode* element, std::size_t index = 0,
-                                                    std::string* error = nullptr);
+                                                    std::string* error = nullptr,
+                                                    const std::vector<std::string>& needed = {});

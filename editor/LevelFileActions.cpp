@@ -7,6 +7,7 @@
 #include "editor/EditorEntity.h"
 #include "editor/ElementToEditorEntity.h"
 #include "editor/LevelEditor.h"
+#include "editor/LevelNeeds.h"
 #include "editor/SaveLevel.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
@@ -122,13 +123,18 @@ void LevelFileActions::CancelReplaceOnOtherInput()
     }
 }
 
-bool LevelFileActions::ConvertElements(const ArcNode& level,
+bool LevelFileActions::ConvertElements(const ArcNode& level, bool paletteMode,
                                        std::vector<std::unique_ptr<EditorEntity>>& made,
                                        std::string& fault)
 {
+    // A level must carry the numbers its world's loader needs; a palette is no level.
+    const LevelNeeds needs(level);
     for (std::size_t i = 0; i < level.children.size(); ++i)
     {
-        std::unique_ptr<EditorEntity> entity = ElementToEditorEntity(level.children[i], i, &fault);
+        const std::vector<std::string> needed =
+            paletteMode ? std::vector<std::string>() : needs.Of(*level.children[i]);
+        std::unique_ptr<EditorEntity> entity =
+            ElementToEditorEntity(level.children[i], i, &fault, needed);
         if (entity == nullptr)
         {
             made.clear();
@@ -166,7 +172,8 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
     // the editor, with the same reason.
     std::string fault = report.Failure();
     std::vector<std::unique_ptr<EditorEntity>> made;
-    const bool converted = fault.empty() && ConvertElements(*root.children.front(), made, fault);
+    const bool converted =
+        fault.empty() && ConvertElements(*root.children.front(), paletteMode, made, fault);
     root.DeleteChildren();
     root.Clear();
     if (!converted)

@@ -66,9 +66,10 @@ private:
     // not asked about just before; true when the save must wait for the answer.
     bool AskBeforeReplacing(const std::string& name);
     // Turns the elements of a parsed file into objects; false (and nothing made) on a
-    // malformed element, whose fault is kept in fault.
-    bool ConvertElements(const ArcNode& level, std::vector<std::unique_ptr<EditorEntity>>& made,
-                         std::string& fault);
+    // malformed element, or one of a level that lacks a number the game needs, whose fault
+    // is kept in fault.
+    bool ConvertElements(const ArcNode& level, bool paletteMode,
+                         std::vector<std::unique_ptr<EditorEntity>>& made, std::string& fault);
     // The number of editor objects in the scene.
     std::size_t ObjectCount() const;
 

@@ -185,6 +185,66 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
     EXPECT_FLOAT_EQ(loaded[0]->position.x, 1.0f);
 }
 
+// A level lacking a number its world's loader stops on is refused with the game's own
+// words, and the level being edited stays. A level with a "Ship" is the sea's, any other an
+// island's: the two read some kinds differently.
+TEST_F(LoadSaveTest, ALevelLackingANumberTheGameNeedsIsRefusedNamingElementAndParameter)
+{
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    const auto at = [](const std::string& kind, Parameters own)
+    {
+        Parameters parameters = {{"x", "0"}, {"y", "0"}, {"layer", "2"}};
+        parameters.insert(parameters.end(), own.begin(), own.end());
+        return Entry(kind, parameters, {Mask("AABB", {{"width", "10"}, {"height", "10"}})});
+    };
+    const arcfixture::Element ship = at("Ship", {});
+    const arcfixture::Element captain = at("Player", {});
+    const Parameters damage = {{"dmgIntervalTime", "1"}, {"dmgOnHit", "1"}};
+    const Parameters patrol = {
+        {"endpos.x", "1"}, {"endpos.y", "1"}, {"detectionRadius", "1"}, {"speed", "1"}};
+    struct Case
+    {
+        const char* what;
+        arcfixture::Element start;
+        arcfixture::Element element;
+        const char* parameter;
+    };
+    const Case cases[] = {
+        {"a sea's island", ship, at("Island", {{"sceneToLoad", "level1"}}), "interactionRadius"},
+        {"a reef", ship, at("Corals", {{"dmgIntervalTime", "1"}}), "dmgOnHit"},
+        {"a straight current", ship, at("Rapids", {damage[0], damage[1], {"pushVectorY", "1"}}),
+         "pushVectorX"},
+        {"a swirling current", ship, at("Maelstrom", {{"type", "clockwise"}, damage[0], damage[1]}),
+         "vectorMagnitudeMultiplier"},
+        {"a pirate", ship, at("EnemyShip", {patrol[0], patrol[1], patrol[2]}), "speed"},
+        {"a minion", captain, at("Minion1", {patrol[0], patrol[1], patrol[3]}), "detectionRadius"},
+        {"a door", captain, at("Door10", {}), "doorNum"},
+        {"a rune", captain, at("Rune10", {}), "targetDoor"},
+        {"the treasure", captain, at("Prize", {{"dmgOnHit", "-10"}}), "dmgIntervalTime"},
+        {"a tree", captain, Entry("Tree", {{"x", "0"}, {"y", "0"}, damage[0], damage[1]}, {}),
+         "layer"},
+    };
+    OpenEditor();
+    EditorEntity* box = Place(kBox);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteLevel("lacking", {c.start, c.element});
+        Load("lacking");
+        EXPECT_EQ(Message(), "Could not load lacking.arc: element \"" + c.element.name +
+                                 " #2\", parameter \"" + c.parameter + "\": missing parameter");
+        EXPECT_TRUE(MessageFits());
+        EXPECT_EQ(Objects(), std::vector<EditorEntity*>{box}) << "the level being edited stays";
+    }
+    // An island's ground reads no landing radius, and a swirl of the islands no strength.
+    WriteLevel("complete", {captain, at("Island", {}),
+                            at("Rapids", {{"type", "clockwise"}, damage[0], damage[1]}),
+                            at("Door10", {{"doorNum", "1"}})});
+    Load("complete");
+    EXPECT_EQ(Message(), "Loaded complete.arc (4 objects)");
+    EXPECT_EQ(Objects().size(), 4u);
+}
+
 TEST_F(LoadSaveTest, SavingOverAnExistingLevelAsksAndOnlyASecondSaveReplacesIt)
 {
     WriteLevel("harbour", {Entry("Player", {{"x", "5"}}, {})});

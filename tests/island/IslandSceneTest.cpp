@@ -5,7 +5,9 @@
 #include "core/GameConstants.h"
 #include "menus/GameOverScene.h"
 #include "menus/PauseScene.h"
+#include "support/RequiredNumbersFixture.h"
 #include "support/WatchedFeedBack.h"
+#include "world/island/IslandKinds.h"
 #include "world/island/IslandLevelLoader.h"
 
 #include "engine/NESystem.h"
@@ -159,6 +161,36 @@ TEST_F(IslandLoaderDeathTest, ALevelWithoutThePlayerStopsTheGameNamingTheFile)
                 ::testing::ExitedWithCode(kFatalDataExitCode),
                 "level1.arc\", element \"Playr #2\": unknown element kind, skipped\n"
                 ".*level1.arc.*no \"Player\".*\\(unknown elements skipped: Playr #2\\)");
+}
+
+// The numbers the island's table lists for each builder are the ones its loader reads, as
+// the editor refuses a level by that table.
+TEST_F(IslandLoaderDeathTest, EachBuilderReadsJustTheNumbersTheTableLists)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const requirednumbers::Minimal& minimal : requirednumbers::MinimalElements(
+             IslandKinds(), IslandRequiredNumbers, islandlevel::Box(10, 10)))
+    {
+        SCOPED_TRACE(minimal.element.name + " " +
+                     ::testing::PrintToString(minimal.element.parameters));
+        // The level needs its one captain: a minimal one, or the usual one before the element.
+        const bool captain = minimal.element.name == "Player";
+        const auto level = [&](const islandlevel::Element& element)
+        {
+            return captain ? std::vector<islandlevel::Element>{element}
+                           : std::vector<islandlevel::Element>{Player(0, 0), element};
+        };
+        LandOn(WriteLevel(level(minimal.element)));
+        for (const std::string& number : minimal.removed)
+        {
+            const std::string name =
+                WriteLevel(level(requirednumbers::Without(minimal.element, number)));
+            IslandScene island;
+            EXPECT_EXIT(IslandLevelLoader(island).Build("assets/data/levels/" + name),
+                        ::testing::ExitedWithCode(kFatalDataExitCode),
+                        requirednumbers::MissingMessage(minimal, captain ? 1 : 2, number));
+        }
+    }
 }
 
 TEST_F(IslandTest, APartyThatStarvesOnAnIslandEndsTheGame)

@@ -15,9 +15,9 @@
 namespace
 {
 constexpr const char* kLevelDocs = BRINMOOR_SOURCE_DIR "/docs/level-files.md";
-constexpr const char* kTableHeader =
-    "| Kind | What it is | Own parameters | Passage | On contact | Masks | Graphic |";
-constexpr const char* kTableRule = "|---|---|---|---|---|---|---|";
+constexpr const char* kTableHeader = "| Kind | What it is | Own parameters | Required numbers | "
+                                     "Passage | On contact | Masks | Graphic |";
+constexpr const char* kTableRule = "|---|---|---|---|---|---|---|---|";
 
 std::string PassageText(Passage passage)
 {
@@ -81,14 +81,33 @@ std::string KindsText(unsigned kinds, const std::vector<std::pair<unsigned, cons
     return text.empty() ? "none" : text;
 }
 
+// The numbers a builder needs besides the place and the layer, with when it needs them.
+std::string RequiredText(std::span<const RequiredNumber> required)
+{
+    std::string text;
+    for (const RequiredNumber& number : required)
+    {
+        const char* when = number.when == Needed::kWhenStraight   ? " (straight)"
+                           : number.when == Needed::kWhenSwirling ? " (swirling)"
+                                                                  : "";
+        text += (text.empty() ? "`" : ", `") + std::string(number.parameter) + "`" + when;
+    }
+    return text;
+}
+
+// The numbers each builder of a world needs.
+template <typename Build> using Requirements = std::span<const RequiredNumber> (*)(Build);
+
 // Everything a documentation row shows of a kind but its name.
-template <typename Build> std::string Columns(const ElementKind<Build>& kind)
+template <typename Build>
+std::string Columns(const ElementKind<Build>& kind, Requirements<Build> required)
 {
     const std::string tag = kind.tag != nullptr ? " (tag `" + std::string(kind.tag) + "`)" : "";
     // Without a mask nothing ever meets the object, whatever its passage.
     const std::string passage = kind.masks != 0u ? PassageText(kind.passage) : "";
-    return " | " + std::string(kind.summary) + tag + " | " + kind.parameters + " | " + passage +
-           " | " + ContactText(kind.contact) + " | " +
+    return " | " + std::string(kind.summary) + tag + " | " + kind.parameters + " | " +
+           RequiredText(required(kind.build)) + " | " + passage + " | " +
+           ContactText(kind.contact) + " | " +
            KindsText(kind.masks, {{kLevelMaskAABB, "AABB"},
                                   {kLevelMaskCircle, "Circle"},
                                   {kLevelMaskPolygon, "Polygon"}}) +
@@ -102,15 +121,17 @@ template <typename Build> std::string Columns(const ElementKind<Build>& kind)
 }
 
 // The documentation's table of a world: its header, then one row per run of kinds alike.
-template <typename Build> std::vector<std::string> Render(std::span<const ElementKind<Build>> kinds)
+template <typename Build>
+std::vector<std::string> Render(std::span<const ElementKind<Build>> kinds,
+                                Requirements<Build> required)
 {
     std::vector<std::string> lines = {kTableHeader, kTableRule};
     std::string names;
     for (std::size_t i = 0; i < kinds.size(); ++i)
     {
         names += (names.empty() ? "`" : ", `") + std::string(kinds[i].name) + "`";
-        const std::string columns = Columns(kinds[i]);
-        if (i + 1 == kinds.size() || Columns(kinds[i + 1]) != columns)
+        const std::string columns = Columns(kinds[i], required);
+        if (i + 1 == kinds.size() || Columns(kinds[i + 1], required) != columns)
         {
             lines.push_back("| " + names + columns);
             names.clear();
@@ -159,9 +180,11 @@ std::string Joined(const std::vector<std::string>& lines)
 
 TEST(KindDocs, TheLevelDocumentationShowsTheSeasAndTheIslandsTablesOfKinds)
 {
-    EXPECT_EQ(Joined(DocumentedTable("## Sea levels")), Joined(Render(SeaKinds())))
+    EXPECT_EQ(Joined(DocumentedTable("## Sea levels")),
+              Joined(Render(SeaKinds(), SeaRequiredNumbers)))
         << "docs/level-files.md: the sea's table differs from world/overworld/SeaKinds.cpp";
-    EXPECT_EQ(Joined(DocumentedTable("## Island levels")), Joined(Render(IslandKinds())))
+    EXPECT_EQ(Joined(DocumentedTable("## Island levels")),
+              Joined(Render(IslandKinds(), IslandRequiredNumbers)))
         << "docs/level-files.md: the island's table differs from world/island/IslandKinds.cpp";
 }
 

@@ -3,8 +3,10 @@
 #include "core/DataError.h"
 #include "engine/NEKeys.h"
 #include "menus/PauseScene.h"
+#include "support/RequiredNumbersFixture.h"
 #include "world/overworld/OverworldCurrent.h"
 #include "world/overworld/OverworldObstacle.h"
+#include "world/overworld/SeaKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,29 @@ TEST_F(SeaLevelDeathTest, ALevelTheSeaCannotSailStopsNamingWhatIsMissing)
         }
         UseLevel(level);
         EXPECT_EXIT(sea().Load(), ::testing::ExitedWithCode(kFatalDataExitCode), c.message);
+    }
+}
+
+// The numbers the sea's table lists for each builder are the ones its loader reads: the
+// editor refuses a level by that table, so it must neither miss a number the sea stops on
+// nor ask for one the sea does without.
+TEST_F(SeaLevelDeathTest, EachBuilderReadsJustTheNumbersTheTableLists)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const requirednumbers::Minimal& minimal :
+         requirednumbers::MinimalElements(SeaKinds(), SeaRequiredNumbers, Box(10, 10)))
+    {
+        SCOPED_TRACE(minimal.element.name + " " +
+                     ::testing::PrintToString(minimal.element.parameters));
+        UseLevel({Ship(0, 0), FarBoss(), minimal.element});
+        sea().Load();
+        sea().Unload();
+        for (const std::string& number : minimal.removed)
+        {
+            UseLevel({Ship(0, 0), FarBoss(), requirednumbers::Without(minimal.element, number)});
+            EXPECT_EXIT(sea().Load(), ::testing::ExitedWithCode(kFatalDataExitCode),
+                        "sea\\.arc\", " + requirednumbers::MissingMessage(minimal, 3, number));
+        }
     }
 }
 

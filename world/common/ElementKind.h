@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class ArcNode;
 class LevelElement;
 
 // How the ship or the walker gets past an object of a level.
@@ -44,6 +45,37 @@ enum class Contact
     // F leads back to the ship.
     kReturnsToShip,
 };
+
+// When a world's builder reads a number parameter of its element.
+enum class Needed
+{
+    kAlways,
+    // Only when the element's "type" makes a straight current.
+    kWhenStraight,
+    // Only when it makes a clockwise or anticlockwise current.
+    kWhenSwirling,
+};
+
+// A number parameter a builder reads, which the game stops on when it is missing.
+struct RequiredNumber
+{
+    const char* parameter;
+    Needed when;
+};
+
+// The numbers of the builders that read "dmgIntervalTime" and "dmgOnHit" (obstacles that
+// may hurt), and of the patrolling enemies of both worlds.
+inline constexpr RequiredNumber kDamageNumbers[] = {{"dmgIntervalTime", Needed::kAlways},
+                                                    {"dmgOnHit", Needed::kAlways}};
+inline constexpr RequiredNumber kPatrolNumbers[] = {{"endpos.x", Needed::kAlways},
+                                                    {"endpos.y", Needed::kAlways},
+                                                    {"detectionRadius", Needed::kAlways},
+                                                    {"speed", Needed::kAlways}};
+
+// The number parameters that element (of a kind built with required) must carry: "x", "y"
+// and "layer", which every builder reads, then those of required that its "type" calls for.
+std::vector<std::string> NeededNumbers(std::span<const RequiredNumber> required,
+                                       const ArcNode& element);
 
 // One kind of element of a world's levels: its name in the file, how the world's loader
 // builds it, and what it is to the player. Each world keeps one table of these, which its

@@ -26,6 +26,13 @@ constexpr const char* kRapidSummary =
 constexpr const char* kRuneSummary =
     "a rune that opens the door numbered `targetDoor` on the same island";
 
+constexpr RequiredNumber kRuneNumbers[] = {{"targetDoor", Needed::kAlways}};
+constexpr RequiredNumber kDoorNumbers[] = {{"doorNum", Needed::kAlways}};
+constexpr RequiredNumber kRapidNumbers[] = {{"dmgIntervalTime", Needed::kAlways},
+                                            {"dmgOnHit", Needed::kAlways},
+                                            {"pushVectorX", Needed::kWhenStraight},
+                                            {"pushVectorY", Needed::kWhenStraight}};
+
 // Runes and doors come in five numbered families each, every family read the same.
 constexpr IslandKind kIslandKinds[] = {
     {"Sea", IslandBuild::kWater, kLevelMaskAABB, kLevelGraphicTexturedMesh, nullptr, Passage::kNone,
@@ -135,4 +142,31 @@ std::span<const IslandKind> IslandKinds()
 const IslandKind* FindIslandKind(const std::string& name)
 {
     return FindKind(IslandKinds(), name);
+}
+
+std::span<const RequiredNumber> IslandRequiredNumbers(IslandBuild build)
+{
+    switch (build)
+    {
+    case IslandBuild::kObstacle:
+    case IslandBuild::kPrize:
+        return kDamageNumbers;
+    case IslandBuild::kRune:
+        return kRuneNumbers;
+    case IslandBuild::kDoor:
+        return kDoorNumbers;
+    case IslandBuild::kRapid:
+        return kRapidNumbers;
+    case IslandBuild::kMinion:
+        return kPatrolNumbers;
+    case IslandBuild::kWater:
+    case IslandBuild::kGround:
+    case IslandBuild::kFixed:
+    case IslandBuild::kSpentRune:
+    case IslandBuild::kOpenDoor:
+    case IslandBuild::kPlayer:
+    case IslandBuild::kSign:
+        break;
+    }
+    return {};
 }

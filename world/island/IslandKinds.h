@@ -36,3 +36,5 @@ using IslandKind = ElementKind<IslandBuild>;
 std::span<const IslandKind> IslandKinds();
 // The island's row named name, or null.
 const IslandKind* FindIslandKind(const std::string& name);
+// The number parameters, besides the place and the layer, that the builder reads.
+std::span<const RequiredNumber> IslandRequiredNumbers(IslandBuild build);

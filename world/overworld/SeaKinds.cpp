@@ -23,6 +23,13 @@ constexpr const char* kCurrentSummary =
     "a current: `type` `clockwise`, `antiClockwise`, `outward`, `inward`, or anything else "
     "for straight along `pushVectorX`, `pushVectorY` (times 100 per second)";
 
+constexpr RequiredNumber kIslandNumbers[] = {{"interactionRadius", Needed::kAlways}};
+constexpr RequiredNumber kCurrentNumbers[] = {{"dmgIntervalTime", Needed::kAlways},
+                                              {"dmgOnHit", Needed::kAlways},
+                                              {"pushVectorX", Needed::kWhenStraight},
+                                              {"pushVectorY", Needed::kWhenStraight},
+                                              {"vectorMagnitudeMultiplier", Needed::kWhenSwirling}};
+
 constexpr SeaKind kSeaKinds[] = {
     {"Sea", SeaBuild::kWater, kLevelMaskAABB, kLevelGraphicTexturedMesh, "Sea", Passage::kNone,
      Contact::kNothing, "", "the open water under everything"},
@@ -73,4 +80,25 @@ std::span<const SeaKind> SeaKinds()
 const SeaKind* FindSeaKind(const std::string& name)
 {
     return FindKind(SeaKinds(), name);
+}
+
+std::span<const RequiredNumber> SeaRequiredNumbers(SeaBuild build)
+{
+    switch (build)
+    {
+    case SeaBuild::kIsland:
+        return kIslandNumbers;
+    case SeaBuild::kObstacle:
+    case SeaBuild::kBoundary:
+        return kDamageNumbers;
+    case SeaBuild::kCurrent:
+        return kCurrentNumbers;
+    case SeaBuild::kEnemy:
+        return kPatrolNumbers;
+    case SeaBuild::kWater:
+    case SeaBuild::kShip:
+    case SeaBuild::kSign:
+        break;
+    }
+    return {};
 }

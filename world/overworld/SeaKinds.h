@@ -28,3 +28,5 @@ using SeaKind = ElementKind<SeaBuild>;
 std::span<const SeaKind> SeaKinds();
 // The sea's row named name, or null.
 const SeaKind* FindSeaKind(const std::string& name);
+// The number parameters, besides the place and the layer, that the builder reads.
+std::span<const RequiredNumber> SeaRequiredNumbers(SeaBuild build);
