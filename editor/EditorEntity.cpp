@@ -151,6 +151,15 @@ void EditorEntity::SetProperty(const std::string& key, const std::string& value)
     ApplyProperty(key, value);
 }
 
+void EditorEntity::RestoreProperties(const std::map<std::string, std::string>& state)
+{
+    std::erase_if(properties, [&state](const auto& entry) { return !state.contains(entry.first); });
+    for (const auto& [key, value] : state)
+    {
+        SetProperty(key, value);
+    }
+}
+
 std::string EditorEntity::GetProperty(const std::string& key) const
 {
     const auto found = properties.find(key);

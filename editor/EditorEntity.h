@@ -34,6 +34,9 @@ public:
 
     // Stores the value under the key and applies it to the entity.
     void SetProperty(const std::string& key, const std::string& value);
+    // Makes the properties those given, each applied as SetProperty does; keys not given
+    // are dropped (undo and redo put a state back this way).
+    void RestoreProperties(const std::map<std::string, std::string>& state);
     // The stored value, or empty text when the key was never set.
     std::string GetProperty(const std::string& key) const;
 

@@ -162,7 +162,7 @@ void LevelEditor::Update()
         ClearLevel();
         gGameApp->requestedScene = gGameApp->mainMenu.get();
     }
-    if (shortcutsEnabled)
+    if (shortcutsEnabled && !NEInputCheckCurr(kNEKeyControl))
     {
         const float d = cameraSpeed * gGameApp->ScaledFrameTime();
         const float dx =
@@ -195,14 +195,9 @@ void LevelEditor::Update()
     Drag(cursorDX, cursorDY);
     if (shortcutsEnabled && NEInputCheckTriggered(kNEKeyDelete) && !selection.empty())
     {
-        for (EditorEntity* entity : selection)
-        {
-            entity->expired = true;
-        }
-        selection.clear();
-        RefreshPropertyPanel();
+        DeleteSelection();
     }
-    if (shortcutsEnabled && !selection.empty())
+    if (shortcutsEnabled && !selection.empty() && !NEInputCheckCurr(kNEKeyControl))
     {
         ResizeSelection();
         RotateSelection();
@@ -210,7 +205,12 @@ void LevelEditor::Update()
     if (shortcutsEnabled && (NEInputCheckReleased(kNEKeyC) || NEInputCheckReleased(kNEKeyX) ||
                              NEInputCheckReleased(kNEKeyZ)))
     {
+        history.End();
         RefreshPropertyPanel();
+    }
+    if (shortcutsEnabled && NEInputCheckCurr(kNEKeyControl))
+    {
+        UndoOrRedo();
     }
     ChangeCameraSpeed();
     statusText.text = FormatLevelNumber(cameraX) + ", " + FormatLevelNumber(cameraY);
@@ -252,6 +252,7 @@ void LevelEditor::Drag(int cursorDX, int cursorDY)
     {
         if (NEInputCheckReleased(kNEKeyLeftMouse))
         {
+            history.End();
             RefreshPropertyPanel();
             dragging = false;
         }
@@ -268,6 +269,7 @@ void LevelEditor::Drag(int cursorDX, int cursorDY)
     {
         return;
     }
+    history.Begin(selection);
     for (EditorEntity* entity : selection)
     {
         entity->SetProperty("x",
@@ -313,6 +315,7 @@ void LevelEditor::ResizeSelection()
     {
         return;
     }
+    history.Begin(selection);
     for (EditorEntity* entity : selection)
     {
         const ArcNumber<float> size = ArcNode::ArcToFloat(entity->GetProperty(key));
@@ -343,6 +346,7 @@ void LevelEditor::RotateSelection()
     {
         return;
     }
+    history.Begin(selection);
     for (EditorEntity* entity : selection)
     {
         const ArcNumber<float> angle = ArcNode::ArcToFloat(entity->GetProperty("graphicAngle"));
@@ -351,6 +355,34 @@ void LevelEditor::RotateSelection()
             entity->SetProperty("graphicAngle", FormatLevelNumber(angle.value + step));
         }
     }
+}
+
+void LevelEditor::DeleteSelection()
+{
+    for (EditorEntity* entity : selection)
+    {
+        RemoveEntity(entity);
+    }
+    history.RecordDeleted(selection);
+    selection.clear();
+    RefreshPropertyPanel();
+}
+
+void LevelEditor::UndoOrRedo()
+{
+    const bool undo = NEInputCheckTriggered(kNEKeyZ);
+    if (!(undo ? history.Undo() : NEInputCheckTriggered(kNEKeyY) && history.Redo()))
+    {
+        return;
+    }
+    dragging = false;
+    std::erase_if(selection,
+                  [this](EditorEntity* entity)
+                  {
+                      return std::find(pendingRemoves.begin(), pendingRemoves.end(), entity) !=
+                             pendingRemoves.end();
+                  });
+    RefreshPropertyPanel();
 }
 
 void LevelEditor::ChangeCameraSpeed()
@@ -414,13 +446,23 @@ void LevelEditor::DrawSelectionBoxes()
 
 void LevelEditor::ClearLevel()
 {
+    // Objects out of the level that the history kept for undo go with the rest.
     std::vector<Entity*> objects;
     std::copy_if(entities.begin(), entities.end(), std::back_inserter(objects),
                  [](const Entity* entity) { return entity->HasTag(kEditorEntityTag); });
+    for (const std::unique_ptr<Entity>& owned : ownedEntities)
+    {
+        if (owned->HasTag(kEditorEntityTag) &&
+            std::find(objects.begin(), objects.end(), owned.get()) == objects.end())
+        {
+            objects.push_back(owned.get());
+        }
+    }
     for (Entity* object : objects)
     {
         DestroyEntity(object);
     }
+    history.Clear();
     selectionSprite.width = 0.0f;
     selectionSprite.height = 0.0f;
     selectionBox.visible = false;
@@ -474,6 +516,7 @@ void LevelEditor::OnPalettePressed(Button* button)
     {
         copy->SetProperty("layer", layer->second);
     }
+    history.RecordPlaced(copy);
 }
 
 void LevelEditor::OnPropertyCommitted(TextInput* input)
@@ -485,7 +528,9 @@ void LevelEditor::OnPropertyCommitted(TextInput* input)
     shortcutsEnabled = !FieldFocused();
     if (!selection.empty())
     {
+        const EditHistory::Properties before = selection.front()->properties;
         propertyPanel.Commit(input, *selection.front());
+        history.RecordChanged(selection.front(), before);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "editor/EditHistory.h"
 #include "editor/LevelFileActions.h"
 #include "editor/PropertyPanel.h"
 #include "entity/Entity.h"
@@ -49,6 +50,8 @@ public:
     LevelFileActions files{*this};
     // The properties of the first selected object (its inputs owned by the scene).
     PropertyPanel propertyPanel;
+    // Undo (Ctrl+Z) and redo (Ctrl+Y) of every edit of the level.
+    EditHistory history{*this};
     // The palette buttons, one per palette entry at the same index (owned by the scene).
     std::vector<Button*> paletteButtons;
     // Selected objects in the order they were selected (not owned).
@@ -114,6 +117,10 @@ private:
     // Z / X and C with the arrows.
     void ResizeSelection();
     void RotateSelection();
+    // Ctrl+Z and Ctrl+Y; the selection keeps only what is still in the level.
+    void UndoOrRedo();
+    // Delete: the selected objects leave the level.
+    void DeleteSelection();
     // Keypad + / L and keypad - / K.
     void ChangeCameraSpeed();
     // Draws the outline around every selected object.
