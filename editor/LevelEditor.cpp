@@ -33,6 +33,11 @@ constexpr float kLoadY = 64.0f;
 constexpr float kSaveNameY = 96.0f;
 constexpr float kSaveY = 128.0f;
 constexpr float kStatusY = 160.0f;
+// The title line, centred over the level between the left column and the property panel.
+constexpr float kTitleCentreX = 544.0f;
+constexpr float kTitleY = 4.0f;
+constexpr const char* kUntitled = "New level";
+constexpr const char* kUnsavedMark = " *";
 // The result of the last load or save, at the foot of the view below the palette.
 constexpr float kMessageY = 690.0f;
 
@@ -112,8 +117,11 @@ void LevelEditor::Initialize()
     selectionBox.SetGraphics(&selectionSprite);
     selectionSprite.width = 1.0f;
     selectionSprite.height = 1.0f;
+    PropertyPanel::SetUpLabel(titleText, 0.0f, kTitleY);
     files.LoadDefinitions(kDefinitionsPath);
     AddPaletteButtons();
+    // Last, so that the box's buttons draw over the palette's.
+    confirmBox.SetUp(*this);
     initialized = true;
 }
 
@@ -157,6 +165,17 @@ void LevelEditor::Update()
 {
     showCursor = true;
     files.CancelReplaceOnOtherInput();
+    if (confirmBox.IsOpen())
+    {
+        // Only the box's buttons answer; Escape cancels.
+        if (NEInputCheckTriggered(kNEKeyEscape))
+        {
+            confirmBox.Close();
+        }
+        Scene::Update();
+        UpdateTitle();
+        return;
+    }
     if (NEInputCheckTriggered(kNEKeyEscape))
     {
         ClearLevel();
@@ -211,9 +230,28 @@ void LevelEditor::Update()
     if (shortcutsEnabled && NEInputCheckCurr(kNEKeyControl))
     {
         UndoOrRedo();
+        if (NEInputCheckTriggered(kNEKeyS))
+        {
+            const bool named = !levelName.empty();
+            SaveNamedLevel(named ? levelName : saveNameInput.text, !named);
+        }
     }
     ChangeCameraSpeed();
     statusText.text = FormatLevelNumber(cameraX) + ", " + FormatLevelNumber(cameraY);
+    UpdateTitle();
+}
+
+void LevelEditor::UpdateTitle()
+{
+    titleText.text =
+        (levelName.empty() ? kUntitled : levelName) + (HasUnsavedChanges() ? kUnsavedMark : "");
+    titleText.offset.y = lastDrawCameraY + kTitleY;
+    titleText.CentreOnX(lastDrawCameraX + kTitleCentreX);
+}
+
+bool LevelEditor::HasUnsavedChanges() const
+{
+    return history.State() != savedState;
 }
 
 void LevelEditor::SelectAt(float worldX, float worldY)
@@ -404,13 +442,14 @@ void LevelEditor::Draw()
     DrawSelectionBoxes();
     const float dx = cameraX - lastDrawCameraX;
     const float dy = cameraY - lastDrawCameraY;
-    for (Text* text : {&statusText, &messageText})
+    for (Text* text : {&statusText, &messageText, &titleText})
     {
         text->offset.x += dx;
         text->offset.y += dy;
         text->Draw();
     }
     propertyPanel.DrawLabels(dx, dy);
+    confirmBox.Draw();
     lastDrawCameraX = cameraX;
     lastDrawCameraY = cameraY;
 }
@@ -482,24 +521,82 @@ void LevelEditor::RefreshPropertyPanel()
                        {lastDrawCameraX, lastDrawCameraY});
 }
 
-void LevelEditor::OnNewPressed(Button*)
+void LevelEditor::ConfirmIfUnsaved(const std::string& question, const std::string& caption,
+                                   const ConfirmBox::Action& action)
+{
+    if (confirmBox.IsOpen())
+    {
+        return;
+    }
+    if (HasUnsavedChanges())
+    {
+        confirmBox.Ask(question, caption, action);
+    }
+    else
+    {
+        action();
+    }
+}
+
+void LevelEditor::StartNewLevel()
 {
     ClearLevel();
     messageText.text.clear();
+    levelName.clear();
+    savedState = history.State();
+}
+
+void LevelEditor::LoadNamedLevel(const std::string& name)
+{
+    if (files.Load(name, false))
+    {
+        levelName = name;
+        savedState = history.State();
+    }
+}
+
+void LevelEditor::SaveNamedLevel(const std::string& name, bool askFirst)
+{
+    if (files.Save(name, askFirst))
+    {
+        levelName = name;
+        savedState = history.State();
+    }
+}
+
+void LevelEditor::OnNewPressed(Button*)
+{
+    ConfirmIfUnsaved("Clear the level? Its unsaved changes will be lost.", "CLEAR",
+                     [this] { StartNewLevel(); });
 }
 
 void LevelEditor::OnLoadPressed(Button*)
 {
-    files.Load(loadNameInput.text, false);
+    const std::string name = loadNameInput.text;
+    if (!LevelFileActions::LevelExists(name))
+    {
+        LoadNamedLevel(name); // only says why nothing can be loaded
+        return;
+    }
+    ConfirmIfUnsaved("Load " + name + "? The unsaved changes will be lost.", "LOAD",
+                     [this, name] { LoadNamedLevel(name); });
 }
 
 void LevelEditor::OnSavePressed(Button*)
 {
-    files.Save(saveNameInput.text);
+    if (confirmBox.IsOpen())
+    {
+        return;
+    }
+    SaveNamedLevel(saveNameInput.text, true);
 }
 
 void LevelEditor::OnPalettePressed(Button* button)
 {
+    if (confirmBox.IsOpen())
+    {
+        return;
+    }
     // Found by place, not by caption: the sea and the islands share some kind names.
     const auto found = std::find(paletteButtons.begin(), paletteButtons.end(), button);
     if (found == paletteButtons.end())

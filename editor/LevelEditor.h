@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "editor/ConfirmBox.h"
 #include "editor/EditHistory.h"
 #include "editor/LevelFileActions.h"
 #include "editor/PropertyPanel.h"
@@ -52,6 +53,14 @@ public:
     PropertyPanel propertyPanel;
     // Undo (Ctrl+Z) and redo (Ctrl+Y) of every edit of the level.
     EditHistory history{*this};
+    // The question asked before NEW or LOAD drops unsaved changes.
+    ConfirmBox confirmBox;
+    // The name of the level being edited and an unsaved mark, at the top of the view.
+    Text titleText;
+    // The name the level was last loaded or saved under; empty for a new level.
+    std::string levelName;
+    // The history's state when the level was last loaded, saved or cleared.
+    unsigned long savedState = 0;
     // The palette buttons, one per palette entry at the same index (owned by the scene).
     std::vector<Button*> paletteButtons;
     // Selected objects in the order they were selected (not owned).
@@ -91,6 +100,8 @@ public:
     // Called by the main loop after Update: the level, selection boxes, texts.
     void Draw() override;
 
+    // True when the level has changed since it was last loaded, saved or cleared.
+    bool HasUnsavedChanges() const;
     // Takes every object out of the level and empties the selection.
     void ClearLevel();
     // Shows the properties of the first selected object, one row each in key order.
@@ -117,6 +128,17 @@ private:
     // Z / X and C with the arrows.
     void ResizeSelection();
     void RotateSelection();
+    // NEW and LOAD once confirmed, or when nothing unsaved would be lost.
+    void StartNewLevel();
+    void LoadNamedLevel(const std::string& name);
+    // SAVE and Ctrl+S: the level saved under name; replacing an existing file asks first
+    // unless askFirst is false.
+    void SaveNamedLevel(const std::string& name, bool askFirst);
+    // Does action at once, or asks first when it would drop unsaved changes.
+    void ConfirmIfUnsaved(const std::string& question, const std::string& caption,
+                          const ConfirmBox::Action& action);
+    // The title line: the level's name and the unsaved mark.
+    void UpdateTitle();
     // Ctrl+Z and Ctrl+Y; the selection keeps only what is still in the level.
     void UndoOrRedo();
     // Delete: the selected objects leave the level.

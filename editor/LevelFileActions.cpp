@@ -70,6 +70,13 @@ std::string LevelFileActions::LevelPath(const std::string& name)
     return kLevelFolder + name + kLevelExtension;
 }
 
+bool LevelFileActions::LevelExists(const std::string& name)
+{
+    std::error_code ignored;
+    return IsLevelName(name) &&
+           std::filesystem::is_regular_file(gGameApp->gameDirectory + LevelPath(name), ignored);
+}
+
 std::size_t LevelFileActions::LongestLevelName() const
 {
     const std::size_t longestFile = LongestAtomicFileName(gGameApp->gameDirectory + kLevelFolder);
@@ -243,7 +250,7 @@ bool LevelFileActions::AskBeforeReplacing(const std::string& name)
     return true;
 }
 
-bool LevelFileActions::Save(const std::string& name)
+bool LevelFileActions::Save(const std::string& name, bool askFirst)
 {
     if (!IsLevelName(name))
     {
@@ -257,7 +264,7 @@ bool LevelFileActions::Save(const std::string& name)
                     "", "", MessageKind::Failure);
         return false;
     }
-    if (AskBeforeReplacing(name))
+    if (askFirst && AskBeforeReplacing(name))
     {
         return false;
     }

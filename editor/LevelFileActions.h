@@ -30,8 +30,8 @@ public:
     // Writes every object of the level to "assets/data/levels/" + name + ".arc" in the
     // game directory; the result is shown, and false when nothing was written. An existing
     // level is replaced only when this is asked for the same name twice in a row (the
-    // first time shows the question).
-    bool Save(const std::string& name);
+    // first time shows the question), or at once when askFirst is false.
+    bool Save(const std::string& name, bool askFirst);
     // Forgets a pending question about replacing a level when anything but a press on
     // SAVE happened this frame.
     void CancelReplaceOnOtherInput();
@@ -41,6 +41,8 @@ public:
     static bool IsLevelName(const std::string& name);
     // The level file of a name, relative to the game directory.
     static std::string LevelPath(const std::string& name);
+    // True when name is a level name whose file is there to load.
+    static bool LevelExists(const std::string& name);
     // The longest level name that can be saved: its file and the temporary file the save
     // writes first both fit the file system's limit on names.
     std::size_t LongestLevelName() const;

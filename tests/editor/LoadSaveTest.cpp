@@ -34,11 +34,17 @@ protected:
         Frames(1);
     }
 
+    // LOAD, answering yes when asked whether to drop the level being edited.
     void Load(const std::string& name)
     {
         editor->loadNameInput.text = name;
         ClickOn(editor->loadButton);
         Frames(1);
+        if (editor->confirmBox.IsOpen())
+        {
+            ClickOn(editor->confirmBox.confirmButton);
+            Frames(1);
+        }
     }
 
     const std::string& Message() const { return editor->messageText.text; }
@@ -259,7 +265,12 @@ TEST_F(LoadSaveTest, SavingOverAnExistingLevelAsksAndOnlyASecondSaveReplacesIt)
         std::function<void()> between;
     };
     const std::vector<Case> cancelling = {
-        {"NEW", [this] { ClickOn(editor->newButton); }},
+        {"NEW, answered no",
+         [this]
+         {
+             ClickOn(editor->newButton);
+             ClickOn(editor->confirmBox.cancelButton);
+         }},
         {"a key", [this] { Tap(kNEKeyL); }},
         {"a click on empty space", [this] { ClickAt(300.0f, 300.0f); }},
         {"a click on the name field", [this] { ClickOn(editor->saveNameInput); }},

@@ -132,7 +132,9 @@ TEST_F(UndoTest, NewEditAfterUndoDropsWhatWasUndoneAndNewLevelStartsWithoutHisto
     EXPECT_EQ(box->GetProperty("height"), "36.000000");
 
     ClickOn(editor->newButton);
+    ClickOn(editor->confirmBox.confirmButton);
     Frames(1);
+    ASSERT_TRUE(Objects().empty());
     CtrlTap(kNEKeyZ);
     EXPECT_TRUE(Objects().empty()) << "undo does not reach into the level before NEW";
 }
