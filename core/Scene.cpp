@@ -229,6 +229,15 @@ void Scene::QueueFixture(Entity* fixture)
 
 void Scene::Draw()
 {
+    DrawLayers([](const Entity&) { return true; });
+    if (showCursor)
+    {
+        cursorSprite.Draw();
+    }
+}
+
+void Scene::DrawLayers(const DrawFilter& drawn)
+{
     CollectFixturesInView();
     std::size_t next = 0;
     for (int layerNumber = topLayer; layerNumber >= 0; --layerNumber)
@@ -246,15 +255,11 @@ void Scene::Draw()
             std::vector<Entity*>& list = found->second;
             for (size_t i = 0; i < list.size(); ++i)
             {
-                next = DrawFixturesBefore(next, layer, list[i]->drawOrder);
-                DrawIfInView(list[i]);
+                next = DrawFixturesBefore(next, layer, list[i]->drawOrder, drawn);
+                DrawIfInView(list[i], drawn);
             }
         }
-        next = DrawFixturesBefore(next, layer, std::numeric_limits<unsigned long>::max());
-    }
-    if (showCursor)
-    {
-        cursorSprite.Draw();
+        next = DrawFixturesBefore(next, layer, std::numeric_limits<unsigned long>::max(), drawn);
     }
 }
 
@@ -285,19 +290,20 @@ void Scene::CollectFixturesInView()
                           visibleFixtures.end());
 }
 
-std::size_t Scene::DrawFixturesBefore(std::size_t next, unsigned layer, unsigned long drawOrder)
+std::size_t Scene::DrawFixturesBefore(std::size_t next, unsigned layer, unsigned long drawOrder,
+                                      const DrawFilter& drawn)
 {
     while (next < visibleFixtures.size() && visibleFixtures[next]->layer == layer &&
            visibleFixtures[next]->drawOrder < drawOrder)
     {
-        DrawIfInView(visibleFixtures[next++]);
+        DrawIfInView(visibleFixtures[next++], drawn);
     }
     return next;
 }
 
-void Scene::DrawIfInView(Entity* entity)
+void Scene::DrawIfInView(Entity* entity, const DrawFilter& drawn)
 {
-    if (IsInView(entity))
+    if (IsInView(entity) && drawn(*entity))
     {
         entity->Draw();
     }

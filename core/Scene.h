@@ -2,6 +2,7 @@
 
 #include "entity/FixtureGrid.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -136,6 +137,13 @@ public:
     // has made the whole party fall, and the caller then ends the game.
     bool TickHunger();
 
+protected:
+    // Says which entities a draw pass draws.
+    using DrawFilter = std::function<bool(const Entity&)>;
+    // Draws the entities in view for which drawn holds, layer by layer from topLayer down
+    // to 0 (the last drawn, on top).
+    void DrawLayers(const DrawFilter& drawn);
+
 private:
     // The cells an entity of a wake tag covered when the fixtures it touches were queued.
     struct Toucher
@@ -170,9 +178,10 @@ private:
     void CollectFixturesInView();
     // Draws the fixtures of visibleFixtures from index next that lie in layer and come
     // before drawOrder; returns the index after them.
-    std::size_t DrawFixturesBefore(std::size_t next, unsigned layer, unsigned long drawOrder);
-    // Draws an entity when it is in view.
-    void DrawIfInView(Entity* entity);
+    std::size_t DrawFixturesBefore(std::size_t next, unsigned layer, unsigned long drawOrder,
+                                   const DrawFilter& drawn);
+    // Draws an entity when it is in view and drawn holds for it.
+    void DrawIfInView(Entity* entity, const DrawFilter& drawn);
     // Puts the pointer sprite's top-left corner at the cursor in world pixels.
     void PlaceCursorSprite();
     // True when the entity is drawn at all: visible and not wholly outside the view.

@@ -119,6 +119,8 @@ void EditorEntity::CopyGraphic(const Graphics* source)
         copy->width = source->width;
         copy->height = source->height;
     }
+    // The level is drawn under the view's zoom.
+    copy->ignoreZoom = false;
     SetGraphics(std::move(copy));
 }
 

@@ -244,6 +244,8 @@ void AddGraphic(const ArcNode& child, EditorEntity& entity, ElementReader& reade
     {
         graphic->offset = {reader.Number(&child, "x"), reader.Number(&child, "y")};
     }
+    // The level is drawn under the editor view's zoom.
+    graphic->ignoreZoom = false;
     entity.SetGraphics(std::move(graphic));
     for (const QuadProperty* entry = first; entry != last; ++entry)
     {

@@ -33,6 +33,7 @@ constexpr float kLoadY = 64.0f;
 constexpr float kSaveNameY = 96.0f;
 constexpr float kSaveY = 128.0f;
 constexpr float kStatusY = 160.0f;
+constexpr float kViewInfoY = 180.0f;
 // The title line, centred over the level between the left column and the property panel.
 constexpr float kTitleCentreX = 544.0f;
 constexpr float kTitleY = 4.0f;
@@ -114,10 +115,13 @@ void LevelEditor::Initialize()
     selectionBox.visible = false;
     selectionBox.SetLayer(1);
     selectionSprite.SetTexture(kSelectionBoxPath);
+    selectionSprite.ignoreZoom = false;
     selectionBox.SetGraphics(&selectionSprite);
     selectionSprite.width = 1.0f;
     selectionSprite.height = 1.0f;
     PropertyPanel::SetUpLabel(titleText, 0.0f, kTitleY);
+    PropertyPanel::SetUpLabel(viewText, 0.0f, kViewInfoY);
+    view.SetUp();
     files.LoadDefinitions(kDefinitionsPath);
     AddPaletteButtons();
     // Last, so that the box's buttons draw over the palette's.
@@ -183,15 +187,7 @@ void LevelEditor::Update()
     }
     if (shortcutsEnabled && !NEInputCheckCurr(kNEKeyControl))
     {
-        const float d = cameraSpeed * gGameApp->ScaledFrameTime();
-        const float dx =
-            (NEInputCheckCurr(kNEKeyD) ? d : 0.0f) - (NEInputCheckCurr(kNEKeyA) ? d : 0.0f);
-        const float dy =
-            (NEInputCheckCurr(kNEKeyS) ? d : 0.0f) - (NEInputCheckCurr(kNEKeyW) ? d : 0.0f);
-        if (dx != 0.0f || dy != 0.0f)
-        {
-            MoveCamera(dx, dy);
-        }
+        view.HandleInput(*this, cameraSpeed, entities);
     }
     Scene::Update();
 
@@ -208,7 +204,8 @@ void LevelEditor::Update()
         pressY = static_cast<float>(cursorPositionY);
         if (shortcutsEnabled)
         {
-            SelectAt(cameraX + pressX, cameraY + pressY);
+            const NEVec2 world = view.ToWorld(*this, pressX, pressY);
+            SelectAt(world.x, world.y);
         }
     }
     Drag(cursorDX, cursorDY);
@@ -238,6 +235,7 @@ void LevelEditor::Update()
     }
     ChangeCameraSpeed();
     statusText.text = FormatLevelNumber(cameraX) + ", " + FormatLevelNumber(cameraY);
+    viewText.text = view.Describe();
     UpdateTitle();
 }
 
@@ -298,22 +296,30 @@ void LevelEditor::Drag(int cursorDX, int cursorDY)
     }
     if (!dragging)
     {
+        const NEVec2 press = view.ToWorld(*this, pressX, pressY);
         dragging = std::any_of(selection.begin(), selection.end(),
-                               [this](EditorEntity* entity) {
-                                   return entity->ContainsPoint(cameraX + pressX, cameraY + pressY);
-                               });
+                               [press](EditorEntity* entity)
+                               { return entity->ContainsPoint(press.x, press.y); });
+        dragStarts.clear();
+        for (EditorEntity* entity : selection)
+        {
+            dragStarts.emplace_back(entity, entity->position);
+        }
+        dragMoved = {0.0f, 0.0f};
     }
     if (!dragging)
     {
         return;
     }
     history.Begin(selection);
-    for (EditorEntity* entity : selection)
+    const NEVec2 moved =
+        view.ToWorldDelta(static_cast<float>(cursorDX), static_cast<float>(cursorDY));
+    dragMoved = {dragMoved.x + moved.x, dragMoved.y + moved.y};
+    // From where each object stood when the drag began, so that snapping does not creep.
+    for (const auto& [entity, start] : dragStarts)
     {
-        entity->SetProperty("x",
-                            FormatLevelNumber(entity->position.x + static_cast<float>(cursorDX)));
-        entity->SetProperty("y",
-                            FormatLevelNumber(entity->position.y + static_cast<float>(cursorDY)));
+        entity->SetProperty("x", FormatLevelNumber(view.Snap(start.x + dragMoved.x)));
+        entity->SetProperty("y", FormatLevelNumber(view.Snap(start.y + dragMoved.y)));
     }
 }
 
@@ -438,11 +444,16 @@ void LevelEditor::ChangeCameraSpeed()
 
 void LevelEditor::Draw()
 {
-    Scene::Draw();
+    // The level under the view's zoom, then the widgets over it at full size.
+    view.BeginLevelDraw(*this);
+    view.DrawGrid(*this);
+    DrawLayers([](const Entity& entity) { return entity.HasTag(kEditorEntityTag); });
     DrawSelectionBoxes();
+    view.EndLevelDraw(*this);
+    DrawLayers([](const Entity& entity) { return !entity.HasTag(kEditorEntityTag); });
     const float dx = cameraX - lastDrawCameraX;
     const float dy = cameraY - lastDrawCameraY;
-    for (Text* text : {&statusText, &messageText, &titleText})
+    for (Text* text : {&statusText, &viewText, &messageText, &titleText})
     {
         text->offset.x += dx;
         text->offset.y += dy;
@@ -450,6 +461,7 @@ void LevelEditor::Draw()
     }
     propertyPanel.DrawLabels(dx, dy);
     confirmBox.Draw();
+    cursorSprite.Draw();
     lastDrawCameraX = cameraX;
     lastDrawCameraY = cameraY;
 }
@@ -606,8 +618,8 @@ void LevelEditor::OnPalettePressed(Button* button)
     const EditorEntity* entry =
         palette[static_cast<std::size_t>(found - paletteButtons.begin())].get();
     EditorEntity* copy = AddEntity(std::make_unique<EditorEntity>(*entry));
-    copy->SetProperty("x", FormatLevelNumber(cameraX + kViewCentreX));
-    copy->SetProperty("y", FormatLevelNumber(cameraY + kViewCentreY));
+    copy->SetProperty("x", FormatLevelNumber(view.Snap(cameraX + kViewCentreX)));
+    copy->SetProperty("y", FormatLevelNumber(view.Snap(cameraY + kViewCentreY)));
     const auto layer = entry->properties.find("layer");
     if (layer != entry->properties.end())
     {

@@ -3,6 +3,7 @@
 #include "core/Scene.h"
 #include "editor/ConfirmBox.h"
 #include "editor/EditHistory.h"
+#include "editor/EditorView.h"
 #include "editor/LevelFileActions.h"
 #include "editor/PropertyPanel.h"
 #include "entity/Entity.h"
@@ -43,8 +44,11 @@ public:
     // The outline drawn around each selected object; never in the scene.
     Entity selectionBox;
     Sprite selectionSprite;
-    // The camera position.
+    // The camera position, and the zoom and grid under it.
     Text statusText;
+    Text viewText;
+    // Zoom, panning, framing and the grid.
+    EditorView view;
     // The result of the last load or save, or the question before a level is replaced.
     Text messageText;
     // LOAD, SAVE and the palette file, and their results in messageText.
@@ -79,8 +83,11 @@ public:
     // Cursor (reference-window pixels) at the last left-button press.
     float pressX = 0.0f;
     float pressY = 0.0f;
-    // The selection is being dragged.
+    // The selection is being dragged: where each object stood when the drag began, and how
+    // far in the world the pointer has moved since.
     bool dragging = false;
+    std::vector<std::pair<EditorEntity*, NEVec2>> dragStarts;
+    NEVec2 dragMoved = {0.0f, 0.0f};
     // Set at the end of Initialize; the main loop initialises the editor only once.
     bool initialized = false;
 

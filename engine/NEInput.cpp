@@ -15,6 +15,7 @@ int32_t sCursorRawX = 0;
 int32_t sCursorRawY = 0;
 int32_t sCursorDeltaX = 0;
 int32_t sCursorDeltaY = 0;
+int sWheelNotches = 0;
 
 constexpr unsigned char kDownBit = 0x80;
 
@@ -38,6 +39,7 @@ void NEInputReset()
     sPresses.count = 0;
     sCursorRawX = sCursorRawY = 0;
     sCursorDeltaX = sCursorDeltaY = 0;
+    sWheelNotches = 0;
 }
 
 void NEInputUpdate()
@@ -46,6 +48,7 @@ void NEInputUpdate()
     NEPlatformReadKeys(sCurrentKeys, sPresses);
     int x = 0, y = 0;
     NEPlatformReadCursor(&x, &y);
+    sWheelNotches = NEPlatformReadWheel();
     sCursorDeltaX = x - sCursorRawX;
     sCursorDeltaY = y - sCursorRawY;
     sCursorRawX = x;
@@ -90,6 +93,11 @@ void NEInputGetCursorPositionDelta(int* dx, int* dy)
         *dx = ToReference(sCursorDeltaX, 0, gNEScreenScaleX);
     if (dy)
         *dy = ToReference(sCursorDeltaY, 0, gNEScreenScaleY);
+}
+
+int NEInputGetWheel()
+{
+    return sWheelNotches;
 }
 
 void NEInputGetCursorRawPosition(int* x, int* y)

@@ -33,6 +33,9 @@ NE_API void NEInputGetCursorPosition(int* x, int* y);
 // The cursor's change since the previous update in reference-window pixels, scaled and
 // truncated like the position.
 NE_API void NEInputGetCursorPositionDelta(int* dx, int* dy);
+// The mouse wheel's notches turned between the last two updates: positive away from the
+// user, negative toward, 0 when it was not turned.
+NE_API int NEInputGetWheel();
 // The raw cursor position in window client pixels, before the screen-scale division.
 NE_API void NEInputGetCursorRawPosition(int* x, int* y);
 // The raw change since the previous update in window client pixels.

@@ -59,6 +59,9 @@ NE_API void NETestSetKey(unsigned int key, bool down);
 NE_API void NETestSetMouseButton(int button, bool down);
 // Sets the scripted cursor position in window client pixels (switching scripted input on).
 NE_API void NETestSetCursorPosition(int x, int y);
+// Turns the scripted mouse wheel by notches (positive away from the user, as SDL counts);
+// the next NEInputUpdate reads them all (switching scripted input on).
+NE_API void NETestScrollWheel(int notches);
 // Lets go of every scripted key and button (the cursor stays where it is).
 NE_API void NETestReleaseAllKeys();
 // Switches scripted input on (all keys up, cursor 0, 0) without setting anything.

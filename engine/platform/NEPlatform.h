@@ -96,6 +96,8 @@ struct NEPlatformDevices
     void (*readCursor)(int* x, int* y);
     // True when the last message pump saw the window lose the keyboard focus.
     bool (*readFocusLoss)();
+    // The mouse wheel's notches since the last read (positive away from the user), taken.
+    int (*readWheel)();
     // The monotonic tick counter, in ticks of NEPlatformGetCounterFrequency.
     int64_t (*getCounter)();
     // Called while the frame-rate controller waits for the counter to reach target: nothing
@@ -123,6 +125,11 @@ inline void NEPlatformReadCursor(int* x, int* y)
 inline bool NEPlatformReadFocusLoss()
 {
     return NEPlatformDevicesInUse().readFocusLoss();
+}
+// The wheel notches since the last read, from the devices in use.
+inline int NEPlatformReadWheel()
+{
+    return NEPlatformDevicesInUse().readWheel();
 }
 // The tick counter, from the devices in use.
 inline int64_t NEPlatformGetCounter()

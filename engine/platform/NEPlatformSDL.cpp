@@ -259,6 +259,8 @@ constexpr KeyMapping kKeyMappings[] = {
 // virtual key may stand for several, as Shift for both Shift keys).
 NEKeyEvents sKeyEvents = {};
 bool sScancodeDown[SDL_NUM_SCANCODES] = {};
+// Wheel notches gathered from SDL's events since the input last read them.
+int sWheelNotches = 0;
 
 // The virtual-key code of each mouse button SDL numbers (1 left, 2 middle, 3 right, 4 and 5
 // the side buttons); 0 for none.
@@ -312,6 +314,10 @@ bool TakeInputEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         OnButtonEvent(event.button);
+        return true;
+    case SDL_MOUSEWHEEL:
+        sWheelNotches +=
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
         return true;
     default:
         return false;
@@ -720,6 +726,13 @@ bool ReadSDLFocusLoss()
     return sFocusLost;
 }
 
+int ReadSDLWheel()
+{
+    const int notches = sWheelNotches;
+    sWheelNotches = 0;
+    return notches;
+}
+
 // The monotonic clock in nanoseconds.
 int64_t ReadMonotonicClock()
 {
@@ -731,8 +744,8 @@ int64_t ReadMonotonicClock()
 // The real clock cannot be waited on: the frame-rate controller sleeps, then spins on it.
 void NoWait(int64_t) {}
 
-constexpr NEPlatformDevices kSDLDevices = {ReadSDLKeys, ReadSDLCursor, ReadSDLFocusLoss,
-                                           ReadMonotonicClock, NoWait};
+constexpr NEPlatformDevices kSDLDevices = {ReadSDLKeys,  ReadSDLCursor,      ReadSDLFocusLoss,
+                                           ReadSDLWheel, ReadMonotonicClock, NoWait};
 } // namespace
 
 const NEPlatformDevices& NEPlatformBackendDevices()

@@ -26,6 +26,8 @@ struct SeamState
     int cursorY = 0;
     // A focus loss posted for the next message pump.
     bool focusLost = false;
+    // Wheel notches scrolled since the input last read them.
+    int wheelNotches = 0;
     // The virtual clock in ticks of NEPlatformGetCounterFrequency.
     int64_t virtualTicks = 0;
 };
@@ -51,6 +53,13 @@ bool ReadScriptedFocusLoss()
     const bool lost = sSeam.focusLost;
     sSeam.focusLost = false;
     return lost;
+}
+
+int ReadScriptedWheel()
+{
+    const int notches = sSeam.wheelNotches;
+    sSeam.wheelNotches = 0;
+    return notches;
 }
 
 int64_t ReadVirtualClock()
@@ -84,8 +93,10 @@ void EnsureScripted()
     devices.readKeys = ReadScriptedKeys;
     devices.readCursor = ReadScriptedCursor;
     devices.readFocusLoss = ReadScriptedFocusLoss;
+    devices.readWheel = ReadScriptedWheel;
     NEKeyEventsClear(sSeam.keys);
     sSeam.focusLost = false;
+    sSeam.wheelNotches = 0;
     sSeam.cursorX = 0;
     sSeam.cursorY = 0;
 }
@@ -113,6 +124,12 @@ void NETestSetCursorPosition(int x, int y)
     sSeam.cursorY = y;
 }
 
+void NETestScrollWheel(int notches)
+{
+    EnsureScripted();
+    sSeam.wheelNotches += notches;
+}
+
 void NETestReleaseAllKeys()
 {
     EnsureScripted();
@@ -133,6 +150,7 @@ void NETestUseRealInput()
     devices.readKeys = NEPlatformBackendDevices().readKeys;
     devices.readCursor = NEPlatformBackendDevices().readCursor;
     devices.readFocusLoss = NEPlatformBackendDevices().readFocusLoss;
+    devices.readWheel = NEPlatformBackendDevices().readWheel;
 }
 
 bool NETestIsScriptedInput()

@@ -234,6 +234,19 @@ TEST_F(ScriptedInputTest, CursorMapsPastTheBarsThroughTheScreenScaleAndTruncates
     }
 }
 
+TEST_F(ScriptedInputTest, WheelNotchesBetweenTwoUpdatesAreReadByTheNextOneOnly)
+{
+    NETestScrollWheel(2);
+    NETestScrollWheel(-1);
+    NEInputUpdate();
+    EXPECT_EQ(NEInputGetWheel(), 1);
+    NEInputUpdate();
+    EXPECT_EQ(NEInputGetWheel(), 0) << "a turn is read once";
+    NETestScrollWheel(-3);
+    NEInputUpdate();
+    EXPECT_EQ(NEInputGetWheel(), -3);
+}
+
 TEST_F(ScriptedInputTest, FirstUpdateAfterResetMeasuresTheDeltaFromZero)
 {
     NETestSetCursorPosition(300, 200);
@@ -410,6 +423,26 @@ TEST_F(RealInputTest, MouseButtonsAndCursorInClientPixels)
         ASSERT_TRUE(WaitForKey(b.key, true));
         XSetButton(b.button, false);
         ASSERT_TRUE(WaitForKey(b.key, false));
+    }
+}
+
+TEST_F(RealInputTest, WheelTurnsReadAwayFromTheUserAsPositive)
+{
+    XMovePointer(kCentredX + 640, kCentredY + 360);
+    // The X server sends the wheel as buttons 4 (away from the user) and 5 (toward).
+    for (const auto& [button, notches] : {std::pair{4, 1}, std::pair{5, -1}})
+    {
+        SCOPED_TRACE(button);
+        XSetButton(button, true);
+        XSetButton(button, false);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                NEInputUpdate();
+                return NEInputGetWheel() == notches;
+            }));
+        EXPECT_EQ(NEInputCheckCurr(kNEKeyX1Mouse) + NEInputCheckCurr(kNEKeyX2Mouse), 0)
+            << "the wheel is no button";
     }
 }
 
