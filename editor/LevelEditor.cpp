@@ -34,6 +34,11 @@ constexpr float kSaveNameY = 96.0f;
 constexpr float kSaveY = 128.0f;
 constexpr float kStatusY = 160.0f;
 constexpr float kViewInfoY = 180.0f;
+// The names of the two fields, right of them.
+constexpr float kFieldLabelX = kColumnWidth + 8.0f;
+constexpr float kFieldLabelDown = 7.0f;
+constexpr const char* kLoadFieldCaption = "level to load";
+constexpr const char* kSaveFieldCaption = "save as";
 // The title line, centred over the level between the left column and the property panel.
 constexpr float kTitleCentreX = 544.0f;
 constexpr float kTitleY = 4.0f;
@@ -121,6 +126,10 @@ void LevelEditor::Initialize()
     selectionSprite.height = 1.0f;
     PropertyPanel::SetUpLabel(titleText, 0.0f, kTitleY);
     PropertyPanel::SetUpLabel(viewText, 0.0f, kViewInfoY);
+    PropertyPanel::SetUpLabel(loadFieldLabel, kFieldLabelX, kLoadNameY + kFieldLabelDown);
+    loadFieldLabel.text = kLoadFieldCaption;
+    PropertyPanel::SetUpLabel(saveFieldLabel, kFieldLabelX, kSaveNameY + kFieldLabelDown);
+    saveFieldLabel.text = kSaveFieldCaption;
     view.SetUp();
     files.LoadDefinitions(kDefinitionsPath);
     AddPaletteButtons();
@@ -453,7 +462,8 @@ void LevelEditor::Draw()
     DrawLayers([](const Entity& entity) { return !entity.HasTag(kEditorEntityTag); });
     const float dx = cameraX - lastDrawCameraX;
     const float dy = cameraY - lastDrawCameraY;
-    for (Text* text : {&statusText, &viewText, &messageText, &titleText})
+    for (Text* text :
+         {&statusText, &viewText, &messageText, &titleText, &loadFieldLabel, &saveFieldLabel})
     {
         text->offset.x += dx;
         text->offset.y += dy;

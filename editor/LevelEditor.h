@@ -47,6 +47,9 @@ public:
     // The camera position, and the zoom and grid under it.
     Text statusText;
     Text viewText;
+    // What the load and the save fields are for.
+    Text loadFieldLabel;
+    Text saveFieldLabel;
     // Zoom, panning, framing and the grid.
     EditorView view;
     // The result of the last load or save, or the question before a level is replaced.

@@ -11,13 +11,16 @@ namespace
 constexpr int kFontSize = 16;
 
 // Property rows at the right edge: labels 288 pixels from it, inputs ending 8 pixels before
-// it, so that a long value is not cut off by the edge of the view.
+// it, so that a long value is not cut off by the edge of the view. The inputs leave room
+// for the keys before them, so that a long key stays clear of the palette's last column.
 constexpr float kPropertyLabelInset = 288.0f;
 constexpr float kPropertyRowHeight = 33.0f;
-constexpr float kPropertyInputWidth = 192.0f;
+constexpr float kPropertyInputWidth = 160.0f;
 constexpr float kPropertyInputHeight = 32.0f;
 constexpr float kPropertyInputMargin = 8.0f;
 constexpr float kPropertyInputX = kViewWidth - kPropertyInputMargin - kPropertyInputWidth;
+// A key stands level with its value, which its input centres down the row.
+constexpr float kPropertyLabelDown = (kPropertyInputHeight - static_cast<float>(kFontSize)) * 0.5f;
 // A key too long for the room before the inputs moves the whole label column left, so that
 // it ends this far before them.
 constexpr float kPropertyLabelGap = 8.0f;
@@ -52,7 +55,7 @@ Text* PropertyPanel::Label(std::size_t row, NEVec2 camera)
     labels.push_back(std::make_unique<Text>());
     Text* label = labels.back().get();
     SetUpLabel(*label, camera.x + kViewWidth - kPropertyLabelInset,
-               kPropertyRowHeight * static_cast<float>(row) + camera.y);
+               kPropertyRowHeight * static_cast<float>(row) + kPropertyLabelDown + camera.y);
     return label;
 }
 

@@ -223,7 +223,8 @@ void TextInput::Draw()
         return;
     }
     display.text = focused ? text + kCaret : text;
-    display.offset = position;
+    display.offset = {position.x + kTextInsetX,
+                      position.y + (height - static_cast<float>(display.size)) * 0.5f};
     if (graphics != nullptr)
     {
         graphics->Draw();

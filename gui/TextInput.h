@@ -18,6 +18,9 @@
 class TextInput : public Entity
 {
 public:
+    // The text starts this far right of the field's left border, and is centred down its
+    // height, so that it never touches the frame.
+    static constexpr float kTextInsetX = 6.0f;
     using Callback = std::function<void(TextInput*)>;
 
     // Called by OnPress, OnClick, OnFocusGained and OnFocusLost.

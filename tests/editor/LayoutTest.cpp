@@ -119,6 +119,50 @@ TEST_F(LayoutTest, PropertyKeysEndBeforeTheirInputsAsTheCameraMoves)
     ExpectLabelsEndBeforeTheirInputs();
 }
 
+// The two name fields say what they are for, right of them and level with them, and every
+// shipped kind's property keys keep clear of the palette's buttons.
+TEST_F(LayoutTest, FieldsAreLabelledAndThePanelKeepsClearOfThePalette)
+{
+    OpenShippedPalette();
+    for (const auto& [field, label] : {std::pair{&editor->loadNameInput, &editor->loadFieldLabel},
+                                       std::pair{&editor->saveNameInput, &editor->saveFieldLabel}})
+    {
+        SCOPED_TRACE(label->text);
+        EXPECT_FALSE(label->text.empty());
+        EXPECT_GE(label->offset.x - editor->cameraX, field->position.x + field->width);
+        EXPECT_GE(label->offset.y, field->position.y);
+        EXPECT_LE(label->offset.y + static_cast<float>(label->size),
+                  field->position.y + field->height);
+    }
+    float paletteRight = 0.0f;
+    float paletteTop = static_cast<float>(kViewHeight);
+    for (const Button* button : editor->paletteButtons)
+    {
+        paletteRight = std::max(paletteRight, button->position.x + button->width);
+        paletteTop = std::min(paletteTop, button->position.y);
+    }
+    for (std::size_t i = 0; i < editor->palette.size(); ++i)
+    {
+        SCOPED_TRACE(editor->palette[i]->elementName);
+        EditorEntity* placed = Place(i);
+        ASSERT_NE(placed, nullptr);
+        editor->selection = {placed};
+        editor->RefreshPropertyPanel();
+        for (std::size_t row = 0; row < editor->propertyPanel.inputs.size(); ++row)
+        {
+            const Text& label = *editor->propertyPanel.labels[row];
+            if (!editor->propertyPanel.inputs[row]->visible)
+            {
+                continue;
+            }
+            const bool besidePalette = label.offset.x - editor->cameraX < paletteRight;
+            const bool overPalette = label.offset.y + static_cast<float>(label.size) > paletteTop;
+            EXPECT_FALSE(besidePalette && overPalette) << label.text;
+        }
+        Tap(kNEKeyDelete);
+    }
+}
+
 TEST_F(LayoutTest, ShippedPaletteAndPanelOnScreen)
 {
     OpenShippedPalette();

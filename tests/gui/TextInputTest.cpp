@@ -92,8 +92,9 @@ TEST_F(TextInputTest, ClickIntoAnEmptyFieldFocusesItAndShowsTheCaret)
     input.text = "Isle";
     Frames(1);
     EXPECT_EQ(input.display.text, "Isle|");
-    EXPECT_EQ(input.display.offset.x, kLeft);
-    EXPECT_EQ(input.display.offset.y, kTop);
+    // Inset from the frame: off the left border, centred down the field.
+    EXPECT_EQ(input.display.offset.x, kLeft + TextInput::kTextInsetX);
+    EXPECT_EQ(input.display.offset.y, kTop + (input.height - 16.0f) * 0.5f);
 }
 
 TEST_F(TextInputTest, TypesEveryPressOfAFrameInOrderByTheKeyRules)
