@@ -93,27 +93,24 @@ void EditHistory::Apply(const Edit& edit, bool after)
 
 bool EditHistory::Undo()
 {
-    End();
-    if (done.empty())
-    {
-        return false;
-    }
-    Apply(done.back(), false);
-    undone.push_back(std::move(done.back()));
-    done.pop_back();
-    return true;
+    return Move(done, undone, false);
 }
 
 bool EditHistory::Redo()
 {
+    return Move(undone, done, true);
+}
+
+bool EditHistory::Move(std::vector<Edit>& from, std::vector<Edit>& to, bool after)
+{
     End();
-    if (undone.empty())
+    if (from.empty())
     {
         return false;
     }
-    Apply(undone.back(), true);
-    done.push_back(std::move(undone.back()));
-    undone.pop_back();
+    Apply(from.back(), after);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return true;
 }
 

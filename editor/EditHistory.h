@@ -63,6 +63,9 @@ private:
 
     // Keeps a finished edit and forgets what was undone before it.
     void Push(std::vector<Change> changes);
+    // Undoes (after false) or redoes the last edit of from, which then joins to; false when
+    // from holds none.
+    bool Move(std::vector<Edit>& from, std::vector<Edit>& to, bool after);
     // Gives every object of an edit its before (undo) or after state.
     void Apply(const Edit& edit, bool after);
 
