@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/Settings.h"
 
 #include <memory>
 #include <string>
@@ -77,6 +78,10 @@ public:
 
     // Sound effects play only while this is false.
     bool muted = false;
+
+    // The player's settings, kept between runs in the player's config folder; GameInit
+    // reads them.
+    Settings settings{Settings::DefaultPath()};
 
     // Makes every permanent scene; nothing is loaded before GameInit.
     GameApp();
