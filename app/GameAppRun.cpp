@@ -10,6 +10,7 @@
 #include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
+#include "core/PlayerOptions.h"
 #include "core/Scene.h"
 #include "editor/LevelEditor.h"
 #include "engine/NEFrameRate.h"
@@ -108,14 +109,15 @@ bool GameApp::GameInit(void* instance, int showCommand)
     randomSeed = static_cast<int>(NEGetTime(nullptr));
     std::srand(static_cast<unsigned>(randomSeed));
     AudioOpen();
-    StartScenes();
     ResetVolume();
+    settings.Load();
+    ApplySavedOptions();
+    StartScenes();
     zoomX = 1.0f;
     zoomY = 1.0f;
     cursorSprite.SetTexture(kCursorPath);
     cursorSprite.width = kCursorSize;
     cursorSprite.height = kCursorSize;
-    fullscreen = !fullscreen;
     NEToogleFullScreen(fullscreen);
     // What went wrong at start-up (no sound device, a missing asset) is in log.txt at once,
     // even if the run is cut short.

@@ -22,6 +22,12 @@ double UnscaledChannelVolume(int channel)
     return Mix_Volume(channel, -1) / gAudio.masterVolume;
 }
 
+// The master effect volume at the player's effect volume.
+double PlayerEffectVolume()
+{
+    return static_cast<double>(gAudio.effectLevel) / kVolumeSteps;
+}
+
 // A problem the player should know about at start-up: a line on the terminal and in the log.
 void ReportStartupProblem(const std::string& line)
 {
@@ -130,8 +136,24 @@ void SetMusicVolume(int volume)
 void SetSoundMuted(bool muted)
 {
     gGameApp->muted = muted;
-    SetMasterVolume(muted ? 0.0 : 1.0);
-    SetMusicVolume(muted ? kMusicVolumeMuted : kMusicVolumeNormal);
+    SetMasterVolume(muted ? 0.0 : PlayerEffectVolume());
+    SetMusicVolume(muted ? kMusicVolumeMuted : PlayerMusicVolume(kMusicVolumeNormal));
+}
+
+int PlayerMusicVolume(int fullVolume)
+{
+    return fullVolume * gAudio.musicLevel / kVolumeSteps;
+}
+
+void SetVolumeLevels(int musicLevel, int effectLevel, int musicFullVolume)
+{
+    gAudio.musicLevel = std::clamp(musicLevel, 0, kVolumeSteps);
+    gAudio.effectLevel = std::clamp(effectLevel, 0, kVolumeSteps);
+    if (!gGameApp->muted)
+    {
+        SetMasterVolume(PlayerEffectVolume());
+        SetMusicVolume(PlayerMusicVolume(musicFullVolume));
+    }
 }
 
 MusicRecord* RegisterMusic(const std::string& path, const std::string& name)

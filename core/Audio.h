@@ -24,6 +24,10 @@ inline constexpr int kMusicVolumeNormal = 64;
 inline constexpr int kMusicVolumePaused = 32;
 inline constexpr int kMusicVolumeMuted = 0;
 
+// The player's volumes, in steps from silent (0) to full (kVolumeSteps): full music plays at
+// the volumes above, full effects at their own volume; each step below takes a tenth off.
+inline constexpr int kVolumeSteps = 10;
+
 // A music stream registered under a name; it lives until AudioFreeAll.
 struct MusicRecord
 {
@@ -49,6 +53,9 @@ struct AudioState
     bool deviceOpen = false;
     // Paths whose sample could not be loaded; each is reported once and not tried again.
     std::set<std::string> failedSounds;
+    // The player's music and effect volumes, 0 to kVolumeSteps.
+    int musicLevel = kVolumeSteps;
+    int effectLevel = kVolumeSteps;
 };
 
 // The mixer module's state.
@@ -76,8 +83,15 @@ void ForgetActiveChannel(int channel);
 void SetMasterVolume(double v);
 // Sets the music volume on the mixer's 0-128 scale.
 void SetMusicVolume(int volume);
-// Muting: the muted flag, master volume 0 and music volume 0; unmuting restores 1 and 64.
+// Muting: the muted flag, master volume 0 and music volume 0; unmuting restores the
+// player's volumes (1 and 64 at full).
 void SetSoundMuted(bool muted);
+// A music volume of the mixer's scale (kMusicVolumeNormal, kMusicVolumePaused) at the
+// player's music volume.
+int PlayerMusicVolume(int fullVolume);
+// Sets the player's volumes (clamped to 0 to kVolumeSteps) and, unless muted, applies them:
+// the master effect volume, and the music at PlayerMusicVolume(musicFullVolume).
+void SetVolumeLevels(int musicLevel, int effectLevel, int musicFullVolume);
 
 // Loads the music at path under name once; a name registered before returns its record.
 // Null for an empty path or name, without a sound device, or when the stream cannot be loaded

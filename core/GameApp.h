@@ -50,7 +50,7 @@ public:
     float zoomY = 1.0f;
     // Seconds the previous frame took, refreshed at the top of every frame.
     double frameTime = 0.0;
-    // Fullscreen presentation (the game starts in it).
+    // Fullscreen presentation (the game starts in it unless the player chose a window).
     bool fullscreen = false;
     // Left Ctrl+F2: the player's side takes no damage.
     bool debugInvulnerable = false;

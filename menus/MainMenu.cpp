@@ -70,7 +70,7 @@ const ButtonLayout kButtonLayouts[] = {
      &MainMenu::ToggleMute},
     {&MainMenu::fullscreenButton, "Fullscreen", kMainMenuRowY[2], kMenuForwardTint,
      &MainMenu::ToggleFullscreen},
-    {&MainMenu::optionsBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
+    {&MainMenu::optionsBackButton, "Back", kMainMenuOptionsBackY, kMenuBackTint,
      &MainMenu::ShowMainPage},
     {&MainMenu::howToPlayBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
      &MainMenu::ShowMainPage},
@@ -123,6 +123,7 @@ void MainMenu::SetUpButtons()
         SetUpMenuButton(this->*layout.button, look,
                         [this, onClick](Button* clicked) { (this->*onClick)(clicked); });
     }
+    volumes.SetUp(kMainMenuVolumeRowY, kMusicVolumeNormal);
 }
 
 void MainMenu::SetUpCross()
@@ -171,6 +172,7 @@ void MainMenu::RefreshCaptions()
 {
     ShowMuteCaption(muteButton);
     ShowFullscreenCaption(fullscreenButton);
+    volumes.Refresh();
 }
 
 void MainMenu::Update()
@@ -231,6 +233,10 @@ void MainMenu::Draw()
     {
         confirmText.Draw();
     }
+    if (IsOptionsPageOpen())
+    {
+        volumes.Draw();
+    }
     Scene::Draw();
 }
 
@@ -252,6 +258,11 @@ bool MainMenu::IsQuitPageOpen() const
     return cancelQuitButton.scene != nullptr;
 }
 
+bool MainMenu::IsOptionsPageOpen() const
+{
+    return muteButton.scene != nullptr;
+}
+
 std::vector<Button*> MainMenu::AllButtons()
 {
     std::vector<Button*> buttons;
@@ -259,6 +270,8 @@ std::vector<Button*> MainMenu::AllButtons()
     {
         buttons.push_back(&(this->*layout.button));
     }
+    const std::vector<Button*> volumeButtons = volumes.Buttons();
+    buttons.insert(buttons.end(), volumeButtons.begin(), volumeButtons.end());
     return buttons;
 }
 
@@ -274,7 +287,9 @@ void MainMenu::ShowMainPage(Button*)
 
 void MainMenu::ShowOptionsPage(Button*)
 {
-    ShowPage({&muteButton, &fullscreenButton, &optionsBackButton});
+    std::vector<Button*> page = volumes.Buttons();
+    page.insert(page.begin(), {&muteButton, &fullscreenButton, &optionsBackButton});
+    ShowPage(page);
 }
 
 void MainMenu::ShowHowToPlayPage(Button*)

@@ -5,6 +5,7 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
+#include "menus/OptionsVolumes.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // Options page.
     Button muteButton;
     Button fullscreenButton;
+    // The music and effect volumes, below Windowed.
+    OptionsVolumes volumes;
     Button optionsBackButton;
     // How-to-play and credits pages.
     Button howToPlayBackButton;
@@ -92,16 +95,18 @@ public:
     Sprite* PagePicture();
     // True while the quit confirmation page is open.
     bool IsQuitPageOpen() const;
+    // True while the options page is open.
+    bool IsOptionsPageOpen() const;
 
 private:
     // Sets up the background, panel, logo, picture pages, confirmation text and loading
     // screen.
     void SetUpPictures();
-    // Sets up the twelve buttons and binds their clicks.
+    // Sets up the twelve buttons and the volumes and binds their clicks.
     void SetUpButtons();
     // Places the cross at random with a random heading and lets it drop dots.
     void SetUpCross();
-    // The mute and fullscreen captions for the current settings.
+    // The mute and fullscreen captions and the volumes for the current settings.
     void RefreshCaptions();
     // Queues changes so that exactly the given buttons are in the scene at the next update.
     void ShowPage(const std::vector<Button*>& page);

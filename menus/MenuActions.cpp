@@ -3,6 +3,7 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameState.h"
+#include "core/PlayerOptions.h"
 #include "engine/NESystem.h"
 #include "gui/Button.h"
 #include "menus/MainMenu.h"
@@ -30,6 +31,7 @@ void ToggleMuteSetting(Button& muteButton)
 {
     SetSoundMuted(!gGameApp->muted);
     ShowMuteCaption(muteButton);
+    SaveOptions();
 }
 
 void ToggleFullscreenSetting(Button& fullscreenButton)
@@ -37,6 +39,7 @@ void ToggleFullscreenSetting(Button& fullscreenButton)
     gGameApp->fullscreen = !gGameApp->fullscreen;
     NEToogleFullScreen(gGameApp->fullscreen);
     ShowFullscreenCaption(fullscreenButton);
+    SaveOptions();
 }
 
 void StartNewGame()

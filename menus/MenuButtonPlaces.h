@@ -18,9 +18,29 @@ inline constexpr float kMainMenuRowY[] = {312.0f, 392.0f, 472.0f, 552.0f, 632.0f
 // The quit page's Back, below its Quit on the third row.
 inline constexpr float kMainMenuCancelQuitY = 568.0f;
 
+// A row of the options pages' volumes: a "-" button at lowerX and a "+" button at raiseX,
+// both buttonWidth wide and height high, the volume's name and value between them.
+struct MenuVolumeRow
+{
+    float lowerX;
+    float raiseX;
+    float buttonWidth;
+    float height;
+};
+inline constexpr MenuVolumeRow kVolumeRow = {432.0f, 792.0f, 56.0f, 40.0f};
+
+// The main menu's options page: the music and effect volumes below Windowed, and Back
+// below them.
+inline constexpr float kMainMenuVolumeRowY[] = {552.0f, 600.0f};
+inline constexpr float kMainMenuOptionsBackY = 648.0f;
+
 // The pause menu's column and the tops of its rows, 96 pixels apart.
 inline constexpr MenuColumn kPauseMenuColumn = {512.0f, 256.0f, 64.0f};
 inline constexpr float kPauseMenuRowY[] = {360.0f, 456.0f, 552.0f, 648.0f};
+// Its options page: the music and effect volumes below Windowed, down to the foot of the
+// view, so Back stands on the first row, above Mute Sound.
+inline constexpr float kPauseMenuVolumeRowY[] = {624.0f, 672.0f};
+inline constexpr float kPauseMenuOptionsBackY = kPauseMenuRowY[0];
 
 // The game-over screen's column: Restart Game above Quit To Menu.
 inline constexpr MenuColumn kGameOverColumn = {480.0f, 320.0f, 64.0f};

@@ -54,7 +54,7 @@ const ButtonLayout kButtonLayouts[] = {
      &PauseScene::ToggleMute},
     {&PauseScene::fullscreenButton, "Fullscreen", kFontSize, kThirdRowY, kMenuForwardTint,
      &PauseScene::ToggleFullscreen},
-    {&PauseScene::optionsBackButton, "Back", kFontSize, kLastRowY, kMenuBackTint,
+    {&PauseScene::optionsBackButton, "Back", kFontSize, kPauseMenuOptionsBackY, kMenuBackTint,
      &PauseScene::ShowMainPage},
     {&PauseScene::howToPlayBackButton, "Back", kFontSize, kLastRowY, kMenuBackTint,
      &PauseScene::ShowMainPage},
@@ -99,11 +99,14 @@ void PauseScene::SetUpButtons()
         SetUpMenuButton(this->*layout.button, look,
                         [this, onClick](Button* clicked) { (this->*onClick)(clicked); });
     }
+    volumes.SetUp(kPauseMenuVolumeRowY, kMusicVolumePaused);
 }
 
 void PauseScene::Unload()
 {
-    Graphics* const pictures[] = {&confirmText, &logo, &howToPlayImage, &background, &panel};
+    Graphics* const pictures[] = {&confirmText,         &logo,  &howToPlayImage,
+                                  &background,          &panel, &volumes.music.line,
+                                  &volumes.effects.line};
     for (Graphics* picture : pictures)
     {
         picture->Free();
@@ -121,7 +124,7 @@ void PauseScene::Enter()
     }
     if (!gGameApp->muted)
     {
-        SetMusicVolume(kMusicVolumePaused);
+        SetMusicVolume(PlayerMusicVolume(kMusicVolumePaused));
     }
     RefreshCaptions();
     for (int channel : gAudio.activeChannels)
@@ -134,7 +137,7 @@ void PauseScene::Exit()
 {
     if (!gGameApp->muted)
     {
-        SetMusicVolume(kMusicVolumeNormal);
+        SetMusicVolume(PlayerMusicVolume(kMusicVolumeNormal));
     }
 }
 
@@ -142,6 +145,7 @@ void PauseScene::RefreshCaptions()
 {
     ShowMuteCaption(muteButton);
     ShowFullscreenCaption(fullscreenButton);
+    volumes.Refresh();
 }
 
 void PauseScene::Update()
@@ -164,6 +168,10 @@ void PauseScene::Draw()
     {
         confirmText.Draw();
     }
+    if (IsOptionsPageOpen())
+    {
+        volumes.Draw();
+    }
     Scene::Draw();
 }
 
@@ -177,6 +185,11 @@ bool PauseScene::IsQuitPageOpen() const
     return cancelQuitButton.scene != nullptr;
 }
 
+bool PauseScene::IsOptionsPageOpen() const
+{
+    return muteButton.scene != nullptr;
+}
+
 std::vector<Button*> PauseScene::AllButtons()
 {
     std::vector<Button*> buttons;
@@ -184,6 +197,8 @@ std::vector<Button*> PauseScene::AllButtons()
     {
         buttons.push_back(&(this->*layout.button));
     }
+    const std::vector<Button*> volumeButtons = volumes.Buttons();
+    buttons.insert(buttons.end(), volumeButtons.begin(), volumeButtons.end());
     return buttons;
 }
 
@@ -208,7 +223,9 @@ void PauseScene::ShowMainPage(Button*)
 
 void PauseScene::ShowOptionsPage(Button*)
 {
-    ShowPage({&muteButton, &fullscreenButton, &optionsBackButton});
+    std::vector<Button*> page = volumes.Buttons();
+    page.insert(page.begin(), {&muteButton, &fullscreenButton, &optionsBackButton});
+    ShowPage(page);
 }
 
 void PauseScene::ShowHowToPlayPage(Button*)

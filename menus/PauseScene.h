@@ -8,6 +8,7 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
+#include "menus/OptionsVolumes.h"
 
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // Options page.
     Button muteButton;
     Button fullscreenButton;
+    // The music and effect volumes, below Windowed.
+    OptionsVolumes volumes;
     Button optionsBackButton;
     // How-to-play page.
     Button howToPlayBackButton;
@@ -63,7 +66,8 @@ public:
     // Called by the main loop every frame: the buttons, the sway, and Escape to resume.
     void Update() override;
     // Called by the main loop after Update: background, panel, the page's picture, the
-    // confirmation on the quit page, the buttons and the pointer.
+    // confirmation on the quit page, the volumes on the options page, the buttons and the
+    // pointer.
     void Draw() override;
 
     // Button operations, each taking the clicked button.
@@ -86,13 +90,15 @@ public:
     Sprite* PagePicture();
     // True while the quit page is open.
     bool IsQuitPageOpen() const;
+    // True while the options page is open.
+    bool IsOptionsPageOpen() const;
 
 private:
     // Sets up the logo, background, panel, how-to-play image and confirmation text.
     void SetUpPictures();
-    // Sets up the eleven buttons and binds their clicks.
+    // Sets up the eleven buttons and the volumes and binds their clicks.
     void SetUpButtons();
-    // The mute and fullscreen captions for the current settings.
+    // The mute and fullscreen captions and the volumes for the current settings.
     void RefreshCaptions();
     // Queues changes so that exactly the given buttons are in the scene at the next update.
     void ShowPage(const std::vector<Button*>& page);

@@ -171,9 +171,10 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     // Options: the page with the blue Back button.
     PointAt(kOptionsTop);
     ClickButton(kOptionsTop);
-    const Screenshot options =
-        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kBackTop), IsBlue); });
-    ASSERT_TRUE(FaceIs(options, ButtonFace(kBackTop), IsBlue)) << "the options page did not open";
+    const Screenshot options = WaitForScreen(
+        [&](const Screenshot& s) { return FaceIs(s, ButtonFace(kOptionsBackTop), IsBlue); });
+    ASSERT_TRUE(FaceIs(options, ButtonFace(kOptionsBackTop), IsBlue))
+        << "the options page did not open";
 
     // Mute Sound: the caption on the button changes, the rest of it stays.
     PointAt(kMuteTop);
@@ -195,8 +196,8 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
 
     // Back to the main page; the picture pages cover the main buttons and have a Back of
     // their own.
-    PointAt(kBackTop);
-    ClickButton(kBackTop);
+    PointAt(kOptionsBackTop);
+    ClickButton(kOptionsBackTop);
     ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
     struct PicturePage
     {
@@ -260,17 +261,17 @@ TEST_F(MainMenuFlowTest, WithoutASoundDeviceOneLineSaysSoAndTheGamePlaysOn)
     // Clicks that play the click sound, and the music's mute toggle.
     PointAt(kOptionsTop);
     ClickButton(kOptionsTop);
-    ASSERT_TRUE(FaceIs(
-        WaitForScreen([&](const Screenshot& s) { return FaceIs(s, ButtonFace(kBackTop), IsBlue); }),
-        ButtonFace(kBackTop), IsBlue))
+    ASSERT_TRUE(FaceIs(WaitForScreen([&](const Screenshot& s)
+                                     { return FaceIs(s, ButtonFace(kOptionsBackTop), IsBlue); }),
+                       ButtonFace(kOptionsBackTop), IsBlue))
         << "the options page did not open";
     PointAt(kMuteTop);
     for (int toggle = 0; toggle < 2; ++toggle)
     {
         ClickButton(kMuteTop);
     }
-    PointAt(kBackTop);
-    ClickButton(kBackTop);
+    PointAt(kOptionsBackTop);
+    ClickButton(kOptionsBackTop);
     ASSERT_TRUE(WaitForMainPage()) << "Back did not return to the menu";
     const int status = QuitFromMainPage(*game);
     ASSERT_NE(status, -1) << "the game did not end after Quit";

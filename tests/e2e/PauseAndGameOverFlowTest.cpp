@@ -38,6 +38,8 @@ constexpr ButtonPlace kResume = InColumn(kPauseMenuColumn, kPauseMenuRowY[0]);
 // The pause menu's second and last rows: Options, Mute or Quit To Main Menu; Quit or Back.
 constexpr ButtonPlace kPauseSecondRow = InColumn(kPauseMenuColumn, kPauseMenuRowY[1]);
 constexpr ButtonPlace kPauseLastRow = InColumn(kPauseMenuColumn, kPauseMenuRowY[3]);
+// The options page's Back, on the first row above Mute Sound.
+constexpr ButtonPlace kPauseOptionsBack = InColumn(kPauseMenuColumn, kPauseMenuOptionsBackY);
 // Quit To Desktop, on the quit page's third row.
 constexpr ButtonPlace kPauseThirdRow = InColumn(kPauseMenuColumn, kPauseMenuRowY[2]);
 constexpr ButtonPlace kRestart = InColumn(kGameOverColumn, kRestartGameY);
@@ -102,8 +104,8 @@ TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
 
     // Options, Mute Sound (the caption changes), Back.
     ClickOn(kPauseSecondRow);
-    const Screenshot options = WaitForFace(kPauseLastRow, IsBlue);
-    ASSERT_TRUE(FaceIs(options, Face(kPauseLastRow), IsBlue)) << "no options page";
+    const Screenshot options = WaitForFace(kPauseOptionsBack, IsBlue);
+    ASSERT_TRUE(FaceIs(options, Face(kPauseOptionsBack), IsBlue)) << "no options page";
     PointAt(Face(kPauseSecondRow));
     const Screenshot beforeMute = desktop.Capture();
     Click(Face(kPauseSecondRow));
@@ -113,7 +115,7 @@ TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
         [&](const Screenshot& s) { return CountChangedPixels(beforeMute, s, caption) > needed; });
     Keep(muted, "2-pause-options-muted");
     EXPECT_GT(CountChangedPixels(beforeMute, muted, caption), needed) << "Mute did not show";
-    ClickOn(kPauseLastRow);
+    ClickOn(kPauseOptionsBack);
     ASSERT_TRUE(ShowsPauseMainPage(
         WaitForScreen([&](const Screenshot& s) { return ShowsPauseMainPage(s); })))
         << "Back did not return to the pause menu's main page";

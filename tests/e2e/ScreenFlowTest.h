@@ -22,8 +22,8 @@
 
 // The main menu's buttons in view pixels, from the game's own places: one column; the main
 // page's rows Play, Options, How To Play, Credits and Quit; the options page's Mute on the
-// second row, the quit page's Quit on the third, every page's Back on the last except the
-// quit page's own.
+// second row, the quit page's Quit on the third, the options page's Back below its volumes,
+// every other page's Back on the last except the quit page's own.
 inline constexpr int kMenuLeft = static_cast<int>(kMainMenuColumn.x);
 inline constexpr int kMenuWidth = static_cast<int>(kMainMenuColumn.width);
 inline constexpr int kMenuHeight = static_cast<int>(kMainMenuColumn.height);
@@ -35,6 +35,7 @@ inline constexpr int kQuitTop = static_cast<int>(kMainMenuRowY[4]);
 inline constexpr int kMuteTop = kOptionsTop;
 inline constexpr int kConfirmQuitTop = kHowToPlayTop;
 inline constexpr int kBackTop = kQuitTop;
+inline constexpr int kOptionsBackTop = static_cast<int>(kMainMenuOptionsBackY);
 inline constexpr int kCancelQuitTop = static_cast<int>(kMainMenuCancelQuitY);
 
 // What the end-to-end tests share: the real program started with a temporary folder that

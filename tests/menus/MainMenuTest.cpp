@@ -3,6 +3,7 @@
 
 #include "core/Audio.h"
 #include "core/GameState.h"
+#include "core/PlayerOptions.h"
 #include "engine/NEGraphics.h"
 #include "world/overworld/Overworld.h"
 
@@ -54,7 +55,9 @@ TEST_F(MainMenuTest, EveryPageShowsExactlyItsButtonsAndBackReturnsToTheMain)
     const Page pages[] = {
         {"options",
          &menu->optionsButton,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton},
+         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
+          &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
+          &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton},
          &menu->optionsBackButton,
          &menu->logo,
          false},
@@ -142,6 +145,57 @@ TEST_F(MainMenuTest, MuteTwiceRestoresCaptionVolumeAndOffset)
         EXPECT_DOUBLE_EQ(gAudio.masterVolume, state.masterVolume);
         EXPECT_EQ(Mix_VolumeMusic(-1), state.musicVolume);
     }
+}
+
+TEST_F(MainMenuTest, VolumeStepsApplyStayInRangeAndAreSaved)
+{
+    Click(menu->optionsButton);
+    VolumeStepper& music = menu->volumes.music;
+    VolumeStepper& effects = menu->volumes.effects;
+    EXPECT_EQ(music.line.text, "Music Volume 10");
+    EXPECT_EQ(effects.line.text, "Effects Volume 10");
+    struct Step
+    {
+        const Button* button;
+        int clicks;
+        int musicVolume;
+        double masterVolume;
+        const char* line;
+    };
+    const Step steps[] = {
+        {&music.lowerButton, 3, 44, 1.0, "Music Volume 7"},
+        {&music.raiseButton, 5, 64, 1.0, "Music Volume 10"},
+        {&effects.lowerButton, 11, 64, 0.0, "Effects Volume 0"},
+        {&effects.raiseButton, 4, 64, 0.4, "Effects Volume 4"},
+        {&music.lowerButton, 10, 0, 0.4, "Music Volume 0"},
+        {&music.raiseButton, 1, 6, 0.4, "Music Volume 1"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.line);
+        for (int i = 0; i < step.clicks; ++i)
+        {
+            Click(*step.button);
+        }
+        EXPECT_EQ(Mix_VolumeMusic(-1), step.musicVolume);
+        EXPECT_DOUBLE_EQ(gAudio.masterVolume, step.masterVolume);
+        const Text& line = step.button == &music.lowerButton || step.button == &music.raiseButton
+                               ? music.line
+                               : effects.line;
+        EXPECT_EQ(line.text, step.line);
+    }
+    Settings saved(app->settings.Path());
+    saved.Load();
+    EXPECT_EQ(saved.GetInt(kMusicVolumeSetting, -1), 1);
+    EXPECT_EQ(saved.GetInt(kEffectVolumeSetting, -1), 4);
+
+    Click(menu->muteButton);
+    Click(effects.raiseButton);
+    EXPECT_EQ(effects.line.text, "Effects Volume 5");
+    EXPECT_DOUBLE_EQ(gAudio.masterVolume, 0.0) << "a step does not unmute";
+    Click(menu->muteButton);
+    EXPECT_DOUBLE_EQ(gAudio.masterVolume, 0.5);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 6);
 }
 
 TEST_F(MainMenuTest, FullscreenToggleSwitchesTheWindowAndTheCaption)

@@ -132,6 +132,21 @@ TEST_F(PauseSceneTest, MuteInTheMenuHoldsThroughResumeUnmuteIsFullAtOnce)
     }
 }
 
+TEST_F(PauseSceneTest, TheMusicVolumeSetInTheMenuPlaysAtHalfThereAndInFullAfterResuming)
+{
+    OpenMenu();
+    Click(menu->optionsButton);
+    Click(menu->volumes.music.lowerButton);
+    Click(menu->volumes.music.lowerButton);
+    EXPECT_EQ(menu->volumes.music.line.text, "Music Volume 8");
+    EXPECT_EQ(Mix_VolumeMusic(-1), kMusicVolumePaused * 8 / kVolumeSteps);
+    TapKey(kNEKeyEscape);
+    ASSERT_EQ(app->currentScene, &play);
+    EXPECT_EQ(Mix_VolumeMusic(-1), kMusicVolumeNormal * 8 / kVolumeSteps);
+    OpenMenu();
+    EXPECT_EQ(Mix_VolumeMusic(-1), kMusicVolumePaused * 8 / kVolumeSteps);
+}
+
 TEST_F(PauseSceneTest, CaptionsFollowSettingsChangedElsewhere)
 {
     SetSoundMuted(true);
@@ -165,7 +180,9 @@ TEST_F(PauseSceneTest, EscapeOnAnyPageResumesAndTheNextOpeningShowsTheMainPage)
     const Page pages[] = {
         {"options",
          &menu->optionsButton,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton}},
+         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
+          &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
+          &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton}},
         {"how to play", &menu->howToPlayButton, {&menu->howToPlayBackButton}},
         {"quit",
          &menu->quitButton,
@@ -276,8 +293,13 @@ TEST_F(PauseSceneTest, ExactlyOnePagesButtonsAfterAnySequenceOfPageChangesInOneF
         std::vector<Show> shows;
         std::vector<const Button*> expected;
     };
-    const std::vector<const Button*> optionsPage = {&menu->muteButton, &menu->fullscreenButton,
-                                                    &menu->optionsBackButton};
+    const std::vector<const Button*> optionsPage = {&menu->muteButton,
+                                                    &menu->fullscreenButton,
+                                                    &menu->optionsBackButton,
+                                                    &menu->volumes.music.lowerButton,
+                                                    &menu->volumes.music.raiseButton,
+                                                    &menu->volumes.effects.lowerButton,
+                                                    &menu->volumes.effects.raiseButton};
     const std::vector<const Button*> quitPage = {&menu->cancelQuitButton, &menu->quitToMenuButton,
                                                  &menu->quitToDesktopButton};
     const Sequence sequences[] = {

@@ -1,14 +1,19 @@
-// Every test program gets a home of its own: before its first test, HOME and the XDG base
-// folders point into a fresh temporary folder, removed after its last test. So the game a
-// test starts (in the test's process, or as a child that inherits the environment) keeps
-// its settings, levels and log there, never in the real home, and no two test programs
-// running side by side see each other's files.
+// Every test gets a home of its own: for the whole test program HOME and the XDG base
+// folders point into a temporary folder, emptied before each test and removed after the
+// last. So the game a test starts (in the test's process, or as a child that inherits the
+// environment) keeps its settings, levels and log there, never in the real home, and no
+// test sees the files of another, whether they run one after the other in one program or
+// side by side. The cache folder, which the game does not use, stays the real one, so that
+// the font and shader caches of the system's libraries stay warm.
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -20,16 +25,19 @@ struct PlayerVariable
 };
 constexpr PlayerVariable kPlayerVariables[] = {{"XDG_CONFIG_HOME", ".config"},
                                                {"XDG_DATA_HOME", ".local/share"},
-                                               {"XDG_STATE_HOME", ".local/state"},
-                                               {"XDG_CACHE_HOME", ".cache"}};
+                                               {"XDG_STATE_HOME", ".local/state"}};
 
-class PrivateHome : public ::testing::Environment
+class PrivateHome : public ::testing::EmptyTestEventListener
 {
 public:
-    void SetUp() override
+    void OnTestProgramStart(const ::testing::UnitTest&) override
     {
         home = std::make_unique<TempFolder>();
-        ASSERT_FALSE(home->Path().empty()) << "no temporary home for the tests";
+        if (home->Path().empty())
+        {
+            std::abort(); // no test may run with the real home
+        }
+        KeepRealCache();
         setenv("HOME", home->Path().c_str(), 1);
         for (const PlayerVariable& variable : kPlayerVariables)
         {
@@ -37,12 +45,33 @@ public:
         }
     }
 
-    void TearDown() override { home.reset(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(home->Path()))
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { home.reset(); }
 
 private:
+    // Points XDG_CACHE_HOME at the real home's cache unless it names a folder already.
+    static void KeepRealCache()
+    {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        const char* realHome = std::getenv("HOME");
+        if ((cache == nullptr || cache[0] != '/') && realHome != nullptr)
+        {
+            setenv("XDG_CACHE_HOME", (std::string(realHome) + "/.cache").c_str(), 1);
+        }
+    }
+
     std::unique_ptr<TempFolder> home;
 };
 
-// Registered before main runs the tests; GoogleTest owns and deletes it.
-::testing::Environment* const gPrivateHome = ::testing::AddGlobalTestEnvironment(new PrivateHome);
+// Appended before main runs the tests; GoogleTest owns and deletes it.
+const bool gPrivateHomeListening =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new PrivateHome), true);
 } // namespace
