@@ -1,12 +1,11 @@
 #include "gui/PartyHud.h"
 
+#include "core/Controls.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/Scene.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 
 #include <algorithm>
 
@@ -157,7 +156,7 @@ void PartyHud::Update()
     shipHealthBar.SetFraction(BarFraction(gGameState.shipHealth, gGameState.maxShipHealth));
     ShowStarvation(gGameState.hunger <= 0);
     SlidePanel();
-    if (NEInputCheckTriggered(kNEKeyTab))
+    if (ActionTriggered(Action::PartyPanel))
     {
         statsHidden = !statsHidden;
     }

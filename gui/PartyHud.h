@@ -23,9 +23,9 @@ struct PartyHudHomes
 };
 
 // The heads-up display the play scenes share: the hunger and ship-health bars with their
-// icons and captions, the stats tab and the party panel that slide in and out on Tab, the
-// starving warning and a prompt line. Every part is placed in world pixels and moved by
-// the owning scene together with its camera, so it stays put on screen.
+// icons and captions, the stats tab and the party panel that slide in and out on the party panel
+// action (Tab), the starving warning and a prompt line. Every part is placed in world pixels and
+// moved by the owning scene together with its camera, so it stays put on screen.
 class PartyHud
 {
 public:
@@ -60,7 +60,7 @@ public:
     // home (the prompt and the warning centred across the view), the panel hidden.
     void PlaceAtHome();
     // Called by the scene's Update every frame: party lines, captions, bar fills, the
-    // starvation display, the panel slide and Tab.
+    // starvation display, the panel slide and the party panel action.
     void Update();
     // Called by the scene's SetCamera: moves every part by the camera's change.
     void Move(float dx, float dy);

@@ -3,8 +3,6 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuButtonPlaces.h"
 #include "menus/MenuLayout.h"
@@ -153,7 +151,7 @@ void PauseScene::Update()
     showCursor = true;
     Scene::Update();
     SwayBackground(background, swayPhase, gGameApp->ScaledFrameTime());
-    if (NEInputCheckTriggered(kNEKeyEscape))
+    if (ActionTriggered(Action::Pause))
     {
         ResumeGame(nullptr);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/Controls.h"
 #include "core/GameApp.h"
 #include "core/Scene.h"
-#include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "engine/NESystem.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
@@ -20,7 +19,8 @@
 class PauseScene : public Scene
 {
 public:
-    // The scene that opened the menu (not owned); Resume and Escape go back to it.
+    // The scene that opened the menu (not owned); Resume and the pause action
+    // (Escape) go back to it.
     Scene* returnScene = nullptr;
     Sprite logo;
     Sprite background;
@@ -63,7 +63,8 @@ public:
     // Called by the main loop when the menu is left: the music back to full volume unless
     // muted.
     void Exit() override;
-    // Called by the main loop every frame: the buttons, the sway, and Escape to resume.
+    // Called by the main loop every frame: the buttons, the sway, and the pause action
+    // (Escape) to resume.
     void Update() override;
     // Called by the main loop after Update: background, panel, the page's picture, the
     // confirmation on the quit page, the volumes on the options page, the buttons and the
@@ -107,12 +108,12 @@ private:
 };
 
 // Called by the play scenes (sea, islands, battles) from their Update: opens the pause menu
-// over the scene when Escape was pressed or the window lost the focus (another window was
-// picked, or the game was minimised). Inline, since the play scenes sit below the menus and
-// link nothing of them.
+// over the scene when the pause action (Escape) was pressed or the window lost the focus (another
+// window was picked, or the game was minimised). Inline, since the play scenes sit below the menus
+// and link nothing of them.
 inline void OpenPauseMenuWhenAsked(Scene* from)
 {
-    if (NEInputCheckTriggered(kNEKeyEscape) || NESysLostFocus())
+    if (ActionTriggered(Action::Pause) || NESysLostFocus())
     {
         gGameApp->pauseScene->returnScene = from;
         gGameApp->requestedScene = gGameApp->pauseScene.get();

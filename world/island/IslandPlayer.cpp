@@ -1,6 +1,7 @@
 #include "world/island/IslandPlayer.h"
 
 #include "core/Audio.h"
+#include "core/Controls.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GlobalData.h"
@@ -170,24 +171,26 @@ bool IslandPlayer::ApplyMovementKeys(float dt)
 {
     struct Direction
     {
-        unsigned key;
+        Action action;
         float x;
         float y;
     };
-    static const Direction directions[] = {{kNEKeyW, 0.0f, -1.0f},
-                                           {kNEKeyS, 0.0f, 1.0f},
-                                           {kNEKeyA, -1.0f, 0.0f},
-                                           {kNEKeyD, 1.0f, 0.0f}};
+    static const Direction directions[] = {{Action::Thrust, 0.0f, -1.0f},
+                                           {Action::Reverse, 0.0f, 1.0f},
+                                           {Action::TurnLeft, -1.0f, 0.0f},
+                                           {Action::TurnRight, 1.0f, 0.0f}};
     bool held = false;
     for (const Direction& direction : directions)
     {
-        if (!NEInputCheckCurr(direction.key))
+        const float amount = ActionAmount(direction.action);
+        if (amount <= 0.0f)
         {
             continue;
         }
-        const float acceleration = direction.key == kNEKeyW ? upAcceleration : walkAcceleration;
-        velocity.x += dt * acceleration * direction.x;
-        velocity.y += dt * acceleration * direction.y;
+        const float acceleration =
+            direction.action == Action::Thrust ? upAcceleration : walkAcceleration;
+        velocity.x += dt * acceleration * amount * direction.x;
+        velocity.y += dt * acceleration * amount * direction.y;
         held = true;
     }
     return held;
@@ -208,7 +211,7 @@ void IslandPlayer::CheckReturnPoint()
     {
         returnPrompt->color.a = 1.0f;
     }
-    if (!NEInputCheckReleased(kNEKeyF))
+    if (!ActionReleased(Action::Land))
     {
         return;
     }

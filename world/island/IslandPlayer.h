@@ -10,11 +10,11 @@
 class IslandObstacle;
 class Scene;
 
-// The captain walking on an island: W, A, S, D move it with a short acceleration and it
-// stops dead when no key is held; it faces where it goes, plays its idle or walking
-// animation, leaves footprints and footsteps, cannot walk into blocking obstacles, and on
-// the return point F takes it back to the ship. It also shows the island pickups' texts
-// and sparkle.
+// The captain walking on an island: the movement actions (W, A, S, D or the left stick by
+// default) move it with a short acceleration and it stops dead when none is held; it faces where it
+// goes, plays its idle or walking animation, leaves footprints and footsteps, cannot walk into
+// blocking obstacles, and on the return point the land action (F) takes it back to the ship. It
+// also shows the island pickups' texts and sparkle.
 class IslandPlayer : public Entity
 {
 public:
@@ -66,9 +66,10 @@ public:
     void PickupBurst();
 
 private:
-    // Adds the held keys' accelerations to the velocity; true when any movement key is held.
+    // Adds the held movement actions' accelerations to the velocity; true when any is held.
     bool ApplyMovementKeys(float dt);
-    // Shows the return prompt on the return point and leads to the ship when F is let go.
+    // Shows the return prompt on the return point and leads to the ship when the land
+    // action is let go.
     void CheckReturnPoint();
     // A floating pickup message at the player in colour.
     void ShowFeedback(const std::string& text, const Color& colour);

@@ -1,5 +1,6 @@
 #include "world/overworld/OverworldPlayer.h"
 
+#include "core/Controls.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
@@ -273,29 +274,18 @@ void OverworldPlayer::Steer(float speed, float dt)
         return;
     }
     const float heading = hullSprite->angle;
-    const bool ahead = NEInputCheckCurr(kNEKeyW) != 0;
-    const bool astern = NEInputCheckCurr(kNEKeyS) != 0;
-    if (ahead)
-    {
-        velocity.x += dt * forwardThrust * std::cos(heading);
-        velocity.y += dt * forwardThrust * -std::sin(heading);
-    }
-    if (astern)
-    {
-        velocity.x += dt * reverseThrust * -std::cos(heading);
-        velocity.y += dt * reverseThrust * std::sin(heading);
-    }
-    // Going astern swaps the turn, as a boat's rudder does.
+    const float ahead = ActionAmount(Action::Thrust);
+    const float astern = ActionAmount(Action::Reverse);
+    velocity.x += dt * forwardThrust * ahead * std::cos(heading);
+    velocity.y += dt * forwardThrust * ahead * -std::sin(heading);
+    velocity.x += dt * reverseThrust * astern * -std::cos(heading);
+    velocity.y += dt * reverseThrust * astern * std::sin(heading);
+    // Going astern swaps the turn, as a boat's rudder does. A stick pushed part of the way
+    // turns and thrusts part of the way.
     const float turn = std::max(turnRate * speed, minTurnRate);
-    const float rudder = astern ? -turn : turn;
-    if (NEInputCheckCurr(kNEKeyA) != 0)
-    {
-        hullSprite->angle += rudder;
-    }
-    if (NEInputCheckCurr(kNEKeyD) != 0)
-    {
-        hullSprite->angle -= rudder;
-    }
+    const float rudder = astern > 0.0f ? -turn : turn;
+    hullSprite->angle += rudder * ActionAmount(Action::TurnLeft);
+    hullSprite->angle -= rudder * ActionAmount(Action::TurnRight);
 }
 
 void OverworldPlayer::CheckLanding()
@@ -309,7 +299,7 @@ void OverworldPlayer::CheckLanding()
     {
         islandPrompt->color.a = canLand ? 1.0f : 0.0f;
     }
-    if (!canLand || !NEInputCheckReleased(kNEKeyF))
+    if (!canLand || !ActionReleased(Action::Land))
     {
         return;
     }

@@ -12,12 +12,13 @@ class Overworld;
 class Sprite;
 class Text;
 
-// The player's ship at sea: a tank-steered boat with momentum. W and S push it along its
-// heading, A and D turn it at a rate that grows with its speed (and swap when going
-// astern), friction slows it every frame. It bounces off blocking obstacles, loses ship
-// health on reefs, marks and the storm wall, shakes the view and throws wood chips. It
-// leaves spray and a wake, keeps a swell around the view, plays a waves loop that follows
-// its speed, lands on islands with F and leads the camera within the world's bounds.
+// The player's ship at sea: a tank-steered boat with momentum. Thrust and reverse (W and S,
+// or the left stick) push it along its heading, the turns (A and D) turn it at a rate that grows
+// with its speed (and swap when going astern), friction slows it every frame. It bounces off
+// blocking obstacles, loses ship health on reefs, marks and the storm wall, shakes the view and
+// throws wood chips. It leaves spray and a wake, keeps a swell around the view, plays a waves loop
+// that follows its speed, lands on islands with the land action (F) and leads the camera within the
+// world's bounds.
 class OverworldPlayer : public Entity
 {
 public:
@@ -25,7 +26,7 @@ public:
     // pushed straight out instead.
     static constexpr int kMaxBackOffSteps = 240;
 
-    // Acceleration in pixels per second squared while W or S is held.
+    // Acceleration in pixels per second squared while thrust or reverse is held.
     float forwardThrust = 0.0f;
     float reverseThrust = 0.0f;
     // The sea's landing prompt, shown while the ship touches an island's circle (not owned).
@@ -89,9 +90,9 @@ private:
     std::array<ParticleEntity*, 5> AllParticles();
     // Which of spray and wake emits, and the wake's direction, for the speed.
     void SteerWater(float speed);
-    // W/S thrust and A/D turning.
+    // Thrust and turning, by how far each action is pushed.
     void Steer(float speed, float dt);
-    // The landing prompt and F on an island's circle.
+    // The landing prompt and the land action on an island's circle.
     void CheckLanding();
     // The Left Ctrl debug keys of the sea.
     void DebugKeys();

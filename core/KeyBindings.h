@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Controls.h"
+
+#include <array>
+#include <string>
+
+class ArcNode;
+
+// The keyboard key of every action, as virtual-key codes (engine/NEKeys.h). The defaults
+// are the game's own keys: W, S, A, D to sail and walk, F to land or go back to the ship,
+// Tab for the crew panel, Escape to pause, and the arrows, Return and Escape in menus.
+class KeyBindings
+{
+public:
+    // The parameter name under which an action's key is stored ("Key_Thrust", ...).
+    static std::string EntryName(Action action);
+    // The game's own keys.
+    static KeyBindings Defaults();
+    // True for the actions of the menus (MenuUp to MenuBack), false for those of play.
+    static bool IsMenuAction(Action action);
+    // True for a code of the keyboard's keys, which actions may be bound to; false for the
+    // mouse buttons.
+    static bool IsKeyboardKey(unsigned key);
+
+    // The key bound to the action.
+    unsigned KeyOf(Action action) const;
+    // Binds the key to the action. Another action of the same kind (play or menu) that had
+    // the key takes this action's old key instead, so no key does two things at once.
+    void Bind(Action action, unsigned key);
+    // Writes one parameter per action into the node: EntryName = key code in decimal.
+    void Save(ArcNode& node) const;
+    // Reads the parameters Save wrote; an action whose entry is missing or is not a
+    // keyboard key keeps its key.
+    void Load(const ArcNode& node);
+
+    bool operator==(const KeyBindings& other) const { return keys == other.keys; }
+
+private:
+    std::array<unsigned, kActionCount> keys = {};
+};
+
+// The bindings in force, read by the action queries of core/Controls.h.
+extern KeyBindings gKeyBindings;
