@@ -1,5 +1,6 @@
 #include "engine/NEInput.h"
 
+#include "engine/NEGamepad.h"
 #include "engine/NESystem.h"
 #include "engine/platform/NEPlatform.h"
 
@@ -40,6 +41,7 @@ void NEInputReset()
     sCursorRawX = sCursorRawY = 0;
     sCursorDeltaX = sCursorDeltaY = 0;
     sWheelNotches = 0;
+    NEGamepadReset();
 }
 
 void NEInputUpdate()
@@ -53,6 +55,7 @@ void NEInputUpdate()
     sCursorDeltaY = y - sCursorRawY;
     sCursorRawX = x;
     sCursorRawY = y;
+    NEGamepadUpdate();
 }
 
 void NEInputExit() {}

@@ -9,10 +9,12 @@
 
 // Always 1; does nothing else.
 NE_API int NEInputInit();
-// Zeroes both key tables, the raw cursor position and its delta.
+// Zeroes both key tables, the raw cursor position and its delta, and the game
+// controllers' tables (NEGamepadReset).
 NE_API void NEInputReset();
 // previous = current; current = the platform's key state; cursor and delta from the
-// platform's cursor position in client pixels.
+// platform's cursor position in client pixels; then the game controllers' update
+// (NEGamepadUpdate).
 NE_API void NEInputUpdate();
 // Does nothing.
 NE_API void NEInputExit();

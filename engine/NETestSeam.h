@@ -47,6 +47,18 @@
 // Focus. While scripted input is on, the window's real focus changes are not seen (other
 // windows on the same screen take the focus at will); NETestPostFocusLoss stands in for one.
 //
+// Game controller. NETestAttachGamepad plugs in a virtual game controller (SDL's virtual
+// joystick, laid out as engine/NEGamepad.h numbers buttons and axes): the next message pump
+// hears of it as of a real one, and the engine opens it. Its buttons and axes are set with
+// NETestSetGamepadButton and NETestSetGamepadAxis and reach the game at the next message
+// pump, so hold a button for a frame before letting go. NETestDetachGamepad unplugs it.
+// While a virtual controller is plugged in the engine hears every controller whether or
+// not the game window has the focus.
+//
+//     NETestAttachGamepad();
+//     NETestSetGamepadAxis(kNEPadLeftY, -1.0f); // stick fully up
+//     NETestSetGamepadButton(kNEPadStart, true);
+//
 // Window. NETestPostWindowClose puts a close request for the game window on SDL's event
 // queue; the next NESysUpdate or NESysFrameEnd handles it as a close from the window system
 // (gNEWindowExists becomes 0, the process goes on).
@@ -70,6 +82,16 @@ NE_API void NETestUseScriptedInput();
 NE_API void NETestUseRealInput();
 // True while scripted input is on.
 NE_API bool NETestIsScriptedInput();
+
+// Plugs in the virtual game controller (once; later calls keep the one there). False when
+// SDL's controller support is not running (before the game window exists).
+NE_API bool NETestAttachGamepad();
+// Sets a button of the virtual controller down or up (nothing without one).
+NE_API void NETestSetGamepadButton(unsigned button, bool down);
+// Sets an axis of the virtual controller, -1 to 1 (nothing without one).
+NE_API void NETestSetGamepadAxis(unsigned axis, float value);
+// Unplugs the virtual controller (nothing without one).
+NE_API void NETestDetachGamepad();
 
 // Switches the tick counter to the virtual clock, starting at the given time in seconds.
 NE_API void NETestUseVirtualClock(double startSeconds);

@@ -1,6 +1,7 @@
 #include "menus/StartupScene.h"
 
 #include "core/GameApp.h"
+#include "engine/NEGamepad.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 
@@ -15,9 +16,13 @@ constexpr float kCentreY = 360.0f;
 // The engine's key table, mouse buttons included, that a press skips the splash with.
 constexpr unsigned kKeyTableSize = 256;
 
-// True when a key or mouse button went down this frame.
+// True when a key, mouse button or game controller button went down this frame.
 bool AnyKeyTriggered()
 {
+    if (NEGamepadAnyTriggered())
+    {
+        return true;
+    }
     for (unsigned key = 0; key < kKeyTableSize; ++key)
     {
         if (NEInputCheckTriggered(key))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NEGamepad.h"
 #include "engine/NEWindow.h"
 #include "engine/platform/NEKeyEvents.h"
 
@@ -143,6 +144,17 @@ inline void NEPlatformWaitForCounter(int64_t target)
 }
 // Ticks per second of NEPlatformGetCounter (the same for the real and a virtual clock).
 int64_t NEPlatformGetCounterFrequency();
+
+// ---- Game controllers (used by the gamepad module) -------------------------------------
+
+// Fills the button table (0x80 = down) of all open controllers together, taking one change
+// per button of those gathered from the controllers' events since the last read.
+void NEPlatformReadPadButtons(unsigned char buttons[kNEPadButtonCount]);
+// Fills each axis with the open controller's value furthest from rest (sticks -1 to 1,
+// triggers 0 to 1); all 0 without a controller.
+void NEPlatformReadPadAxes(float axes[kNEPadAxisCount]);
+// How many controllers are open.
+int NEPlatformPadCount();
 
 // Shows or hides the system pointer with a display counter as the platform keeps it: the
 // pointer is visible while the counter is >= 0; returns the new counter.

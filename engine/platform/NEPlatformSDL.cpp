@@ -2,6 +2,7 @@
 
 #include "engine/NEKeys.h"
 #include "engine/platform/NEKeyEvents.h"
+#include "engine/platform/NEPadDevices.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -348,7 +349,11 @@ bool NEPlatformInit()
     // Without a display SDL falls back on drivers that show nothing; only a run that asks
     // for one of them by name gets it.
     if (!ShowsNothing(SDL_GetCurrentVideoDriver()) || SDL_getenv("SDL_VIDEODRIVER") != nullptr)
+    {
+        // Without controller support the game is played with the keyboard alone.
+        NEPadDevicesInit();
         return true;
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetError("there is no X11 or Wayland display to connect to");
     return false;
@@ -432,6 +437,7 @@ void NEPlatformShutdown()
     if (!NEPlatformIsVideoRunning())
     {
         // SDL_Quit already took the window and its context down.
+        NEPadDevicesShutdown();
         sWindow = nullptr;
         sContext = nullptr;
         sProc = nullptr;
@@ -443,6 +449,7 @@ void NEPlatformShutdown()
     sWindow = nullptr;
     sProc = nullptr;
     sDestroyed = false;
+    NEPadDevicesShutdown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -660,7 +667,7 @@ void HandleEvent(const SDL_Event& event, Uint32 ourId)
         Dispatch(NE_WM_CLOSE, 0, 0);
         return;
     }
-    if (TakeInputEvent(event))
+    if (TakeInputEvent(event) || NEPadDevicesTakeEvent(event))
         return;
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == ourId)
         DispatchWindowEvent(event.window);

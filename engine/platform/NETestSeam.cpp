@@ -1,5 +1,6 @@
 #include "engine/NETestSeam.h"
 
+#include "engine/NEGamepad.h"
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NEKeys.h"
 #include "engine/platform/NEKeyEvents.h"
@@ -156,6 +157,83 @@ void NETestUseRealInput()
 bool NETestIsScriptedInput()
 {
     return NEPlatformDevicesInUse().readKeys == ReadScriptedKeys;
+}
+
+namespace
+{
+// The plugged-in virtual controller's joystick instance, opened by the seam; by instance,
+// since SDL frees its joysticks when the game shuts its controller support down.
+SDL_JoystickID sVirtualPad = -1;
+// SDL's axis values run from -32768 to 32767.
+constexpr float kAxisScale = 32767.0f;
+
+// The seam's handle of the virtual controller, or null when none is plugged in.
+SDL_Joystick* VirtualPad()
+{
+    return sVirtualPad < 0 ? nullptr : SDL_JoystickFromInstanceID(sVirtualPad);
+}
+
+// The device index of the virtual controller among SDL's joysticks, or -1.
+int VirtualPadIndex()
+{
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+    {
+        if (SDL_JoystickGetDeviceInstanceID(index) == sVirtualPad)
+            return index;
+    }
+    return -1;
+}
+} // namespace
+
+bool NETestAttachGamepad()
+{
+    if (VirtualPad() != nullptr)
+        return true;
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        return false;
+    // Other windows on the test screen take the focus at will.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kNEPadAxisCount,
+                                                kNEPadButtonCount, 0);
+    if (index < 0)
+        return false;
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    if (pad == nullptr)
+    {
+        SDL_JoystickDetachVirtual(index);
+        return false;
+    }
+    sVirtualPad = SDL_JoystickInstanceID(pad);
+    return true;
+}
+
+void NETestSetGamepadButton(unsigned button, bool down)
+{
+    if (SDL_Joystick* pad = VirtualPad())
+        SDL_JoystickSetVirtualButton(pad, static_cast<int>(button), down ? 1 : 0);
+}
+
+void NETestSetGamepadAxis(unsigned axis, float value)
+{
+    SDL_Joystick* pad = VirtualPad();
+    if (pad == nullptr)
+        return;
+    const float clamped = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+    SDL_JoystickSetVirtualAxis(pad, static_cast<int>(axis),
+                               static_cast<Sint16>(std::lround(clamped * kAxisScale)));
+}
+
+void NETestDetachGamepad()
+{
+    if (SDL_Joystick* pad = VirtualPad())
+    {
+        const int index = VirtualPadIndex();
+        SDL_JoystickClose(pad);
+        if (index >= 0)
+            SDL_JoystickDetachVirtual(index);
+    }
+    sVirtualPad = -1;
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
 }
 
 void NETestUseVirtualClock(double startSeconds)
