@@ -10,6 +10,7 @@
 #include "core/GameMath.h"
 #include "core/GameState.h"
 #include "core/GlobalData.h"
+#include "core/KeyBindings.h"
 #include "core/PlayerOptions.h"
 #include "core/Scene.h"
 #include "editor/LevelEditor.h"
@@ -112,6 +113,7 @@ bool GameApp::GameInit(void* instance, int showCommand)
     ResetVolume();
     settings.Load();
     ApplySavedOptions();
+    gKeyBindings.Load(settings);
     StartScenes();
     zoomX = 1.0f;
     zoomY = 1.0f;

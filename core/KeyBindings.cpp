@@ -1,6 +1,7 @@
 #include "core/KeyBindings.h"
 
-#include "core/ArcNode.h"
+#include "core/Settings.h"
+#include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ constexpr unsigned kDefaultKeys[kActionCount] = {
 // The settings entries start with this, before the action's name.
 constexpr const char* kEntryPrefix = "Key_";
 // Codes below this are the mouse buttons; the key table has this many entries.
-constexpr unsigned kFirstKeyboardCode = kNEKeyBackspace;
-constexpr unsigned kKeyTableSize = 256;
+constexpr int kFirstKeyboardCode = static_cast<int>(kNEKeyBackspace);
+constexpr int kLastKeyCode = 255;
 
 int IndexOf(Action action)
 {
@@ -50,12 +51,18 @@ bool KeyBindings::IsMenuAction(Action action)
 
 bool KeyBindings::IsKeyboardKey(unsigned key)
 {
-    return key >= kFirstKeyboardCode && key < kKeyTableSize;
+    return key >= static_cast<unsigned>(kFirstKeyboardCode) &&
+           key <= static_cast<unsigned>(kLastKeyCode);
 }
 
 unsigned KeyBindings::KeyOf(Action action) const
 {
     return keys[IndexOf(action)];
+}
+
+std::string KeyBindings::KeyName(Action action) const
+{
+    return NEInputKeyName(KeyOf(action));
 }
 
 void KeyBindings::Bind(Action action, unsigned key)
@@ -72,23 +79,21 @@ void KeyBindings::Bind(Action action, unsigned key)
     keys[IndexOf(action)] = key;
 }
 
-void KeyBindings::Save(ArcNode& node) const
+void KeyBindings::Save(Settings& settings) const
 {
     for (int index = 0; index < kActionCount; ++index)
     {
-        node.SetParameter(EntryName(static_cast<Action>(index)), std::to_string(keys[index]));
+        settings.SetInt(EntryName(static_cast<Action>(index)), static_cast<int>(keys[index]));
     }
 }
 
-void KeyBindings::Load(const ArcNode& node)
+void KeyBindings::Load(Settings& settings)
 {
     for (int index = 0; index < kActionCount; ++index)
     {
-        const auto action = static_cast<Action>(index);
-        const ArcNumber<int> code = ArcNode::ArcToInt(node.GetParameter(EntryName(action), ""));
-        if (code.Ok() && code.value >= 0 && IsKeyboardKey(static_cast<unsigned>(code.value)))
-        {
-            keys[index] = static_cast<unsigned>(code.value);
-        }
+        const int code = settings.GetInt(EntryName(static_cast<Action>(index)),
+                                         static_cast<int>(kDefaultKeys[index]), kFirstKeyboardCode,
+                                         kLastKeyCode);
+        keys[index] = static_cast<unsigned>(code);
     }
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-class ArcNode;
+class Settings;
 
 // The keyboard key of every action, as virtual-key codes (engine/NEKeys.h). The defaults
 // are the game's own keys: W, S, A, D to sail and walk, F to land or go back to the ship,
@@ -25,14 +25,17 @@ public:
 
     // The key bound to the action.
     unsigned KeyOf(Action action) const;
+    // The name of the key bound to the action, as the keyboard's layout labels it.
+    std::string KeyName(Action action) const;
     // Binds the key to the action. Another action of the same kind (play or menu) that had
     // the key takes this action's old key instead, so no key does two things at once.
     void Bind(Action action, unsigned key);
-    // Writes one parameter per action into the node: EntryName = key code in decimal.
-    void Save(ArcNode& node) const;
-    // Reads the parameters Save wrote; an action whose entry is missing or is not a
-    // keyboard key keeps its key.
-    void Load(const ArcNode& node);
+    // Stores one whole number per action in the player's settings: EntryName = key code
+    // (the settings file is written by the caller).
+    void Save(Settings& settings) const;
+    // Reads the values Save stored; an action without one gets its default key, and one
+    // whose value is no keyboard key code is damage that the settings report and replace.
+    void Load(Settings& settings);
 
     bool operator==(const KeyBindings& other) const { return keys == other.keys; }
 

@@ -144,6 +144,11 @@ const unsigned char* NEInputGetPreviousKeys()
     return sPreviousKeys;
 }
 
+const char* NEInputKeyName(unsigned int key)
+{
+    return NEPlatformKeyName(static_cast<unsigned char>(key & 0xFF));
+}
+
 int NEInputShowCursor(bool show)
 {
     return NEPlatformShowCursor(show);

@@ -53,6 +53,12 @@ NE_API bool NEInputGetPressShifted(int index);
 NE_API const unsigned char* NEInputGetCurrentKeys();
 NE_API const unsigned char* NEInputGetPreviousKeys();
 
+// The name of a key (low 8 bits of the code) as the keyboard's layout labels it ("W", "Tab",
+// "Left Ctrl"; on a French layout the key in W's place is "Z"), for telling the player which
+// key does what. Mouse buttons are named too; a code no key has gets "Key " and its number.
+// The text stays valid until the next call.
+NE_API const char* NEInputKeyName(unsigned int key);
+
 // Adds one show (true) or one hide (false) request to the pointer's display counter; the
 // system pointer is visible while the counter is >= 0. Returns the new counter.
 NE_API int NEInputShowCursor(bool show);

@@ -72,6 +72,8 @@ const ButtonLayout kButtonLayouts[] = {
      &MainMenu::ToggleFullscreen},
     {&MainMenu::optionsBackButton, "Back", kMainMenuOptionsBackY, kMenuBackTint,
      &MainMenu::ShowMainPage},
+    {&MainMenu::controlsButton, "Controls", kMainMenuControlsY, kMenuForwardTint,
+     &MainMenu::ShowControlsPage},
     {&MainMenu::howToPlayBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
      &MainMenu::ShowMainPage},
     {&MainMenu::creditsBackButton, "Back", kMainMenuRowY[4], kMenuBackTint,
@@ -124,6 +126,7 @@ void MainMenu::SetUpButtons()
                         [this, onClick](Button* clicked) { (this->*onClick)(clicked); });
     }
     volumes.SetUp(kMainMenuVolumeRowY, kMusicVolumeNormal);
+    controls.SetUp([this](Button* clicked) { ShowOptionsPage(clicked); });
 }
 
 void MainMenu::SetUpCross()
@@ -153,6 +156,7 @@ void MainMenu::SetUpCross()
 void MainMenu::Unload()
 {
     dots.Free();
+    controls.Free();
 }
 
 void MainMenu::Enter()
@@ -183,6 +187,8 @@ void MainMenu::Update()
         StartNewGame();
     }
     showCursor = true;
+    // Before the buttons, so that the press that asks for a new key is not taken as one.
+    controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
 
     const float dt = GameFrameTime();
@@ -227,8 +233,16 @@ void MainMenu::Draw()
     background.Draw();
     dots.Draw();
     cross.Draw();
-    panel.Draw();
-    PagePicture()->Draw();
+    // The Controls page has a board of its own in place of the panel and the picture.
+    if (controls.IsOpen())
+    {
+        controls.Draw();
+    }
+    else
+    {
+        panel.Draw();
+        PagePicture()->Draw();
+    }
     if (IsQuitPageOpen())
     {
         confirmText.Draw();
@@ -272,6 +286,8 @@ std::vector<Button*> MainMenu::AllButtons()
     }
     const std::vector<Button*> volumeButtons = volumes.Buttons();
     buttons.insert(buttons.end(), volumeButtons.begin(), volumeButtons.end());
+    const std::vector<Button*> controlsButtons = controls.Buttons();
+    buttons.insert(buttons.end(), controlsButtons.begin(), controlsButtons.end());
     return buttons;
 }
 
@@ -288,8 +304,15 @@ void MainMenu::ShowMainPage(Button*)
 void MainMenu::ShowOptionsPage(Button*)
 {
     std::vector<Button*> page = volumes.Buttons();
-    page.insert(page.begin(), {&muteButton, &fullscreenButton, &optionsBackButton});
+    page.insert(page.begin(),
+                {&controlsButton, &muteButton, &fullscreenButton, &optionsBackButton});
     ShowPage(page);
+}
+
+void MainMenu::ShowControlsPage(Button*)
+{
+    controls.Open();
+    ShowPage(controls.Buttons());
 }
 
 void MainMenu::ShowHowToPlayPage(Button*)

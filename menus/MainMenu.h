@@ -5,13 +5,14 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
+#include "menus/ControlsPage.h"
 #include "menus/OptionsVolumes.h"
 
 #include <vector>
 
 struct MusicRecord;
 
-// The main menu: five pages of buttons (main, options, how to play, credits, quit
+// The main menu: six pages of buttons (main, options, controls, how to play, credits, quit
 // confirmation) over a swaying background with a wandering cross that leaves fading dots.
 // Play starts a new game at sea behind a loading screen; Quit ends the game. Everything is
 // placed in window pixels, with the camera kept at (0, 0).
@@ -34,6 +35,9 @@ public:
     // The music and effect volumes, below Windowed.
     OptionsVolumes volumes;
     Button optionsBackButton;
+    // Opens the Controls page, whose buttons and texts it holds.
+    Button controlsButton;
+    ControlsPage controls;
     // How-to-play and credits pages.
     Button howToPlayBackButton;
     Button creditsBackButton;
@@ -60,6 +64,9 @@ public:
     float crossHeading = 0.0f;
     // Set by Play: the next update loads the overworld.
     bool loading = false;
+    // Set by Update when the Controls page took this frame's keys for a new binding, so
+    // that nothing else reads them.
+    bool controlsTookKeys = false;
 
     // Called by the application at start-up: builds the sprites, buttons, music, cross and
     // dots.
@@ -79,6 +86,7 @@ public:
     // Page changes, bound to the buttons' clicks; each takes the clicked button.
     void ShowMainPage(Button* clicked);
     void ShowOptionsPage(Button* clicked);
+    void ShowControlsPage(Button* clicked);
     void ShowHowToPlayPage(Button* clicked);
     void ShowCreditsPage(Button* clicked);
     void ShowQuitPage(Button* clicked);
@@ -102,7 +110,7 @@ private:
     // Sets up the background, panel, logo, picture pages, confirmation text and loading
     // screen.
     void SetUpPictures();
-    // Sets up the twelve buttons and the volumes and binds their clicks.
+    // Sets up the thirteen buttons, the volumes and the Controls page and binds their clicks.
     void SetUpButtons();
     // Places the cross at random with a random heading and lets it drop dots.
     void SetUpCross();

@@ -34,6 +34,11 @@ inline constexpr MenuVolumeRow kVolumeRow = {432.0f, 792.0f, 56.0f, 40.0f};
 inline constexpr float kMainMenuVolumeRowY[] = {552.0f, 600.0f};
 inline constexpr float kMainMenuOptionsBackY = 648.0f;
 
+// The options pages' Controls button, which opens the Controls page: on the main menu in
+// the first row, on the pause menu above Back.
+inline constexpr float kMainMenuControlsY = kMainMenuRowY[0];
+inline constexpr float kPauseMenuControlsY = 272.0f;
+
 // The pause menu's column and the tops of its rows, 96 pixels apart.
 inline constexpr MenuColumn kPauseMenuColumn = {512.0f, 256.0f, 64.0f};
 inline constexpr float kPauseMenuRowY[] = {360.0f, 456.0f, 552.0f, 648.0f};

@@ -52,6 +52,8 @@ const ButtonLayout kButtonLayouts[] = {
      &PauseScene::ToggleMute},
     {&PauseScene::fullscreenButton, "Fullscreen", kFontSize, kThirdRowY, kMenuForwardTint,
      &PauseScene::ToggleFullscreen},
+    {&PauseScene::controlsButton, "Controls", kFontSize, kPauseMenuControlsY, kMenuForwardTint,
+     &PauseScene::ShowControlsPage},
     {&PauseScene::optionsBackButton, "Back", kFontSize, kPauseMenuOptionsBackY, kMenuBackTint,
      &PauseScene::ShowMainPage},
     {&PauseScene::howToPlayBackButton, "Back", kFontSize, kLastRowY, kMenuBackTint,
@@ -98,6 +100,7 @@ void PauseScene::SetUpButtons()
                         [this, onClick](Button* clicked) { (this->*onClick)(clicked); });
     }
     volumes.SetUp(kPauseMenuVolumeRowY, kMusicVolumePaused);
+    controls.SetUp([this](Button* clicked) { ShowOptionsPage(clicked); });
 }
 
 void PauseScene::Unload()
@@ -109,6 +112,7 @@ void PauseScene::Unload()
     {
         picture->Free();
     }
+    controls.Free();
 }
 
 void PauseScene::Enter()
@@ -149,9 +153,11 @@ void PauseScene::RefreshCaptions()
 void PauseScene::Update()
 {
     showCursor = true;
+    // Before the buttons, so that the press that asks for a new key is not taken as one.
+    controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
     SwayBackground(background, swayPhase, gGameApp->ScaledFrameTime());
-    if (ActionTriggered(Action::Pause))
+    if (!controlsTookKeys && ActionTriggered(Action::Pause))
     {
         ResumeGame(nullptr);
     }
@@ -160,8 +166,16 @@ void PauseScene::Update()
 void PauseScene::Draw()
 {
     background.Draw();
-    panel.Draw();
-    PagePicture()->Draw();
+    // The Controls page has a board of its own in place of the panel and the picture.
+    if (controls.IsOpen())
+    {
+        controls.Draw();
+    }
+    else
+    {
+        panel.Draw();
+        PagePicture()->Draw();
+    }
     if (IsQuitPageOpen())
     {
         confirmText.Draw();
@@ -197,6 +211,8 @@ std::vector<Button*> PauseScene::AllButtons()
     }
     const std::vector<Button*> volumeButtons = volumes.Buttons();
     buttons.insert(buttons.end(), volumeButtons.begin(), volumeButtons.end());
+    const std::vector<Button*> controlsButtons = controls.Buttons();
+    buttons.insert(buttons.end(), controlsButtons.begin(), controlsButtons.end());
     return buttons;
 }
 
@@ -222,8 +238,15 @@ void PauseScene::ShowMainPage(Button*)
 void PauseScene::ShowOptionsPage(Button*)
 {
     std::vector<Button*> page = volumes.Buttons();
-    page.insert(page.begin(), {&muteButton, &fullscreenButton, &optionsBackButton});
+    page.insert(page.begin(),
+                {&controlsButton, &muteButton, &fullscreenButton, &optionsBackButton});
     ShowPage(page);
+}
+
+void PauseScene::ShowControlsPage(Button*)
+{
+    controls.Open();
+    ShowPage(controls.Buttons());
 }
 
 void PauseScene::ShowHowToPlayPage(Button*)

@@ -7,6 +7,7 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
+#include "menus/ControlsPage.h"
 #include "menus/OptionsVolumes.h"
 
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // The music and effect volumes, below Windowed.
     OptionsVolumes volumes;
     Button optionsBackButton;
+    // Opens the Controls page, whose buttons and texts it holds.
+    Button controlsButton;
+    ControlsPage controls;
     // How-to-play page.
     Button howToPlayBackButton;
 
@@ -51,6 +55,9 @@ public:
     Text confirmText;
     // Phase of the background's sway; it carries on from one opening to the next.
     float swayPhase = 0.0f;
+    // Set by Update when the Controls page took this frame's keys for a new binding, so
+    // that nothing else reads them.
+    bool controlsTookKeys = false;
 
     // Called by the application at start-up: builds the sprites, the text and the buttons
     // and queues the main page.
@@ -76,6 +83,7 @@ public:
     void ResumeGame(Button* clicked);
     void ShowMainPage(Button* clicked);
     void ShowOptionsPage(Button* clicked);
+    void ShowControlsPage(Button* clicked);
     void ShowHowToPlayPage(Button* clicked);
     void ShowQuitPage(Button* clicked);
     // Mutes or unmutes sound and music, and updates the caption.
@@ -97,7 +105,7 @@ public:
 private:
     // Sets up the logo, background, panel, how-to-play image and confirmation text.
     void SetUpPictures();
-    // Sets up the eleven buttons and the volumes and binds their clicks.
+    // Sets up the twelve buttons, the volumes and the Controls page and binds their clicks.
     void SetUpButtons();
     // The mute and fullscreen captions and the volumes for the current settings.
     void RefreshCaptions();

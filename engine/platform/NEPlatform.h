@@ -145,6 +145,10 @@ inline void NEPlatformWaitForCounter(int64_t target)
 // Ticks per second of NEPlatformGetCounter (the same for the real and a virtual clock).
 int64_t NEPlatformGetCounterFrequency();
 
+// The name of the key with the virtual-key code (see NEInputKeyName), valid until the next
+// call.
+const char* NEPlatformKeyName(unsigned char vk);
+
 // ---- Game controllers (used by the gamepad module) -------------------------------------
 
 // Fills the button table (0x80 = down) of all open controllers together, taking one change

@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -764,6 +765,49 @@ NEPlatformDevices& NEPlatformDevicesInUse()
 {
     static NEPlatformDevices devices = kSDLDevices;
     return devices;
+}
+
+namespace
+{
+// The names of the codes that no single physical key has.
+struct CodeName
+{
+    unsigned char vk;
+    const char* name;
+};
+constexpr CodeName kCodeNames[] = {{kNEKeyLeftMouse, "Left Mouse"},
+                                   {kNEKeyRightMouse, "Right Mouse"},
+                                   {kNEKeyMiddleMouse, "Middle Mouse"},
+                                   {kNEKeyX1Mouse, "Mouse 4"},
+                                   {kNEKeyX2Mouse, "Mouse 5"},
+                                   {kNEKeyShift, "Shift"},
+                                   {kNEKeyControl, "Ctrl"},
+                                   {kNEKeyAlt, "Alt"}};
+constexpr std::size_t kLongestKeyName = 64;
+} // namespace
+
+const char* NEPlatformKeyName(unsigned char vk)
+{
+    static char name[kLongestKeyName];
+    for (const CodeName& code : kCodeNames)
+    {
+        if (code.vk == vk)
+            return code.name;
+    }
+    for (const KeyMapping& mapping : kKeyMappings)
+    {
+        if (mapping.vk != vk)
+            continue;
+        // The layout's label where the keyboard has one, else the key's US name.
+        const char* label = NEPlatformIsVideoRunning()
+                                ? SDL_GetKeyName(SDL_GetKeyFromScancode(mapping.scancode))
+                                : "";
+        const char* chosen = label[0] != '\0' ? label : SDL_GetScancodeName(mapping.scancode);
+        std::snprintf(name, sizeof(name), "%s", chosen);
+        return name;
+    }
+    std::snprintf(name, sizeof(name), "Key %u", static_cast<unsigned>(vk));
+    return name;
 }
 
 int NEPlatformShowCursor(bool show)

@@ -2,8 +2,8 @@
 // rebinding that swaps instead of doubling a key, and the bindings' settings entries.
 
 #include "core/KeyBindings.h"
-#include "core/ArcNode.h"
 #include "core/Controls.h"
+#include "core/Settings.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "engine/NETestSeam.h"
@@ -101,25 +101,26 @@ TEST_F(KeyBindingsTest, AReboundKeyMovesTheActionAndSwapsOnlyWithinPlayOrMenus)
     EXPECT_EQ(gKeyBindings.KeyOf(Action::Pause), kNEKeyEscape);
 }
 
-TEST_F(KeyBindingsTest, SavedEntriesLoadBackAndBadOnesKeepTheKey)
+TEST_F(KeyBindingsTest, SavedBindingsLoadBackAndMissingOrBadOnesAreTheDefaults)
 {
     KeyBindings rebound = KeyBindings::Defaults();
     rebound.Bind(Action::Thrust, kNEKeyUp);
     rebound.Bind(Action::Pause, kNEKeyP);
-    ArcNode saved;
-    rebound.Save(saved);
-    EXPECT_EQ(saved.GetParameter("Key_Thrust", ""), std::to_string(kNEKeyUp));
+    Settings settings("");
+    rebound.Save(settings);
+    EXPECT_EQ(settings.GetString("Key_Thrust", ""), std::to_string(kNEKeyUp));
     KeyBindings loaded = KeyBindings::Defaults();
-    loaded.Load(saved);
+    loaded.Bind(Action::Land, kNEKeyE);
+    loaded.Load(settings);
     EXPECT_EQ(loaded, rebound);
 
-    for (const char* bad : {"", "W", "-1", "256", "1", "38.5"})
+    for (const char* bad : {"W", "-1", "256", "1", "38.5"})
     {
         SCOPED_TRACE(bad);
-        ArcNode node;
-        node.SetParameter("Key_Land", bad);
-        KeyBindings bindings = KeyBindings::Defaults();
-        bindings.Load(node);
+        Settings damaged("");
+        damaged.SetString("Key_Land", bad);
+        KeyBindings bindings = rebound;
+        bindings.Load(damaged);
         EXPECT_EQ(bindings, KeyBindings::Defaults());
     }
 }

@@ -1,7 +1,8 @@
 // Captions and the quit questions stand centred on what they belong to, and captions stay on
 // their button's face clear of its rivets, read back from the
-// pixels of the main menu's (every page), the pause menu's (every page), the game-over (every
-// reason) and the victory screens' own drawing, in fullscreen and in a window.
+// pixels of the main menu's (every page, the Controls page with its key captions), the pause menu's
+// (every page), the game-over (every reason) and the victory screens' own drawing, in fullscreen
+// and in a window.
 
 #include "combat/CombatCompletionScene.h"
 #include "core/GameConstants.h"
@@ -79,6 +80,13 @@ protected:
                 std::move(buttons)};
     }
 
+    // The Controls page's buttons: every action's key, Reset To Defaults and Back.
+    static std::vector<const Button*> ControlsButtons(ControlsPage& page)
+    {
+        const std::vector<Button*> buttons = page.Buttons();
+        return {buttons.begin(), buttons.end()};
+    }
+
     // The game-over scene for a reason.
     Screen GameOverScreen(const char* name, int reason)
     {
@@ -141,7 +149,9 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonsFaceInFullscreenAnd
                  {&menu->playButton, &menu->optionsButton, &menu->howToPlayButton,
                   &menu->creditsButton, &menu->quitButton}),
         mainPage("options", &MainMenu::ShowOptionsPage,
-                 {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton}),
+                 {&menu->controlsButton, &menu->muteButton, &menu->fullscreenButton,
+                  &menu->optionsBackButton}),
+        mainPage("controls", &MainMenu::ShowControlsPage, ControlsButtons(menu->controls)),
         mainPage("quit", &MainMenu::ShowQuitPage,
                  {&menu->confirmQuitButton, &menu->cancelQuitButton}),
         mainPage("how to play", &MainMenu::ShowHowToPlayPage, {&menu->howToPlayBackButton}),
@@ -150,7 +160,8 @@ TEST_F(CaptionCentringTest, EveryCaptionIsCentredOnItsButtonsFaceInFullscreenAnd
             "main", &PauseScene::ShowMainPage,
             {&pause.resumeButton, &pause.optionsButton, &pause.howToPlayButton, &pause.quitButton}),
         PausePage("options", &PauseScene::ShowOptionsPage,
-                  {&pause.muteButton, &pause.fullscreenButton, &pause.optionsBackButton}),
+                  {&pause.controlsButton, &pause.muteButton, &pause.fullscreenButton,
+                   &pause.optionsBackButton}),
         PausePage("quit", &PauseScene::ShowQuitPage,
                   {&pause.quitToMenuButton, &pause.quitToDesktopButton, &pause.cancelQuitButton}),
         PausePage("how to play", &PauseScene::ShowHowToPlayPage, {&pause.howToPlayBackButton}),

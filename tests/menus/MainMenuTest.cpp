@@ -55,9 +55,10 @@ TEST_F(MainMenuTest, EveryPageShowsExactlyItsButtonsAndBackReturnsToTheMain)
     const Page pages[] = {
         {"options",
          &menu->optionsButton,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
-          &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
-          &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton},
+         {&menu->controlsButton, &menu->muteButton, &menu->fullscreenButton,
+          &menu->optionsBackButton, &menu->volumes.music.lowerButton,
+          &menu->volumes.music.raiseButton, &menu->volumes.effects.lowerButton,
+          &menu->volumes.effects.raiseButton},
          &menu->optionsBackButton,
          &menu->logo,
          false},

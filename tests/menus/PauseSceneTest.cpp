@@ -180,9 +180,10 @@ TEST_F(PauseSceneTest, EscapeOnAnyPageResumesAndTheNextOpeningShowsTheMainPage)
     const Page pages[] = {
         {"options",
          &menu->optionsButton,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
-          &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
-          &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton}},
+         {&menu->controlsButton, &menu->muteButton, &menu->fullscreenButton,
+          &menu->optionsBackButton, &menu->volumes.music.lowerButton,
+          &menu->volumes.music.raiseButton, &menu->volumes.effects.lowerButton,
+          &menu->volumes.effects.raiseButton}},
         {"how to play", &menu->howToPlayButton, {&menu->howToPlayBackButton}},
         {"quit",
          &menu->quitButton,
@@ -293,7 +294,8 @@ TEST_F(PauseSceneTest, ExactlyOnePagesButtonsAfterAnySequenceOfPageChangesInOneF
         std::vector<Show> shows;
         std::vector<const Button*> expected;
     };
-    const std::vector<const Button*> optionsPage = {&menu->muteButton,
+    const std::vector<const Button*> optionsPage = {&menu->controlsButton,
+                                                    &menu->muteButton,
                                                     &menu->fullscreenButton,
                                                     &menu->optionsBackButton,
                                                     &menu->volumes.music.lowerButton,

@@ -1,0 +1,158 @@
+// The Controls page of the menus' Options: a key button waits for the next key pressed and
+// binds it, Escape cancels, Reset To Defaults puts the game's keys back; the bindings are
+// saved in the player's settings, so that a rebound thrust key still sails the ship after
+// the game is started again.
+
+#include "core/Controls.h"
+#include "core/KeyBindings.h"
+#include "core/Settings.h"
+#include "menus/MainMenu.h"
+#include "menus/MenuRunTest.h"
+#include "menus/PauseScene.h"
+#include "world/overworld/Overworld.h"
+#include "world/overworld/OverworldPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace
+{
+class ControlsPageTest : public MenuRunTest
+{
+protected:
+    // More frames than any step here needs (the sea's load takes two).
+    static constexpr int kPatience = 120;
+    static constexpr int kSailingFrames = 20;
+
+    void SetUp() override
+    {
+        MenuRunTest::SetUp();
+        app->requestedScene = app->mainMenu.get();
+        Frames(2);
+    }
+
+    void TearDown() override
+    {
+        if (app && app->currentScene != app->mainMenu.get())
+        {
+            app->requestedScene = app->mainMenu.get();
+            Frames(1);
+        }
+        MenuRunTest::TearDown();
+        gKeyBindings = KeyBindings::Defaults();
+    }
+
+    // Opens the Controls page from the main menu's Options.
+    ControlsPage& OpenControls()
+    {
+        MainMenu& menu = *app->mainMenu;
+        Click(menu.optionsButton);
+        Click(menu.controlsButton);
+        return menu.controls;
+    }
+
+    static Button& KeyButton(ControlsPage& page, Action action)
+    {
+        return page.keyButtons[static_cast<int>(action)];
+    }
+
+    // Runs frames until the condition holds; false when it does not within kPatience.
+    bool FramesUntil(const std::function<bool()>& condition)
+    {
+        for (int frame = 0; frame < kPatience && !condition(); ++frame)
+        {
+            Frames(1);
+        }
+        return condition();
+    }
+
+    // Ends the game and starts it afresh, as the player quitting and coming back.
+    void Restart()
+    {
+        app->GameExit();
+        app = std::make_unique<GameApp>();
+        started = app->GameInit(nullptr, kShowNormal);
+        ASSERT_TRUE(started);
+        app->requestedScene = app->mainMenu.get();
+        Frames(2);
+    }
+
+    // The ship's speed after sailing from rest with the key held.
+    float SpeedAfterHolding(unsigned key)
+    {
+        OverworldPlayer& ship = *app->overworld->ship;
+        ship.velocity = {0.0f, 0.0f};
+        NETestSetKey(key, true);
+        Frames(kSailingFrames);
+        NETestSetKey(key, false);
+        Frames(1);
+        return std::hypot(ship.velocity.x, ship.velocity.y);
+    }
+};
+
+TEST_F(ControlsPageTest, AReboundThrustKeySailsAndIsStillBoundAfterARestart)
+{
+    ControlsPage& page = OpenControls();
+    ASSERT_TRUE(page.IsOpen());
+    EXPECT_EQ(KeyButton(page, Action::Thrust).label.text, "W");
+    Click(KeyButton(page, Action::Thrust));
+    EXPECT_EQ(page.awaited, Action::Thrust);
+    TapKey(kNEKeyUp);
+    EXPECT_EQ(page.awaited, Action::Count);
+    EXPECT_EQ(gKeyBindings.KeyOf(Action::Thrust), kNEKeyUp);
+    EXPECT_EQ(KeyButton(page, Action::Thrust).label.text, "Up");
+
+    Restart();
+    EXPECT_EQ(gKeyBindings.KeyOf(Action::Thrust), kNEKeyUp);
+    Click(app->mainMenu->playButton);
+    ASSERT_TRUE(FramesUntil([this] { return app->currentScene == app->overworld.get(); }));
+    EXPECT_GT(SpeedAfterHolding(kNEKeyUp), 0.0f);
+    EXPECT_EQ(SpeedAfterHolding(kNEKeyW), 0.0f);
+}
+
+TEST_F(ControlsPageTest, EscapeCancelsAndResetPutsTheGamesKeysBack)
+{
+    ControlsPage& page = OpenControls();
+    Click(KeyButton(page, Action::Land));
+    EXPECT_EQ(KeyButton(page, Action::Land).label.text, "...");
+    TapKey(kNEKeyEscape);
+    EXPECT_EQ(page.awaited, Action::Count);
+    EXPECT_EQ(gKeyBindings.KeyOf(Action::Land), kNEKeyF);
+    EXPECT_EQ(KeyButton(page, Action::Land).label.text, "F");
+    EXPECT_TRUE(page.IsOpen()) << "Escape only cancelled the new key";
+
+    // A key another action had swaps with it; both captions follow.
+    Click(KeyButton(page, Action::Land));
+    TapKey(kNEKeyTab);
+    EXPECT_EQ(KeyButton(page, Action::Land).label.text, "Tab");
+    EXPECT_EQ(KeyButton(page, Action::PartyPanel).label.text, "F");
+    EXPECT_EQ(app->settings.GetString(KeyBindings::EntryName(Action::Land), ""),
+              std::to_string(kNEKeyTab));
+
+    Click(page.resetButton);
+    EXPECT_EQ(gKeyBindings, KeyBindings::Defaults());
+    EXPECT_EQ(KeyButton(page, Action::Land).label.text, "F");
+    Settings saved(app->settings.Path());
+    saved.Load();
+    EXPECT_EQ(saved.GetString(KeyBindings::EntryName(Action::Land), ""), std::to_string(kNEKeyF));
+}
+
+TEST_F(ControlsPageTest, ThePauseMenuOpensItAndEscapeWhileAKeyIsAwaitedDoesNotResume)
+{
+    PauseScene& pause = *app->pauseScene;
+    pause.returnScene = app->mainMenu.get();
+    app->requestedScene = &pause;
+    Frames(2);
+    Click(pause.optionsButton);
+    Click(pause.controlsButton);
+    ASSERT_TRUE(pause.controls.IsOpen());
+    Click(KeyButton(pause.controls, Action::Pause));
+    TapKey(kNEKeyEscape);
+    EXPECT_EQ(app->currentScene, &pause);
+    TapKey(kNEKeyEscape);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get()) << "Escape resumes once no key is awaited";
+}
+} // namespace
