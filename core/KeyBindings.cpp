@@ -97,3 +97,8 @@ void KeyBindings::Load(Settings& settings)
         keys[index] = static_cast<unsigned>(code);
     }
 }
+
+std::string PressKeyTo(Action action, const std::string& deed)
+{
+    return "Press " + gKeyBindings.KeyName(action) + " to " + deed;
+}

@@ -43,5 +43,8 @@ private:
     std::array<unsigned, kActionCount> keys = {};
 };
 
+// "Press <the action's key> to <deed>", for the game's calls to action.
+std::string PressKeyTo(Action action, const std::string& deed);
+
 // The bindings in force, read by the action queries of core/Controls.h.
 extern KeyBindings gKeyBindings;

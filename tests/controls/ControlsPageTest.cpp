@@ -1,7 +1,7 @@
 // The Controls page of the menus' Options: a key button waits for the next key pressed and
 // binds it, Escape cancels, Reset To Defaults puts the game's keys back; the bindings are
 // saved in the player's settings, so that a rebound thrust key still sails the ship after
-// the game is started again.
+// the game is started again, and the landing prompt names the land key as bound.
 
 #include "core/Controls.h"
 #include "core/KeyBindings.h"
@@ -93,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(ControlsPageTest, AReboundThrustKeySailsAndIsStillBoundAfterARestart)
+TEST_F(ControlsPageTest, AReboundThrustKeySailsAndTheKeysAreStillBoundAfterARestart)
 {
     ControlsPage& page = OpenControls();
     ASSERT_TRUE(page.IsOpen());
@@ -104,13 +104,17 @@ TEST_F(ControlsPageTest, AReboundThrustKeySailsAndIsStillBoundAfterARestart)
     EXPECT_EQ(page.awaited, Action::Count);
     EXPECT_EQ(gKeyBindings.KeyOf(Action::Thrust), kNEKeyUp);
     EXPECT_EQ(KeyButton(page, Action::Thrust).label.text, "Up");
+    Click(KeyButton(page, Action::Land));
+    TapKey(kNEKeyE);
 
     Restart();
     EXPECT_EQ(gKeyBindings.KeyOf(Action::Thrust), kNEKeyUp);
+    EXPECT_EQ(gKeyBindings.KeyOf(Action::Land), kNEKeyE);
     Click(app->mainMenu->playButton);
     ASSERT_TRUE(FramesUntil([this] { return app->currentScene == app->overworld.get(); }));
     EXPECT_GT(SpeedAfterHolding(kNEKeyUp), 0.0f);
     EXPECT_EQ(SpeedAfterHolding(kNEKeyW), 0.0f);
+    EXPECT_EQ(app->overworld->hud.prompt.text, "Press E to explore this island");
 }
 
 TEST_F(ControlsPageTest, EscapeCancelsAndResetPutsTheGamesKeysBack)

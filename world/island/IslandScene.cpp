@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/KeyBindings.h"
 #include "entity/Entity.h"
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandLevelLoader.h"
@@ -15,7 +16,8 @@ constexpr const char* kLevelFolder = "assets/data/levels/";
 constexpr const char* kAmbiencePath = "assets/audio/sfx/SFX_IslandAmb_Loop.ogg";
 constexpr const char* kMusicPath = "assets/audio/music/Music_Island.ogg";
 constexpr const char* kMusicName = "Island";
-constexpr const char* kReturnPromptText = "Press F to return to your ship";
+// The return prompt after "Press <the land key> to".
+constexpr const char* kReturnDeed = "return to your ship";
 // Island entities use draw layers 0 to 40.
 constexpr int kIslandTopLayer = 40;
 // The island is seen at half scale.
@@ -63,7 +65,7 @@ void IslandScene::Initialize()
 {
     savedCameraX = 0.0f;
     savedCameraY = 0.0f;
-    hud.Initialize(kReturnPromptText);
+    hud.Initialize(PressKeyTo(Action::Land, kReturnDeed));
     hud.AddBarsTo(*this);
     SetCamera(0.0f, 0.0f);
 }
@@ -81,6 +83,8 @@ void IslandScene::Enter()
     {
         SetCamera(savedCameraX, savedCameraY);
     }
+    // The land key may have been rebound in the pause menu.
+    hud.prompt.text = PressKeyTo(Action::Land, kReturnDeed);
     LayoutHud();
     EnterPlay();
     gGameApp->zoomX = kIslandZoom;

@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/KeyBindings.h"
 #include "entity/AABB.h"
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
@@ -25,7 +26,8 @@ namespace
 constexpr int kSeaTopLayer = 20;
 
 constexpr PartyHudHomes kSeaHudHomes = {{-128.0f, 192.0f}, -192.0f};
-constexpr const char* kLandingPrompt = "Press F to explore this island";
+// The landing prompt after "Press <the land key> to".
+constexpr const char* kLandingDeed = "explore this island";
 
 constexpr const char* kOceanLoopPath = "assets/audio/sfx/SFX_OceanWaves_Loop.ogg";
 constexpr const char* kMusicPath = "assets/audio/music/Music_Overworld.ogg";
@@ -270,7 +272,7 @@ void Overworld::Initialize()
 {
     savedCameraX = 0.0f;
     savedCameraY = 0.0f;
-    hud.Initialize(kLandingPrompt);
+    hud.Initialize(PressKeyTo(Action::Land, kLandingDeed));
     bossDistanceBar.Configure(kBossBarWidth, kBossBarHeight, 1.0f);
     for (Sprite* icon : {&bossIcon, &shipIcon})
     {
@@ -299,6 +301,8 @@ void Overworld::LayoutHud()
 void Overworld::Enter()
 {
     Scene::Enter();
+    // The land key may have been rebound in the pause menu.
+    hud.prompt.text = PressKeyTo(Action::Land, kLandingDeed);
     LayoutHud();
     EnterPlay();
     ship->wavesLoop.PruneChannels();
