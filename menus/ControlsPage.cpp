@@ -156,17 +156,9 @@ void ControlsPage::SetUp(Button::Callback onBack)
 
 void ControlsPage::Free()
 {
-    board.Free();
-    heading.Free();
-    hint.Free();
-    for (Text& title : columnTitles)
+    for (Graphics* picture : Pictures())
     {
-        title.Free();
-    }
-    for (int index = 0; index < kActionCount; ++index)
-    {
-        actionNames[index].Free();
-        padNames[index].Free();
+        picture->Free();
     }
 }
 
@@ -213,18 +205,25 @@ bool ControlsPage::Update()
 
 void ControlsPage::Draw()
 {
-    board.Draw();
-    heading.Draw();
-    hint.Draw();
+    for (Graphics* picture : Pictures())
+    {
+        picture->Draw();
+    }
+}
+
+std::vector<Graphics*> ControlsPage::Pictures()
+{
+    std::vector<Graphics*> pictures = {&board, &heading, &hint};
     for (Text& title : columnTitles)
     {
-        title.Draw();
+        pictures.push_back(&title);
     }
     for (int index = 0; index < kActionCount; ++index)
     {
-        actionNames[index].Draw();
-        padNames[index].Draw();
+        pictures.push_back(&actionNames[index]);
+        pictures.push_back(&padNames[index]);
     }
+    return pictures;
 }
 
 void ControlsPage::Await(Action action)
@@ -239,14 +238,17 @@ void ControlsPage::Await(Action action)
 void ControlsPage::ResetKeys(Button*)
 {
     gKeyBindings = KeyBindings::Defaults();
-    gKeyBindings.Save(gGameApp->settings);
-    gGameApp->settings.Save();
-    StopAwaiting();
+    SaveBindings();
 }
 
 void ControlsPage::TakeKey(unsigned key)
 {
     gKeyBindings.Bind(awaited, key);
+    SaveBindings();
+}
+
+void ControlsPage::SaveBindings()
+{
     gKeyBindings.Save(gGameApp->settings);
     gGameApp->settings.Save();
     StopAwaiting();

@@ -59,8 +59,12 @@ public:
 private:
     // Binds the key to the awaited action, saves the bindings and stops waiting.
     void TakeKey(unsigned key);
+    // Writes the bindings into the player's settings file and stops waiting.
+    void SaveBindings();
     // Stops waiting without a change.
     void StopAwaiting();
     // Sets every key button's caption to its key's name, and the hint.
     void ShowBindings();
+    // The board and every text, in drawing order.
+    std::vector<Graphics*> Pictures();
 };

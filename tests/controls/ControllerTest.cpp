@@ -3,56 +3,30 @@
 // stick as far as the stick is pushed, pauses with Start, and lets go of everything when
 // it is unplugged.
 
+#include "controls/PlayRunTest.h"
 #include "core/Controls.h"
 #include "engine/NEGamepad.h"
 #include "entity/Sprite.h"
-#include "menus/MainMenu.h"
-#include "menus/MenuRunTest.h"
 #include "menus/PauseScene.h"
 #include "menus/StartupScene.h"
-#include "world/overworld/Overworld.h"
-#include "world/overworld/OverworldPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-
 namespace
 {
-class ControllerTest : public MenuRunTest
+class ControllerTest : public PlayRunTest
 {
 protected:
-    // More frames than any step here needs (the sea's load takes two).
-    static constexpr int kPatience = 120;
-    // Frames of sailing: enough for the ship to pick up speed.
-    static constexpr int kSailingFrames = 30;
-
     void SetUp() override
     {
-        MenuRunTest::SetUp();
+        PlayRunTest::SetUp();
         ASSERT_TRUE(NETestAttachGamepad());
     }
 
     void TearDown() override
     {
         NETestDetachGamepad();
-        if (app && app->currentScene != app->mainMenu.get())
-        {
-            app->requestedScene = app->mainMenu.get();
-            Frames(1);
-        }
-        MenuRunTest::TearDown();
-    }
-
-    // Runs frames until the condition holds; false when it does not within kPatience.
-    bool FramesUntil(const std::function<bool()>& condition)
-    {
-        for (int frame = 0; frame < kPatience && !condition(); ++frame)
-        {
-            Frames(1);
-        }
-        return condition();
+        PlayRunTest::TearDown();
     }
 
     // Holds a button for a frame and lets it go in the next.
@@ -64,18 +38,11 @@ protected:
         Frames(1);
     }
 
-    bool Current(const Scene* scene) const { return app->currentScene == scene; }
-
     // The ship's speed after sailing from rest with the stick held at the push.
-    float SpeedAfterSailing(float push)
+    float SpeedWithStickAt(float push)
     {
-        OverworldPlayer& ship = *app->overworld->ship;
-        ship.velocity = {0.0f, 0.0f};
-        NETestSetGamepadAxis(kNEPadLeftY, -push);
-        Frames(kSailingFrames);
-        NETestSetGamepadAxis(kNEPadLeftY, 0.0f);
-        Frames(1);
-        return std::hypot(ship.velocity.x, ship.velocity.y);
+        return SpeedAfterSailing([push](bool held)
+                                 { NETestSetGamepadAxis(kNEPadLeftY, held ? -push : 0.0f); });
     }
 };
 
@@ -86,16 +53,15 @@ TEST_F(ControllerTest, APluggedInControllerSkipsTheSplashSailsAndPauses)
     TapButton(kNEPadA);
     ASSERT_TRUE(FramesUntil([this] { return Current(app->mainMenu.get()); }));
 
-    Click(app->mainMenu->playButton);
-    ASSERT_TRUE(FramesUntil([this] { return Current(app->overworld.get()); }));
+    ASSERT_TRUE(StartVoyage());
     OverworldPlayer& ship = *app->overworld->ship;
 
     // The stick pushed all the way sails faster than pushed a little; at rest it does nothing.
-    const float full = SpeedAfterSailing(1.0f);
-    const float little = SpeedAfterSailing(0.5f);
+    const float full = SpeedWithStickAt(1.0f);
+    const float little = SpeedWithStickAt(0.5f);
     EXPECT_GT(full, little);
     EXPECT_GT(little, 0.0f);
-    EXPECT_EQ(SpeedAfterSailing(0.1f), 0.0f) << "inside the dead zone";
+    EXPECT_EQ(SpeedWithStickAt(0.1f), 0.0f) << "inside the dead zone";
 
     const float heading = ship.hullSprite->angle;
     NETestSetGamepadAxis(kNEPadLeftX, -1.0f);

@@ -3,46 +3,26 @@
 // saved in the player's settings, so that a rebound thrust key still sails the ship after
 // the game is started again, and the landing prompt names the land key as bound.
 
+#include "controls/PlayRunTest.h"
 #include "core/Controls.h"
 #include "core/KeyBindings.h"
 #include "core/Settings.h"
-#include "menus/MainMenu.h"
-#include "menus/MenuRunTest.h"
 #include "menus/PauseScene.h"
-#include "world/overworld/Overworld.h"
-#include "world/overworld/OverworldPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <memory>
 
 namespace
 {
-class ControlsPageTest : public MenuRunTest
+class ControlsPageTest : public PlayRunTest
 {
 protected:
-    // More frames than any step here needs (the sea's load takes two).
-    static constexpr int kPatience = 120;
-    static constexpr int kSailingFrames = 20;
-
     void SetUp() override
     {
-        MenuRunTest::SetUp();
+        PlayRunTest::SetUp();
         app->requestedScene = app->mainMenu.get();
         Frames(2);
-    }
-
-    void TearDown() override
-    {
-        if (app && app->currentScene != app->mainMenu.get())
-        {
-            app->requestedScene = app->mainMenu.get();
-            Frames(1);
-        }
-        MenuRunTest::TearDown();
-        gKeyBindings = KeyBindings::Defaults();
     }
 
     // Opens the Controls page from the main menu's Options.
@@ -59,16 +39,6 @@ protected:
         return page.keyButtons[static_cast<int>(action)];
     }
 
-    // Runs frames until the condition holds; false when it does not within kPatience.
-    bool FramesUntil(const std::function<bool()>& condition)
-    {
-        for (int frame = 0; frame < kPatience && !condition(); ++frame)
-        {
-            Frames(1);
-        }
-        return condition();
-    }
-
     // Ends the game and starts it afresh, as the player quitting and coming back.
     void Restart()
     {
@@ -81,15 +51,9 @@ protected:
     }
 
     // The ship's speed after sailing from rest with the key held.
-    float SpeedAfterHolding(unsigned key)
+    float SpeedHolding(unsigned key)
     {
-        OverworldPlayer& ship = *app->overworld->ship;
-        ship.velocity = {0.0f, 0.0f};
-        NETestSetKey(key, true);
-        Frames(kSailingFrames);
-        NETestSetKey(key, false);
-        Frames(1);
-        return std::hypot(ship.velocity.x, ship.velocity.y);
+        return SpeedAfterSailing([key](bool held) { NETestSetKey(key, held); });
     }
 };
 
@@ -110,10 +74,9 @@ TEST_F(ControlsPageTest, AReboundThrustKeySailsAndTheKeysAreStillBoundAfterARest
     Restart();
     EXPECT_EQ(gKeyBindings.KeyOf(Action::Thrust), kNEKeyUp);
     EXPECT_EQ(gKeyBindings.KeyOf(Action::Land), kNEKeyE);
-    Click(app->mainMenu->playButton);
-    ASSERT_TRUE(FramesUntil([this] { return app->currentScene == app->overworld.get(); }));
-    EXPECT_GT(SpeedAfterHolding(kNEKeyUp), 0.0f);
-    EXPECT_EQ(SpeedAfterHolding(kNEKeyW), 0.0f);
+    ASSERT_TRUE(StartVoyage());
+    EXPECT_GT(SpeedHolding(kNEKeyUp), 0.0f);
+    EXPECT_EQ(SpeedHolding(kNEKeyW), 0.0f);
     EXPECT_EQ(app->overworld->hud.prompt.text, "Press E to explore this island");
 }
 
