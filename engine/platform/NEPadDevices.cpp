@@ -127,7 +127,8 @@ bool NEPadDevicesTakeEvent(const SDL_Event& event)
 void NEPlatformReadPadButtons(unsigned char buttons[kNEPadButtonCount])
 {
     unsigned char all[256];
-    NEKeyEventsRead(sButtonEvents, all);
+    NEKeyPresses presses; // kept for text entry; controllers type nothing
+    NEKeyEventsRead(sButtonEvents, all, presses);
     std::copy(all, all + kNEPadButtonCount, buttons);
 }
 

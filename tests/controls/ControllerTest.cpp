@@ -51,7 +51,8 @@ TEST_F(ControllerTest, APluggedInControllerSkipsTheSplashSailsAndPauses)
     app->requestedScene = app->startupScene.get();
     ASSERT_TRUE(FramesUntil([] { return NEGamepadCount() == 1; }));
     TapButton(kNEPadA);
-    ASSERT_TRUE(FramesUntil([this] { return Current(app->mainMenu.get()); }));
+    Frames(1);
+    ASSERT_TRUE(Current(app->mainMenu.get())) << "the splash would last seconds more";
 
     ASSERT_TRUE(StartVoyage());
     OverworldPlayer& ship = *app->overworld->ship;
