@@ -103,6 +103,7 @@ void CombatCompletionScene::Enter()
     gGameApp->clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
     NEGfxSetBackgroundColor(0.0f, 0.0f, 0.0f);
     SetCamera(0.0f, 0.0f);
+    focus.SetPage({&continueButton}, &continueButton);
     if (gAudio.currentMusic != victoryMusic)
     {
         RestartMusic(victoryMusic, 0);
@@ -113,6 +114,7 @@ void CombatCompletionScene::Update()
 {
     showCursor = true;
     Scene::Update();
+    focus.Update();
     pulseAngle += kPulseRate * gGameApp->ScaledFrameTime();
     background.tint.a = kPulseMiddle + kPulseSwing * std::sin(pulseAngle);
 }
@@ -125,6 +127,7 @@ void CombatCompletionScene::Draw()
     {
         lines[i].Draw();
     }
+    focus.Draw();
     Scene::Draw();
 }
 

@@ -4,6 +4,7 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
+#include "gui/FocusNavigator.h"
 
 #include <array>
 
@@ -31,6 +32,8 @@ public:
     Sprite background;
     Sprite panel;
     Button continueButton;
+    // The keyboard focus on Continue, which back presses as well.
+    FocusNavigator focus;
     // The rewards, a blank line and one line per party slot, top to bottom.
     std::array<Text, kLineCount> lines;
     // The victory music, registered as "Victory".
@@ -41,11 +44,14 @@ public:
     // Called by the battle after every victory, once the fields are set: the line texts,
     // each centred on the panel.
     void Initialize() override;
-    // Called by the main loop when the screen becomes current: the victory music, once.
+    // Called by the main loop when the screen becomes current: the victory music, once, and
+    // the focus on Continue.
     void Enter() override;
-    // Called by the main loop every frame: the button and the background's pulse.
+    // Called by the main loop every frame: the button and its focus, and the background's
+    // pulse.
     void Update() override;
-    // Called by the main loop after Update: background, panel, lines, button and pointer.
+    // Called by the main loop after Update: background, panel, lines, the focus ring, the
+    // button and the pointer.
     void Draw() override;
 
     // Continue's click handler: back to returnScene.

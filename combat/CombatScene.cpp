@@ -228,9 +228,13 @@ void CombatScene::Update()
     {
         SetCamera(0.0f, 0.0f);
     }
-    OpenPauseMenuWhenAsked(this);
     PlaceTargetArrow();
     Scene::Update();
+    // Escape while the targets are shown goes back to the commands, not to the pause menu.
+    if (!panel.UpdateFocus())
+    {
+        OpenPauseMenuWhenAsked(this);
+    }
     effects.Update();
 }
 
@@ -280,9 +284,14 @@ void CombatScene::PlaceTargetArrow()
         return;
     }
     const std::vector<Text>& rows = (TargetsAllies() ? partyTable : enemyTable).Rows();
+    // The focused target while the focus ring is shown, else the one under the pointer.
+    const int focused = panel.FocusedTarget();
+    const bool byPointer = focused == kTargetButtonCount;
     for (int k = 0; k < kTargetButtonCount && k < static_cast<int>(rows.size()); ++k)
     {
-        if (panel.TargetUnder(k, static_cast<float>(cursorX), static_cast<float>(cursorY)))
+        const float x = static_cast<float>(cursorX);
+        const float y = static_cast<float>(cursorY);
+        if (k == focused || (byPointer && panel.TargetUnder(k, x, y)))
         {
             targetArrow.offset = {rows[k].offset.x + kArrowOffsetX,
                                   rows[k].offset.y + kArrowOffsetY};
@@ -526,6 +535,7 @@ void CombatScene::Draw()
                                  actorRow->offset.y + kArrowOffsetY};
         }
     }
+    panel.DrawFocus();
     Scene::Draw();
     const float dt = gGameApp->ScaledFrameTime();
     if (damageText.color.a > 0.0f)

@@ -45,7 +45,8 @@ public:
     // menu: the command buttons as the turn needs them, the battle music.
     void Enter() override;
     // Called by the main loop every frame: the turn clock, the end of the battle, the shake,
-    // the pause key, the target arrow, the buttons and the emitters.
+    // the target arrow, the buttons and their focus, the pause key (unless it took the
+    // targets back to the commands) and the emitters.
     void Update() override;
     // Called by the main loop after Update: the whole battle screen.
     void Draw() override;
@@ -116,7 +117,8 @@ private:
     Character* TargetAt(int k);
     // True when the current command targets the actor's own side.
     bool TargetsAllies() const;
-    // The target arrow at the row of the hovered target button, else off screen.
+    // The target arrow at the row of the focused target button while the focus ring is
+    // shown, else of the hovered one, else off screen.
     void PlaceTargetArrow();
 
     Battle battle{*this};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -113,6 +114,7 @@ void CommandPanel::LabelSkill(const Character& actor)
 
 void CommandPanel::ActivateCommands(const Character* actor)
 {
+    FocusOnCommands();
     for (Button* button : {&buttons.attack, &buttons.defend, &buttons.flee})
     {
         MakeActive(*button);
@@ -131,6 +133,7 @@ void CommandPanel::ActivateCommands(const Character* actor)
 
 void CommandPanel::DeactivateCommands()
 {
+    FocusOnCommands();
     for (Button* button : Commands())
     {
         MakeInactive(*button);
@@ -157,6 +160,7 @@ void CommandPanel::ShowTargets(const std::array<const Character*, kTargetButtonC
         Hide(*button);
     }
     MakeActive(buttons.back);
+    std::vector<Button*> page;
     for (int k = 0; k < kTargetButtonCount; ++k)
     {
         Button& button = buttons.targets[k];
@@ -167,7 +171,31 @@ void CommandPanel::ShowTargets(const std::array<const Character*, kTargetButtonC
             button.SetText(target->name);
             MakeActive(button);
         }
+        page.push_back(&button);
     }
+    page.push_back(&buttons.back);
+    focus.SetPage(page, &buttons.back);
+}
+
+void CommandPanel::FocusOnCommands()
+{
+    const std::array<Button*, kCommandCount> commands = Commands();
+    focus.SetPage({commands.begin(), commands.end()}, nullptr);
+}
+
+bool CommandPanel::UpdateFocus()
+{
+    return focus.Update();
+}
+
+void CommandPanel::DrawFocus()
+{
+    focus.Draw();
+}
+
+int CommandPanel::FocusedTarget() const
+{
+    return FocusNavigator::RingShown() ? TargetIndex(focus.Focused()) : kTargetButtonCount;
 }
 
 void CommandPanel::HideTargets(bool awaiting, const Character* actor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Button.h"
+#include "gui/FocusNavigator.h"
 
 #include <array>
 
@@ -10,6 +11,8 @@ class Scene;
 // The battle's buttons: the four commands, "Back" and one target button per place on
 // either side. A button is active (reacting, fully opaque), inactive (shown, half
 // transparent) or hidden; the commands and the target buttons take turns on the screen.
+// The keyboard focus moves over the commands, or over the targets and "Back", whichever are
+// shown; back presses "Back" while the targets are shown.
 class CommandPanel
 {
 public:
@@ -60,6 +63,14 @@ public:
     // for a command (actor is then non-null), else inactive.
     void HideTargets(bool awaiting, const Character* actor);
 
+    // Called by the battle every frame after its buttons' update: the focus moved or pressed
+    // by the menu keys; true when back pressed "Back".
+    bool UpdateFocus();
+    // Called by the battle's draw pass just before its buttons: the focus ring.
+    void DrawFocus();
+    // The place of the target button with the shown focus, or kTargetButtonCount for none.
+    int FocusedTarget() const;
+
     // The place of a target button, or kTargetButtonCount when pressed is none.
     int TargetIndex(const Button* pressed) const;
     // True when target button k is shown and the point (window pixels) lies on it.
@@ -70,6 +81,9 @@ public:
 private:
     // The four command buttons.
     std::array<Button*, kCommandCount> Commands();
+    // The focus over the command buttons, on the first that can take it.
+    void FocusOnCommands();
 
     Buttons buttons;
+    FocusNavigator focus;
 };

@@ -56,6 +56,10 @@ public:
     bool debugInvulnerable = false;
     // Left Ctrl+F3: player-side attacks deal five times their attack power.
     bool debugHeavyHits = false;
+    // The menus' and battles' focus ring is drawn: true at start, false from a movement of
+    // the mouse until a menu key is used again. One setting for every screen, so that a
+    // player using the mouse sees no ring on the next screen either.
+    bool focusRingShown = true;
 
     // Log lines not yet written to "log.txt", each ending with "\n".
     std::string logBuffer;

@@ -115,6 +115,15 @@ void Button::Deactivate()
     SetGraphics(&normalImage);
 }
 
+void Button::SetFocused(bool on)
+{
+    focused = on;
+    if (graphics != &pressedImage)
+    {
+        SetGraphics(on ? &hoverImage : &normalImage);
+    }
+}
+
 void Button::OnPress()
 {
     InvokeCallback(onPress, this);
@@ -146,7 +155,7 @@ void Button::TrackMouse()
 {
     if (!IsCursorOver(*this))
     {
-        SetGraphics(&normalImage);
+        SetGraphics(focused ? &hoverImage : &normalImage);
         return;
     }
     const bool down = NEInputCheckCurr(kNEKeyLeftMouse) != 0;

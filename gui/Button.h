@@ -33,6 +33,9 @@ public:
     bool active = true;
     // active as it was at the end of the previous update.
     bool wasActive = true;
+    // Has the keyboard focus with its ring shown: the button shows its hovered look while the
+    // cursor is elsewhere. Set through SetFocused.
+    bool focused = false;
     // The caption, drawn over the image.
     Text label;
     // The three looks; exactly one is the entity's graphic at any time.
@@ -94,6 +97,9 @@ public:
     // Stops reacting to the mouse and shows the normal image; setting active again
     // re-enables the button one update later.
     void Deactivate();
+    // Called by the focus navigation when the button gains or loses the shown focus: the
+    // hovered look while focused, else the normal one (a pressed look stays).
+    void SetFocused(bool on);
 
 private:
     // Hover, press and click handling for a button that reacts to the mouse.

@@ -94,6 +94,7 @@ void GameOverScene::Unload()
 void GameOverScene::Enter()
 {
     SetCamera(0.0f, 0.0f);
+    focus.SetPage({&restartButton, &quitToMenuButton}, &quitToMenuButton);
     if (reason == kGameOverVictory)
     {
         RestartMusic(victoryMusic, kPlayOnce);
@@ -104,6 +105,12 @@ void GameOverScene::Enter()
     }
 }
 
+void GameOverScene::Update()
+{
+    Scene::Update();
+    focus.Update();
+}
+
 void GameOverScene::Draw()
 {
     Background()->Draw();
@@ -112,6 +119,7 @@ void GameOverScene::Draw()
     {
         title->Draw();
     }
+    focus.Draw();
     Scene::Draw();
     pulsePhase += gGameApp->ScaledFrameTime() * kPulseRate;
     gameOverBackground.tint.a = kPulseReach * std::sin(pulsePhase) + kPulseMiddle;

@@ -4,6 +4,7 @@
 #include "core/Scene.h"
 #include "entity/Sprite.h"
 #include "gui/Button.h"
+#include "gui/FocusNavigator.h"
 
 struct MusicRecord;
 
@@ -28,6 +29,8 @@ public:
     Sprite diedImage;
     Sprite victoryImage;
     Sprite panel;
+    // The keyboard focus over the two buttons; back leaves for the main menu.
+    FocusNavigator focus;
     // Set once Initialize has built the scene; cleared by Unload.
     bool initialized = false;
     // Phase of the game-over background's pulse; it carries on from one game end to the next.
@@ -41,10 +44,14 @@ public:
     void Initialize() override;
     // Called by the application at exit: lets the next Initialize build the scene again.
     void Unload() override;
-    // Called by the main loop at every game end: the music for the reason, from its start.
+    // Called by the main loop at every game end: the music for the reason, from its start,
+    // and the focus on Restart Game.
     void Enter() override;
+    // Called by the main loop every frame: the buttons and their focus.
+    void Update() override;
     // Called by the main loop every frame: the background and title for the reason, the
-    // panel, the buttons and the pointer; then the pulse advances for the next frame.
+    // panel, the focus ring, the buttons and the pointer; then the pulse advances for the
+    // next frame.
     void Draw() override;
 
     // Button operations, each taking the clicked button.

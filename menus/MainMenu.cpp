@@ -190,6 +190,7 @@ void MainMenu::Update()
     // Before the buttons, so that the press that asks for a new key is not taken as one.
     controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
+    focus.Update();
 
     const float dt = GameFrameTime();
     SwayBackground(background, swayPhase, dt);
@@ -251,6 +252,7 @@ void MainMenu::Draw()
     {
         volumes.Draw();
     }
+    focus.Draw();
     Scene::Draw();
 }
 
@@ -291,14 +293,17 @@ std::vector<Button*> MainMenu::AllButtons()
     return buttons;
 }
 
-void MainMenu::ShowPage(const std::vector<Button*>& page)
+void MainMenu::ShowPage(const std::vector<Button*>& page, Button* back)
 {
     ShowMenuPage(*this, AllButtons(), page);
+    focus.SetPage(page, back);
 }
 
 void MainMenu::ShowMainPage(Button*)
 {
-    ShowPage({&playButton, &optionsButton, &howToPlayButton, &creditsButton, &quitButton});
+    // Back on the main page leads out: to the quit question.
+    ShowPage({&playButton, &optionsButton, &howToPlayButton, &creditsButton, &quitButton},
+             &quitButton);
 }
 
 void MainMenu::ShowOptionsPage(Button*)
@@ -306,28 +311,29 @@ void MainMenu::ShowOptionsPage(Button*)
     std::vector<Button*> page = volumes.Buttons();
     page.insert(page.begin(),
                 {&controlsButton, &muteButton, &fullscreenButton, &optionsBackButton});
-    ShowPage(page);
+    ShowPage(page, &optionsBackButton);
 }
 
 void MainMenu::ShowControlsPage(Button*)
 {
     controls.Open();
-    ShowPage(controls.Buttons());
+    ShowPage(controls.Buttons(), &controls.backButton);
 }
 
 void MainMenu::ShowHowToPlayPage(Button*)
 {
-    ShowPage({&howToPlayBackButton});
+    ShowPage({&howToPlayBackButton}, &howToPlayBackButton);
 }
 
 void MainMenu::ShowCreditsPage(Button*)
 {
-    ShowPage({&creditsBackButton});
+    ShowPage({&creditsBackButton}, &creditsBackButton);
 }
 
 void MainMenu::ShowQuitPage(Button*)
 {
-    ShowPage({&cancelQuitButton, &confirmQuitButton});
+    // The focus starts on Back, so that a quick confirm does not quit.
+    ShowPage({&cancelQuitButton, &confirmQuitButton}, &cancelQuitButton);
 }
 
 void MainMenu::StartGame(Button*)

@@ -7,6 +7,7 @@
 #include "gui/Button.h"
 #include "menus/ControlsPage.h"
 #include "menus/OptionsVolumes.h"
+#include "gui/FocusNavigator.h"
 
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     Sprite creditsImage;
     // "Are you sure?" on the quit page.
     Text confirmText;
+    // The keyboard focus over the open page's buttons.
+    FocusNavigator focus;
     // Drawn over everything from the click on Play until the overworld has loaded.
     Sprite loadingScreen;
     // The menu's music, registered as "MainMenu".
@@ -76,11 +79,11 @@ public:
     // Called by the main loop when the menu becomes current: main page, Play re-armed,
     // captions matching the settings, menu music.
     void Enter() override;
-    // Called by the main loop every frame: the pending game start, the buttons, the sway,
-    // the dots and the cross.
+    // Called by the main loop every frame: the pending game start, the buttons and their
+    // focus, the sway, the dots and the cross.
     void Update() override;
     // Called by the main loop after Update: background, dots, cross, panel, the page's
-    // picture, the buttons and pointer, and the loading screen while loading.
+    // picture, the focus ring, the buttons and pointer, and the loading screen while loading.
     void Draw() override;
 
     // Page changes, bound to the buttons' clicks; each takes the clicked button.
@@ -116,8 +119,9 @@ private:
     void SetUpCross();
     // The mute and fullscreen captions and the volumes for the current settings.
     void RefreshCaptions();
-    // Queues changes so that exactly the given buttons are in the scene at the next update.
-    void ShowPage(const std::vector<Button*>& page);
+    // Queues changes so that exactly the given buttons are in the scene at the next update,
+    // with the focus on the first and back as the page's way back.
+    void ShowPage(const std::vector<Button*>& page, Button* back);
     // Moves the cross, turns it a little at random and wraps it around the window.
     void WanderCross(float dt);
     // Every button of every page.

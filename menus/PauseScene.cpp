@@ -156,6 +156,7 @@ void PauseScene::Update()
     // Before the buttons, so that the press that asks for a new key is not taken as one.
     controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
+    focus.Update();
     SwayBackground(background, swayPhase, gGameApp->ScaledFrameTime());
     if (!controlsTookKeys && ActionTriggered(Action::Pause))
     {
@@ -184,6 +185,7 @@ void PauseScene::Draw()
     {
         volumes.Draw();
     }
+    focus.Draw();
     Scene::Draw();
 }
 
@@ -219,6 +221,7 @@ std::vector<Button*> PauseScene::AllButtons()
 void PauseScene::ShowPage(const std::vector<Button*>& page)
 {
     ShowMenuPage(*this, AllButtons(), page);
+    focus.SetPage(page, nullptr);
 }
 
 void PauseScene::ResumeGame(Button*)
@@ -256,6 +259,7 @@ void PauseScene::ShowHowToPlayPage(Button*)
 
 void PauseScene::ShowQuitPage(Button*)
 {
+    // The focus starts on Back, so that a quick confirm does not quit.
     ShowPage({&cancelQuitButton, &quitToMenuButton, &quitToDesktopButton});
 }
 

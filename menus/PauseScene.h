@@ -9,6 +9,7 @@
 #include "gui/Button.h"
 #include "menus/ControlsPage.h"
 #include "menus/OptionsVolumes.h"
+#include "gui/FocusNavigator.h"
 
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
 
     // "Are you sure?" on the quit page.
     Text confirmText;
+    // The keyboard focus over the open page's buttons; Escape resumes from every page.
+    FocusNavigator focus;
     // Phase of the background's sway; it carries on from one opening to the next.
     float swayPhase = 0.0f;
     // Set by Update when the Controls page took this frame's keys for a new binding, so
@@ -71,11 +74,11 @@ public:
     // muted.
     void Exit() override;
     // Called by the main loop every frame: the buttons, the sway, and the pause action
-    // (Escape) to resume.
+    // (Escape) to resume, else the buttons' focus.
     void Update() override;
     // Called by the main loop after Update: background, panel, the page's picture, the
-    // confirmation on the quit page, the volumes on the options page, the buttons and the
-    // pointer.
+    // confirmation on the quit page, the volumes on the options page, the focus ring, the
+    // buttons and the pointer.
     void Draw() override;
 
     // Button operations, each taking the clicked button.
@@ -109,7 +112,8 @@ private:
     void SetUpButtons();
     // The mute and fullscreen captions and the volumes for the current settings.
     void RefreshCaptions();
-    // Queues changes so that exactly the given buttons are in the scene at the next update.
+    // Queues changes so that exactly the given buttons are in the scene at the next update,
+    // with the focus on the first.
     void ShowPage(const std::vector<Button*>& page);
     // Every button of every page.
     std::vector<Button*> AllButtons();

@@ -86,6 +86,44 @@ void DrawButton(cairo_t* cr, double w, double h, ButtonLook look)
     }
 }
 
+// The keyboard focus ring around a button is built from a quarter-ring corner and a straight
+// edge, both drawn at their own size by the game so that the band is equally thick on every
+// button. Across the band, from its inner edge (tucked under the plate's dark rim) outward:
+// brass gold with a bright line along it, a dark ink rim that holds it off light grounds,
+// and a soft gold glow that fades into dark ones.
+const std::initializer_list<Stop> kFocusBand = {
+    {0.0, Tint(Palette::Gold, 0.2)},
+    {0.28, Tint(Palette::Gold, 0.6)},
+    {0.5, Palette::GoldDark},
+    {0.5, Palette::Ink},
+    {0.72, Palette::Ink},
+    {0.72, WithAlpha(Palette::Gold, 0.55)},
+    {1.0, WithAlpha(Palette::Gold, 0.0)},
+};
+// The band's width in pixels; the corner image's size is the ring's outer radius.
+constexpr double kFocusBandWidth = 7.0;
+
+// The top-left quarter of the ring: the band between the two arcs about the image's
+// bottom-right corner.
+void DrawFocusCorner(cairo_t* cr, double w, double h)
+{
+    const double outer = w;
+    const double inner = outer - kFocusBandWidth;
+    cairo_arc(cr, w, h, outer, Pi, 1.5 * Pi);
+    cairo_arc_negative(cr, w, h, inner, 1.5 * Pi, Pi);
+    cairo_close_path(cr);
+    SetRadial(cr, w, h, inner, outer, kFocusBand);
+    cairo_fill(cr);
+}
+
+// A stretch of the ring's top edge: the band along the image's top, outer side up.
+void DrawFocusEdge(cairo_t* cr, double w, double)
+{
+    cairo_rectangle(cr, 0, 0, w, kFocusBandWidth);
+    SetLinear(cr, 0, kFocusBandWidth, 0, 0, kFocusBand);
+    cairo_fill(cr);
+}
+
 void DrawProgressBase(cairo_t* cr, double w, double h)
 {
     RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h * 0.3);
@@ -360,6 +398,8 @@ void AddGuiImages(ImageCatalog& catalog)
     catalog.Add(gui + "GUI_Background.png", 512, 900, DrawMenuPanel);
     catalog.Add(gui + "GUI_Arrow.png", 25, 25, DrawArrow);
     catalog.Add(gui + "GUI_Cursor.png", 32, 32, DrawCursor);
+    catalog.Add(gui + "GUI_FocusRing_Corner.png", 20, 20, DrawFocusCorner);
+    catalog.Add(gui + "GUI_FocusRing_Edge.png", 4, 20, DrawFocusEdge);
     catalog.Add(gui + "GUI_Editor_SelectionBox.png", 128, 128, DrawSelectionBox);
     catalog.Add(gui + "MainMenu_Cross.png", 64, 64, DrawMapCross);
     catalog.Add(gui + "MainMenu_Dot.png", 64, 64, DrawMapDot);

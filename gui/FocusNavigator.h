@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/FocusRing.h"
+
+#include <cstddef>
+#include <vector>
+
+class Button;
+
+// The keyboard and controller focus over the buttons of one page of a screen (a menu page,
+// the battle's commands or its targets). One button that can be pressed has the focus,
+// shown by a ring and the button's hovered look; the menu directions move it to the nearest
+// button that way (round to the far end of a column or row), confirm presses it and back
+// presses the page's way back. Moving the mouse hides the ring; the next menu key only shows
+// it again, and the mouse works throughout.
+class FocusNavigator
+{
+public:
+    // Called by the screen whenever it shows a page: the buttons the focus moves over, in
+    // order of preference, with the focus on the first that can take it; back (null for none)
+    // is the button the back action presses.
+    void SetPage(const std::vector<Button*>& buttons, Button* back);
+    // Called by the screen every frame after its buttons' update: hides the ring when the
+    // mouse moved, then moves the focus, presses the focused button or presses back by the
+    // menu actions of the frame. True when back was pressed.
+    bool Update();
+    // Called by the screen's draw pass just before its buttons: the ring around the focused
+    // button while the ring is shown.
+    void Draw();
+
+    // The button with the focus: the one last focused while it can take the focus, else the
+    // first of the page that can; null when none can.
+    Button* Focused() const;
+    // True while the ring is shown.
+    static bool RingShown();
+    // True when a button can take the focus: in its scene, shown and reacting.
+    static bool CanFocus(const Button* button);
+
+private:
+    // Moves the focus to the nearest button from the focused one in the direction (dx, dy),
+    // or round to the farthest one in its column or row when none lies that way.
+    void Move(float dx, float dy);
+    // The index of the page's button a move in the direction (dx, dy) goes to, or the page's
+    // size for none.
+    std::size_t NearestTowards(const Button& from, float dx, float dy) const;
+    std::size_t FarthestAgainst(const Button& from, float dx, float dy) const;
+    // Gives every page button the look for whether it has the shown focus.
+    void ShowFocus();
+
+    std::vector<Button*> page;
+    Button* backButton = nullptr;
+    std::size_t focusedIndex = 0;
+    FocusRing ring;
+};
