@@ -4,10 +4,11 @@
 
 #include <array>
 
-// The ring drawn around the button that has the keyboard focus: a gold band with a dark rim
+// The ring drawn around the button that has the keyboard focus: a brass band with a dark rim
 // and a soft glow, just outside the button's plate. It is put together from four corner
-// pieces and four stretched edge pieces drawn at their images' own size, so that the band
-// is equally thick and crisp around buttons of every size.
+// pieces and four stretched edge pieces drawn at their images' own size and mirrored, never
+// turned, for the other sides, so that the band is equally thick and crisp around buttons of
+// every size and at every screen scale.
 class FocusRing
 {
 public:
@@ -17,7 +18,7 @@ public:
     void Draw(float left, float top, float width, float height);
 
 private:
-    // Loads both images into the eight pieces and turns each to its side.
+    // Loads the images into the eight pieces and mirrors each to its side.
     void SetUp();
 
     // Top-left, top-right, bottom-right, bottom-left.

@@ -86,18 +86,20 @@ void DrawButton(cairo_t* cr, double w, double h, ButtonLook look)
     }
 }
 
-// The keyboard focus ring around a button is built from a quarter-ring corner and a straight
-// edge, both drawn at their own size by the game so that the band is equally thick on every
-// button. Across the band, from its inner edge (tucked under the plate's dark rim) outward:
-// brass gold with a bright line along it, a dark ink rim that holds it off light grounds,
-// and a soft gold glow that fades into dark ones.
+// The keyboard focus ring around a button is built from a quarter-ring corner and two
+// straight edges, drawn at their own size (and mirrored for the other sides) by the game so
+// that the band is equally thick on every button. Across the band, from its inner edge
+// (tucked under the plate's dark rim) outward: brass with a bright line along it, a dark ink
+// rim that holds it off light grounds, and a soft gold glow that fades into dark ones.
 const std::initializer_list<Stop> kFocusBand = {
-    {0.0, Tint(Palette::Gold, 0.2)},
-    {0.28, Tint(Palette::Gold, 0.6)},
-    {0.5, Palette::GoldDark},
-    {0.5, Palette::Ink},
-    {0.72, Palette::Ink},
-    {0.72, WithAlpha(Palette::Gold, 0.55)},
+    {0.0, Palette::GoldDark},
+    {0.14, Palette::Gold},
+    {0.3, Tint(Palette::Gold, 0.5)},
+    {0.44, Palette::Gold},
+    {0.52, Palette::GoldDark},
+    {0.52, Palette::Ink},
+    {0.68, Palette::Ink},
+    {0.68, WithAlpha(Palette::Gold, 0.8)},
     {1.0, WithAlpha(Palette::Gold, 0.0)},
 };
 // The band's width in pixels; the corner image's size is the ring's outer radius.
@@ -117,10 +119,18 @@ void DrawFocusCorner(cairo_t* cr, double w, double h)
 }
 
 // A stretch of the ring's top edge: the band along the image's top, outer side up.
-void DrawFocusEdge(cairo_t* cr, double w, double)
+void DrawFocusTopEdge(cairo_t* cr, double w, double)
 {
     cairo_rectangle(cr, 0, 0, w, kFocusBandWidth);
     SetLinear(cr, 0, kFocusBandWidth, 0, 0, kFocusBand);
+    cairo_fill(cr);
+}
+
+// A stretch of the ring's left edge: the band along the image's left, outer side left.
+void DrawFocusLeftEdge(cairo_t* cr, double, double h)
+{
+    cairo_rectangle(cr, 0, 0, kFocusBandWidth, h);
+    SetLinear(cr, kFocusBandWidth, 0, 0, 0, kFocusBand);
     cairo_fill(cr);
 }
 
@@ -399,7 +409,8 @@ void AddGuiImages(ImageCatalog& catalog)
     catalog.Add(gui + "GUI_Arrow.png", 25, 25, DrawArrow);
     catalog.Add(gui + "GUI_Cursor.png", 32, 32, DrawCursor);
     catalog.Add(gui + "GUI_FocusRing_Corner.png", 20, 20, DrawFocusCorner);
-    catalog.Add(gui + "GUI_FocusRing_Edge.png", 4, 20, DrawFocusEdge);
+    catalog.Add(gui + "GUI_FocusRing_TopEdge.png", 4, 20, DrawFocusTopEdge);
+    catalog.Add(gui + "GUI_FocusRing_LeftEdge.png", 20, 4, DrawFocusLeftEdge);
     catalog.Add(gui + "GUI_Editor_SelectionBox.png", 128, 128, DrawSelectionBox);
     catalog.Add(gui + "MainMenu_Cross.png", 64, 64, DrawMapCross);
     catalog.Add(gui + "MainMenu_Dot.png", 64, 64, DrawMapDot);
