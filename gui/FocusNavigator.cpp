@@ -1,8 +1,8 @@
 #include "gui/FocusNavigator.h"
 
+#include "core/Controls.h"
 #include "core/GameApp.h"
 #include "engine/NEInput.h"
-#include "engine/NEKeys.h"
 #include "gui/Button.h"
 
 #include <cmath>
@@ -10,27 +10,19 @@
 
 namespace
 {
-// The menu inputs the focus reads, in this one place: the four directions with their steps
-// on the screen, confirm and back.
+// The four menu directions with their steps on the screen.
 struct Direction
 {
-    unsigned key;
+    Action action;
     float dx;
     float dy;
 };
 constexpr Direction kDirections[] = {
-    {kNEKeyUp, 0.0f, -1.0f},
-    {kNEKeyDown, 0.0f, 1.0f},
-    {kNEKeyLeft, -1.0f, 0.0f},
-    {kNEKeyRight, 1.0f, 0.0f},
+    {Action::MenuUp, 0.0f, -1.0f},
+    {Action::MenuDown, 0.0f, 1.0f},
+    {Action::MenuLeft, -1.0f, 0.0f},
+    {Action::MenuRight, 1.0f, 0.0f},
 };
-constexpr unsigned kConfirmKey = kNEKeyEnter;
-constexpr unsigned kBackKey = kNEKeyEscape;
-
-bool Triggered(unsigned key)
-{
-    return NEInputCheckTriggered(key);
-}
 
 // A button further off to the side than ahead counts this much more per pixel to the side,
 // so that a move keeps to its column or row when one goes that way.
@@ -130,7 +122,7 @@ bool FocusNavigator::Update()
     }
     const bool wasShown = RingShown();
     bool pressedBack = false;
-    if (Triggered(kBackKey))
+    if (ActionTriggered(Action::MenuBack))
     {
         gGameApp->focusRingShown = true;
         if (backButton != nullptr && CanFocus(backButton))
@@ -139,7 +131,7 @@ bool FocusNavigator::Update()
             pressedBack = true;
         }
     }
-    else if (Triggered(kConfirmKey))
+    else if (ActionTriggered(Action::MenuConfirm))
     {
         gGameApp->focusRingShown = true;
         if (Button* focused = Focused(); focused != nullptr && wasShown)
@@ -149,7 +141,7 @@ bool FocusNavigator::Update()
     }
     for (const Direction& direction : kDirections)
     {
-        if (!pressedBack && Triggered(direction.key))
+        if (!pressedBack && ActionTriggered(direction.action))
         {
             gGameApp->focusRingShown = true;
             if (wasShown)

@@ -156,11 +156,15 @@ void PauseScene::Update()
     // Before the buttons, so that the press that asks for a new key is not taken as one.
     controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
-    focus.Update();
     SwayBackground(background, swayPhase, gGameApp->ScaledFrameTime());
+    // The pause key resumes from every page; the back action alone goes back a page.
     if (!controlsTookKeys && ActionTriggered(Action::Pause))
     {
         ResumeGame(nullptr);
+    }
+    else if (!controlsTookKeys)
+    {
+        focus.Update();
     }
 }
 
@@ -218,10 +222,10 @@ std::vector<Button*> PauseScene::AllButtons()
     return buttons;
 }
 
-void PauseScene::ShowPage(const std::vector<Button*>& page)
+void PauseScene::ShowPage(const std::vector<Button*>& page, Button* back)
 {
     ShowMenuPage(*this, AllButtons(), page);
-    focus.SetPage(page, nullptr);
+    focus.SetPage(page, back);
 }
 
 void PauseScene::ResumeGame(Button*)
@@ -235,7 +239,7 @@ void PauseScene::ResumeGame(Button*)
 
 void PauseScene::ShowMainPage(Button*)
 {
-    ShowPage({&resumeButton, &optionsButton, &howToPlayButton, &quitButton});
+    ShowPage({&resumeButton, &optionsButton, &howToPlayButton, &quitButton}, &resumeButton);
 }
 
 void PauseScene::ShowOptionsPage(Button*)
@@ -243,24 +247,24 @@ void PauseScene::ShowOptionsPage(Button*)
     std::vector<Button*> page = volumes.Buttons();
     page.insert(page.begin(),
                 {&controlsButton, &muteButton, &fullscreenButton, &optionsBackButton});
-    ShowPage(page);
+    ShowPage(page, &optionsBackButton);
 }
 
 void PauseScene::ShowControlsPage(Button*)
 {
     controls.Open();
-    ShowPage(controls.Buttons());
+    ShowPage(controls.Buttons(), &controls.backButton);
 }
 
 void PauseScene::ShowHowToPlayPage(Button*)
 {
-    ShowPage({&howToPlayBackButton});
+    ShowPage({&howToPlayBackButton}, &howToPlayBackButton);
 }
 
 void PauseScene::ShowQuitPage(Button*)
 {
     // The focus starts on Back, so that a quick confirm does not quit.
-    ShowPage({&cancelQuitButton, &quitToMenuButton, &quitToDesktopButton});
+    ShowPage({&cancelQuitButton, &quitToMenuButton, &quitToDesktopButton}, &cancelQuitButton);
 }
 
 void PauseScene::ToggleMute(Button*)

@@ -54,7 +54,8 @@ public:
 
     // "Are you sure?" on the quit page.
     Text confirmText;
-    // The keyboard focus over the open page's buttons; Escape resumes from every page.
+    // The keyboard focus over the open page's buttons; back goes back a page, and resumes on
+    // the main page.
     FocusNavigator focus;
     // Phase of the background's sway; it carries on from one opening to the next.
     float swayPhase = 0.0f;
@@ -113,8 +114,8 @@ private:
     // The mute and fullscreen captions and the volumes for the current settings.
     void RefreshCaptions();
     // Queues changes so that exactly the given buttons are in the scene at the next update,
-    // with the focus on the first.
-    void ShowPage(const std::vector<Button*>& page);
+    // with the focus on the first and back as the page's way back.
+    void ShowPage(const std::vector<Button*>& page, Button* back);
     // Every button of every page.
     std::vector<Button*> AllButtons();
 };
