@@ -24,8 +24,9 @@ constexpr Direction kDirections[] = {
     {Action::MenuRight, 1.0f, 0.0f},
 };
 
-// A button further off to the side than ahead counts this much more per pixel to the side,
-// so that a move keeps to its column or row when one goes that way.
+// A move goes to a button at most as far off to the side as it is ahead; of those, one off
+// to the side counts this much more per pixel to the side, so that a move keeps to its
+// column or row when one goes that way.
 constexpr float kSideWeight = 2.0f;
 // Centres closer than this along the move count as level with the focused one.
 constexpr float kLevel = 1.0f;
@@ -180,7 +181,8 @@ std::size_t FocusNavigator::NearestTowards(const Button& from, float dx, float d
     {
         const Bearing bearing = BearingOf(from, *page[i], dx, dy);
         const float score = bearing.ahead + kSideWeight * bearing.aside;
-        if (page[i] != &from && CanFocus(page[i]) && bearing.ahead > kLevel && score < bestScore)
+        const bool ahead = bearing.ahead > kLevel && bearing.aside <= bearing.ahead;
+        if (page[i] != &from && CanFocus(page[i]) && ahead && score < bestScore)
         {
             best = i;
             bestScore = score;
