@@ -13,6 +13,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -210,6 +211,30 @@ TEST_F(GameOverSceneTest, RestartGameStartsANewGameAtSeaInTheSameFrame)
     EXPECT_EQ(static_cast<int>(gGameState.party.size()), GameState::kPartySize);
     Frames(1);
     EXPECT_EQ(app->currentScene, app->overworld.get());
+}
+
+TEST_F(GameOverSceneTest, TheKeysLeaveForTheMainMenuFromRestartGame)
+{
+    struct Way
+    {
+        const char* name;
+        std::vector<unsigned> keys;
+    };
+    const Way ways[] = {
+        {"Down to Quit To Menu and Return", {kNEKeyDown, kNEKeyEnter}},
+        {"Escape", {kNEKeyEscape}},
+    };
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        EndGame(kGameOverDied);
+        EXPECT_EQ(screen->focus.Focused(), &screen->restartButton);
+        for (unsigned key : way.keys)
+        {
+            TapKey(key);
+        }
+        EXPECT_EQ(app->currentScene, app->mainMenu.get());
+    }
 }
 
 TEST_F(GameOverSceneTest, QuitToMenuOpensTheMainPageWhosePlayStartsANewGame)

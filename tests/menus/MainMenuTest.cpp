@@ -99,6 +99,55 @@ TEST_F(MainMenuTest, EveryPageShowsExactlyItsButtonsAndBackReturnsToTheMain)
     EXPECT_FALSE(app->exitRequested);
 }
 
+TEST_F(MainMenuTest, EveryPageOpensWithTheArrowsAndReturnAndEscapeComesBack)
+{
+    struct Page
+    {
+        const char* name;
+        // Downs from Play to the page's button.
+        int downs;
+        std::vector<const Button*> buttons;
+        const Button* focused;
+    };
+    const Page pages[] = {
+        {"options",
+         1,
+         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton},
+         &menu->muteButton},
+        {"how to play", 2, {&menu->howToPlayBackButton}, &menu->howToPlayBackButton},
+        {"credits", 3, {&menu->creditsBackButton}, &menu->creditsBackButton},
+        {"quit", 4, {&menu->cancelQuitButton, &menu->confirmQuitButton}, &menu->cancelQuitButton},
+    };
+    for (const Page& page : pages)
+    {
+        SCOPED_TRACE(page.name);
+        EXPECT_EQ(menu->focus.Focused(), &menu->playButton) << "the main page opens on Play";
+        for (int down = 0; down < page.downs; ++down)
+        {
+            TapKey(kNEKeyDown);
+        }
+        TapKey(kNEKeyEnter);
+        EXPECT_TRUE(ShowsExactly(page.buttons));
+        EXPECT_EQ(menu->focus.Focused(), page.focused);
+        TapKey(kNEKeyEscape);
+        EXPECT_TRUE(ShowsExactly(MainPage()));
+    }
+    EXPECT_FALSE(app->exitRequested);
+}
+
+TEST_F(MainMenuTest, EscapeOnTheMainPageAsksWhetherToQuitAndReturnOnBackStays)
+{
+    TapKey(kNEKeyEscape);
+    ASSERT_TRUE(menu->IsQuitPageOpen());
+    TapKey(kNEKeyEnter);
+    EXPECT_TRUE(ShowsExactly(MainPage())) << "Return on the focused Back";
+    EXPECT_FALSE(app->exitRequested);
+    TapKey(kNEKeyEscape);
+    TapKey(kNEKeyUp);
+    TapKey(kNEKeyEnter);
+    EXPECT_TRUE(app->exitRequested) << "Quit, above Back";
+}
+
 TEST_F(MainMenuTest, ShowingTwoPagesInOneFrameKeepsOnlyTheLast)
 {
     menu->ShowOptionsPage(nullptr);

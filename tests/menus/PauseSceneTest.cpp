@@ -2,6 +2,7 @@
 #include "menus/MenuRunTest.h"
 
 #include "core/Audio.h"
+#include "core/KeyBindings.h"
 #include "core/SoundRecord.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
@@ -52,6 +53,7 @@ protected:
         {
             sound->Stop();
         }
+        gKeyBindings = KeyBindings::Defaults();
         MenuRunTest::TearDown();
     }
 
@@ -267,6 +269,38 @@ TEST_F(PauseSceneTest, AfterAResumeTheResumeButtonIsDisarmedUntilTheNextOpening)
     Click(menu->resumeButton);
     EXPECT_EQ(app->currentScene, menu);
     EXPECT_FALSE(menu->resumeButton.onClick);
+}
+
+TEST_F(PauseSceneTest, TheArrowsAndReturnLeaveForTheMainMenuThroughTheQuitPage)
+{
+    OpenMenu();
+    EXPECT_EQ(menu->focus.Focused(), &menu->resumeButton);
+    TapKey(kNEKeyUp);
+    EXPECT_EQ(menu->focus.Focused(), &menu->quitButton) << "round from Resume to the foot";
+    TapKey(kNEKeyEnter);
+    EXPECT_TRUE(menu->IsQuitPageOpen());
+    EXPECT_EQ(menu->focus.Focused(), &menu->cancelQuitButton) << "the quit page opens on Back";
+    TapKey(kNEKeyUp);
+    TapKey(kNEKeyUp);
+    EXPECT_EQ(menu->focus.Focused(), &menu->quitToMenuButton);
+    TapKey(kNEKeyEnter);
+    EXPECT_EQ(app->currentScene, app->mainMenu.get());
+}
+
+TEST_F(PauseSceneTest, TheBackActionAloneGoesBackAPageAndResumesFromTheMainPage)
+{
+    // Back on a key of its own, as a controller's B is: the pause key is not pressed with it.
+    gKeyBindings.Bind(Action::MenuBack, kNEKeyBackspace);
+    OpenMenu();
+    TapKey(kNEKeyDown);
+    TapKey(kNEKeyEnter);
+    ASSERT_TRUE(
+        ShowsExactly({&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton}));
+    TapKey(kNEKeyBackspace);
+    EXPECT_TRUE(ShowsExactly(MainPage()));
+    EXPECT_EQ(app->currentScene, menu);
+    TapKey(kNEKeyBackspace);
+    EXPECT_EQ(app->currentScene, &play);
 }
 
 TEST_F(PauseSceneTest, HoldingTheEscapeThatOpenedTheMenuDoesNotResume)
