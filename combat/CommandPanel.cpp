@@ -155,6 +155,7 @@ void CommandPanel::ResetLooks()
 
 void CommandPanel::ShowTargets(const std::array<const Character*, kTargetButtonCount>& targets)
 {
+    targetsOpener = focus.Focused();
     for (Button* button : Commands())
     {
         Hide(*button);
@@ -209,6 +210,7 @@ void CommandPanel::HideTargets(bool awaiting, const Character* actor)
     if (awaiting)
     {
         ActivateCommands(actor);
+        focus.Focus(targetsOpener);
     }
     else
     {

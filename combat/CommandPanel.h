@@ -60,7 +60,8 @@ public:
     // entry for target button k, null for none).
     void ShowTargets(const std::array<const Character*, kTargetButtonCount>& targets);
     // Swaps the target buttons back for the commands, active for actor when its turn waits
-    // for a command (actor is then non-null), else inactive.
+    // for a command (actor is then non-null), with the focus back on the command that showed
+    // the targets, else inactive.
     void HideTargets(bool awaiting, const Character* actor);
 
     // Called by the battle every frame after its buttons' update: the focus moved or pressed
@@ -86,4 +87,6 @@ private:
 
     Buttons buttons;
     FocusNavigator focus;
+    // The command that had the focus when the targets were shown.
+    const Button* targetsOpener = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/NEInput.h"
 #include "gui/Button.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -84,6 +85,15 @@ void FocusNavigator::SetPage(const std::vector<Button*>& buttons, Button* back)
     page = buttons;
     backButton = back;
     focusedIndex = 0;
+}
+
+void FocusNavigator::Focus(const Button* button)
+{
+    const auto found = std::find(page.begin(), page.end(), button);
+    if (found != page.end())
+    {
+        focusedIndex = static_cast<std::size_t>(found - page.begin());
+    }
 }
 
 bool FocusNavigator::RingShown()

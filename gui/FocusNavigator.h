@@ -28,6 +28,8 @@ public:
     // button while the ring is shown.
     void Draw();
 
+    // Puts the focus on a button of the page; nothing happens for one not on it.
+    void Focus(const Button* button);
     // The button with the focus: the one last focused while it can take the focus, else the
     // first of the page that can; null when none can.
     Button* Focused() const;

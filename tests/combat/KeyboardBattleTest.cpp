@@ -82,6 +82,7 @@ TEST_F(KeyboardBattleTest, EscapeAmongTheTargetsGoesBackToTheCommandsAndAmongThe
     Tap(kNEKeyEscape);
     EXPECT_FALSE(battle->ChoosingTarget());
     EXPECT_TRUE(battle->AwaitingCommand()) << "the turn still waits for a command";
+    EXPECT_TRUE(battle->GetButtons().skill.focused) << "the focus is back on Skill";
     EXPECT_EQ(app->currentScene, battle) << "not paused";
     Tap(kNEKeyEscape);
     EXPECT_EQ(app->currentScene, app->pauseScene.get());
