@@ -25,12 +25,8 @@ constexpr Direction kDirections[] = {
     {Action::MenuRight, 1.0f, 0.0f},
 };
 
-// A move goes to a button at most as far off to the side as it is ahead; of those, one off
-// to the side counts this much more per pixel to the side, so that a move keeps to its
-// column or row when one goes that way.
-constexpr float kSideWeight = 2.0f;
-// Centres closer than this along the move count as level with the focused one.
-constexpr float kLevel = 1.0f;
+// Centres closer than this along a move stand level with each other: in one row (or column).
+constexpr float kLevel = 8.0f;
 
 struct Centre
 {
@@ -59,11 +55,22 @@ Bearing BearingOf(const Button& from, const Button& to, float dx, float dy)
     return {x * dx + y * dy, std::fabs(x * dy - y * dx)};
 }
 
-// Half the button's size across a direction: buttons whose centres are closer to the side
-// than this share its column (or row).
-float HalfAcross(const Button& button, float dx)
+// True when a move left or right may go from one button to the other: they share a row,
+// their heights overlapping. Up and down go from row to row wherever the buttons stand.
+bool MayGo(const Button& from, const Button& to, float dx, const Bearing& bearing)
 {
-    return (dx != 0.0f ? button.height : button.width) * 0.5f;
+    return dx == 0.0f || bearing.aside < (from.height + to.height) * 0.5f;
+}
+
+// True when a bearing is a better goal than another: the nearer row (or column) along the
+// move, and in one row the button nearer to the side.
+bool Nearer(const Bearing& a, const Bearing& b)
+{
+    if (std::fabs(a.ahead - b.ahead) > kLevel)
+    {
+        return a.ahead < b.ahead;
+    }
+    return a.aside < b.aside;
 }
 
 void Press(Button& button)
@@ -172,10 +179,10 @@ void FocusNavigator::Move(float dx, float dy)
     {
         return;
     }
-    std::size_t to = NearestTowards(*from, dx, dy);
+    std::size_t to = Goal(*from, dx, dy, true);
     if (to == page.size())
     {
-        to = FarthestAgainst(*from, dx, dy);
+        to = Goal(*from, dx, dy, false);
     }
     if (to < page.size())
     {
@@ -183,36 +190,22 @@ void FocusNavigator::Move(float dx, float dy)
     }
 }
 
-std::size_t FocusNavigator::NearestTowards(const Button& from, float dx, float dy) const
+std::size_t FocusNavigator::Goal(const Button& from, float dx, float dy, bool ahead) const
 {
     std::size_t best = page.size();
-    float bestScore = std::numeric_limits<float>::max();
+    Bearing bestBearing = {0.0f, 0.0f};
     for (std::size_t i = 0; i < page.size(); ++i)
     {
         const Bearing bearing = BearingOf(from, *page[i], dx, dy);
-        const float score = bearing.ahead + kSideWeight * bearing.aside;
-        const bool ahead = bearing.ahead > kLevel && bearing.aside <= bearing.ahead;
-        if (page[i] != &from && CanFocus(page[i]) && ahead && score < bestScore)
+        const bool onItsSide = ahead ? bearing.ahead > kLevel : bearing.ahead < -kLevel;
+        if (!onItsSide || !CanFocus(page[i]) || !MayGo(from, *page[i], dx, bearing))
         {
-            best = i;
-            bestScore = score;
+            continue;
         }
-    }
-    return best;
-}
-
-std::size_t FocusNavigator::FarthestAgainst(const Button& from, float dx, float dy) const
-{
-    std::size_t best = page.size();
-    float farthest = -kLevel;
-    for (std::size_t i = 0; i < page.size(); ++i)
-    {
-        const Bearing bearing = BearingOf(from, *page[i], dx, dy);
-        const bool inLine = bearing.aside < HalfAcross(from, dx);
-        if (page[i] != &from && CanFocus(page[i]) && inLine && bearing.ahead < farthest)
+        if (best == page.size() || Nearer(bearing, bestBearing))
         {
             best = i;
-            farthest = bearing.ahead;
+            bestBearing = bearing;
         }
     }
     return best;

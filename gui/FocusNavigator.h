@@ -9,10 +9,10 @@ class Button;
 
 // The keyboard and controller focus over the buttons of one page of a screen (a menu page,
 // the battle's commands or its targets). One button that can be pressed has the focus,
-// shown by a ring and the button's hovered look; the menu directions move it to the nearest
-// button that way (round to the far end of a column or row), confirm presses it and back
-// presses the page's way back. Moving the mouse hides the ring; the next menu key only shows
-// it again, and the mouse works throughout.
+// shown by a ring and the button's hovered look; up and down move it to the nearest row that
+// way, left and right along its row (round to the far end when none is that way), confirm
+// presses it and back presses the page's way back. Moving the mouse hides the ring; the next menu
+// key only shows it again, and the mouse works throughout.
 class FocusNavigator
 {
 public:
@@ -39,13 +39,14 @@ public:
     static bool CanFocus(const Button* button);
 
 private:
-    // Moves the focus to the nearest button from the focused one in the direction (dx, dy),
-    // or round to the farthest one in its column or row when none lies that way.
+    // Moves the focus from the focused button in the direction (dx, dy): up and down to the
+    // nearest row that way, left and right along the row, and round to the far end when no
+    // button lies that way.
     void Move(float dx, float dy);
-    // The index of the page's button a move in the direction (dx, dy) goes to, or the page's
-    // size for none.
-    std::size_t NearestTowards(const Button& from, float dx, float dy) const;
-    std::size_t FarthestAgainst(const Button& from, float dx, float dy) const;
+    // The index of the page's button a move in the direction (dx, dy) from a button goes to:
+    // the nearest ahead, or (ahead false) the farthest behind, of the buttons it may go to
+    // that can take the focus; the page's size for none.
+    std::size_t Goal(const Button& from, float dx, float dy, bool ahead) const;
     // Gives every page button the look for whether it has the shown focus.
     void ShowFocus();
 

@@ -116,7 +116,8 @@ protected:
     std::vector<std::string> clicks;
 };
 
-TEST_F(FocusNavigatorTest, ArrowsMoveAlongColumnsAndRowsRoundTheEndsAndPastAnInactiveButton)
+TEST_F(FocusNavigatorTest,
+       UpAndDownGoFromRowToRowLeftAndRightAlongTheRowRoundTheEndsPastAnInactiveButton)
 {
     EXPECT_EQ(FocusedName(), "A") << "the page's first button has the focus";
     EXPECT_TRUE(FocusNavigator::RingShown());
@@ -129,12 +130,17 @@ TEST_F(FocusNavigatorTest, ArrowsMoveAlongColumnsAndRowsRoundTheEndsAndPastAnIna
     const Step steps[] = {
         {kNEKeyDown, "C", "down the column"},
         {kNEKeyDown, "E", "down the column"},
-        {kNEKeyDown, "A", "round from the column's foot to its head"},
-        {kNEKeyUp, "E", "round from the column's head to its foot"},
-        {kNEKeyRight, "D", "F is inactive: the nearest button to the right"},
-        {kNEKeyDown, "B", "past the inactive F round to the column's head"},
-        {kNEKeyRight, "A", "round from the row's end to its start"},
-        {kNEKeyRight, "B", "along the row"},
+        {kNEKeyDown, "A", "round from the foot to the top row"},
+        {kNEKeyUp, "E", "round from the top to the bottom row"},
+        {kNEKeyRight, "E", "F is inactive and nothing else shares the row"},
+        {kNEKeyUp, "C", "up the column"},
+        {kNEKeyRight, "D", "along the row"},
+        {kNEKeyDown, "E", "to the next row down, whose only active button is E"},
+        {kNEKeyUp, "C", "up the column"},
+        {kNEKeyRight, "D", "along the row"},
+        {kNEKeyRight, "C", "round the row"},
+        {kNEKeyLeft, "D", "round the row the other way"},
+        {kNEKeyUp, "B", "up the column"},
         {kNEKeyLeft, "A", "along the row"},
     };
     for (const Step& step : steps)

@@ -112,7 +112,9 @@ TEST_F(MainMenuTest, EveryPageOpensWithTheArrowsAndReturnAndEscapeComesBack)
     const Page pages[] = {
         {"options",
          1,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton},
+         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
+          &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
+          &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton},
          &menu->muteButton},
         {"how to play", 2, {&menu->howToPlayBackButton}, &menu->howToPlayBackButton},
         {"credits", 3, {&menu->creditsBackButton}, &menu->creditsBackButton},
@@ -133,6 +135,37 @@ TEST_F(MainMenuTest, EveryPageOpensWithTheArrowsAndReturnAndEscapeComesBack)
         EXPECT_TRUE(ShowsExactly(MainPage()));
     }
     EXPECT_FALSE(app->exitRequested);
+}
+
+TEST_F(MainMenuTest, TheArrowsReachTheVolumesDownTheOptionsPageAndStepAlongTheirRows)
+{
+    TapKey(kNEKeyDown);
+    TapKey(kNEKeyEnter);
+    VolumeStepper& music = menu->volumes.music;
+    VolumeStepper& effects = menu->volumes.effects;
+    struct Step
+    {
+        unsigned key;
+        const Button* focused;
+        const char* why;
+    };
+    const Step steps[] = {
+        {kNEKeyDown, &menu->fullscreenButton, "down the column"},
+        {kNEKeyDown, &music.lowerButton, "to the music row, its first button"},
+        {kNEKeyRight, &music.raiseButton, "along the row, past the middle column"},
+        {kNEKeyLeft, &music.lowerButton, "back along the row"},
+        {kNEKeyDown, &effects.lowerButton, "down to the effects row"},
+        {kNEKeyDown, &menu->optionsBackButton, "down to Back"},
+        {kNEKeyUp, &effects.lowerButton, "up to the effects row"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.why);
+        TapKey(step.key);
+        EXPECT_EQ(menu->focus.Focused(), step.focused);
+    }
+    TapKey(kNEKeyEnter);
+    EXPECT_EQ(effects.line.text, "Effects Volume 9") << "Return steps the focused volume";
 }
 
 TEST_F(MainMenuTest, EscapeOnTheMainPageAsksWhetherToQuitAndReturnOnBackStays)
