@@ -287,10 +287,10 @@ void CombatScene::PlaceTargetArrow()
     // The focused target while the focus ring is shown, else the one under the pointer.
     const int focused = panel.FocusedTarget();
     const bool byPointer = focused == kTargetButtonCount;
+    const float x = static_cast<float>(cursorX);
+    const float y = static_cast<float>(cursorY);
     for (int k = 0; k < kTargetButtonCount && k < static_cast<int>(rows.size()); ++k)
     {
-        const float x = static_cast<float>(cursorX);
-        const float y = static_cast<float>(cursorY);
         if (k == focused || (byPointer && panel.TargetUnder(k, x, y)))
         {
             targetArrow.offset = {rows[k].offset.x + kArrowOffsetX,

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -138,28 +137,42 @@ bool FocusNavigator::Update()
     {
         gGameApp->focusRingShown = false;
     }
-    const bool wasShown = RingShown();
-    bool pressedBack = false;
-    if (ActionTriggered(Action::MenuBack))
+    const bool pressedBack = ActionTriggered(Action::MenuBack) && PressBack();
+    if (!pressedBack)
     {
-        gGameApp->focusRingShown = true;
-        if (backButton != nullptr && CanFocus(backButton))
-        {
-            Press(*backButton);
-            pressedBack = true;
-        }
+        ConfirmOrMove();
     }
-    else if (ActionTriggered(Action::MenuConfirm))
+    ShowFocus();
+    return pressedBack;
+}
+
+bool FocusNavigator::PressBack()
+{
+    gGameApp->focusRingShown = true;
+    if (backButton == nullptr || !CanFocus(backButton))
+    {
+        return false;
+    }
+    Press(*backButton);
+    return true;
+}
+
+void FocusNavigator::ConfirmOrMove()
+{
+    // While the ring is hidden, a key only shows it: nothing unseen is pressed or left.
+    const bool wasShown = RingShown();
+    if (ActionTriggered(Action::MenuConfirm))
     {
         gGameApp->focusRingShown = true;
         if (Button* focused = Focused(); focused != nullptr && wasShown)
         {
             Press(*focused);
         }
+        return;
     }
     for (const Direction& direction : kDirections)
     {
-        if (!pressedBack && ActionTriggered(direction.action))
+        if (ActionTriggered(direction.action))
         {
             gGameApp->focusRingShown = true;
             if (wasShown)
@@ -168,8 +181,6 @@ bool FocusNavigator::Update()
             }
         }
     }
-    ShowFocus();
-    return pressedBack;
 }
 
 void FocusNavigator::Move(float dx, float dy)

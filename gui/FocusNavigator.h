@@ -39,6 +39,11 @@ public:
     static bool CanFocus(const Button* button);
 
 private:
+    // Presses the way back when it can be pressed, showing the ring; true when it was.
+    bool PressBack();
+    // Presses the focused button by confirm, or moves the focus by the directions, of this
+    // frame; a key while the ring is hidden only shows it.
+    void ConfirmOrMove();
     // Moves the focus from the focused button in the direction (dx, dy): up and down to the
     // nearest row that way, left and right along the row, and round to the far end when no
     // button lies that way.
