@@ -190,7 +190,10 @@ void MainMenu::Update()
     // Before the buttons, so that the press that asks for a new key is not taken as one.
     controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
-    focus.Update();
+    if (!controlsTookKeys)
+    {
+        focus.Update();
+    }
 
     const float dt = GameFrameTime();
     SwayBackground(background, swayPhase, dt);

@@ -3,6 +3,7 @@
 
 #include "core/Audio.h"
 #include "core/GameState.h"
+#include "core/KeyBindings.h"
 #include "core/PlayerOptions.h"
 #include "engine/NEGraphics.h"
 #include "world/overworld/Overworld.h"
@@ -25,6 +26,12 @@ protected:
         app->requestedScene = menu;
         Frames(2); // enter, then the main page's buttons join
         ASSERT_EQ(app->currentScene, menu);
+    }
+
+    void TearDown() override
+    {
+        gKeyBindings = KeyBindings::Defaults();
+        MenuRunTest::TearDown();
     }
 
     ::testing::AssertionResult ShowsExactly(const std::vector<const Button*>& page) const
@@ -112,10 +119,11 @@ TEST_F(MainMenuTest, EveryPageOpensWithTheArrowsAndReturnAndEscapeComesBack)
     const Page pages[] = {
         {"options",
          1,
-         {&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
-          &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
-          &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton},
-         &menu->muteButton},
+         {&menu->controlsButton, &menu->muteButton, &menu->fullscreenButton,
+          &menu->optionsBackButton, &menu->volumes.music.lowerButton,
+          &menu->volumes.music.raiseButton, &menu->volumes.effects.lowerButton,
+          &menu->volumes.effects.raiseButton},
+         &menu->controlsButton},
         {"how to play", 2, {&menu->howToPlayBackButton}, &menu->howToPlayBackButton},
         {"credits", 3, {&menu->creditsBackButton}, &menu->creditsBackButton},
         {"quit", 4, {&menu->cancelQuitButton, &menu->confirmQuitButton}, &menu->cancelQuitButton},
@@ -150,6 +158,7 @@ TEST_F(MainMenuTest, TheArrowsReachTheVolumesDownTheOptionsPageAndStepAlongTheir
         const char* why;
     };
     const Step steps[] = {
+        {kNEKeyDown, &menu->muteButton, "down the column from Controls"},
         {kNEKeyDown, &menu->fullscreenButton, "down the column"},
         {kNEKeyDown, &music.lowerButton, "to the music row, its first button"},
         {kNEKeyRight, &music.raiseButton, "along the row, past the middle column"},
@@ -166,6 +175,26 @@ TEST_F(MainMenuTest, TheArrowsReachTheVolumesDownTheOptionsPageAndStepAlongTheir
     }
     TapKey(kNEKeyEnter);
     EXPECT_EQ(effects.line.text, "Effects Volume 9") << "Return steps the focused volume";
+}
+
+TEST_F(MainMenuTest, TheControlsPageRebindsWithTheKeysAndTheAwaitedKeyIsNotAlsoAMove)
+{
+    TapKey(kNEKeyDown);
+    TapKey(kNEKeyEnter);
+    ASSERT_EQ(menu->focus.Focused(), &menu->controlsButton);
+    TapKey(kNEKeyEnter);
+    ControlsPage& page = menu->controls;
+    ASSERT_TRUE(page.IsOpen());
+    const Button& thrust = page.keyButtons[static_cast<int>(Action::Thrust)];
+    EXPECT_EQ(menu->focus.Focused(), &thrust);
+    TapKey(kNEKeyEnter);
+    ASSERT_EQ(page.awaited, Action::Thrust);
+    TapKey(kNEKeyDown);
+    EXPECT_EQ(gKeyBindings.KeyOf(Action::Thrust), kNEKeyDown);
+    EXPECT_EQ(menu->focus.Focused(), &thrust) << "the new key did not move the focus";
+    TapKey(kNEKeyEscape);
+    EXPECT_FALSE(page.IsOpen());
+    EXPECT_NE(menu->optionsBackButton.scene, nullptr) << "back on the Options page";
 }
 
 TEST_F(MainMenuTest, EscapeOnTheMainPageAsksWhetherToQuitAndReturnOnBackStays)

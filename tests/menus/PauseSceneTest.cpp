@@ -294,10 +294,10 @@ TEST_F(PauseSceneTest, TheBackActionAloneGoesBackAPageAndResumesFromTheMainPage)
     OpenMenu();
     TapKey(kNEKeyDown);
     TapKey(kNEKeyEnter);
-    ASSERT_TRUE(
-        ShowsExactly({&menu->muteButton, &menu->fullscreenButton, &menu->optionsBackButton,
-                      &menu->volumes.music.lowerButton, &menu->volumes.music.raiseButton,
-                      &menu->volumes.effects.lowerButton, &menu->volumes.effects.raiseButton}));
+    ASSERT_TRUE(ShowsExactly({&menu->controlsButton, &menu->muteButton, &menu->fullscreenButton,
+                              &menu->optionsBackButton, &menu->volumes.music.lowerButton,
+                              &menu->volumes.music.raiseButton, &menu->volumes.effects.lowerButton,
+                              &menu->volumes.effects.raiseButton}));
     TapKey(kNEKeyBackspace);
     EXPECT_TRUE(ShowsExactly(MainPage()));
     EXPECT_EQ(app->currentScene, menu);
