@@ -3,8 +3,10 @@
 #include "engine/NEGraphics.h"
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NETexture.h"
+#include "engine/NEUncovered.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -109,6 +111,41 @@ struct BatchKey
     }
 };
 
+// Quads that follow each other with one texture and blend colour.
+struct Run
+{
+    BatchKey key;
+};
+
+// A stretch of the vertex buffer drawn in one call: quads of one run, or one piece of a quad cut
+// round what later quads hide, drawn inside the piece's window pixels.
+struct Segment
+{
+    size_t run = 0;
+    size_t firstVertex = 0;
+    size_t vertexCount = 0;
+    bool cut = false;
+    NEGfxBox piece = {};
+};
+
+// A quad waiting to be drawn. An upright quad (its sides along the drawing axes) can be cut
+// round the parts of it that quads drawn after it hide.
+struct PendingQuad
+{
+    BatchVertex corners[kVerticesPerQuad];
+    size_t run = 0;
+    bool upright = false;
+};
+
+// A box of the drawing space where a waiting quad draws only opaque pixels.
+struct Hider
+{
+    NEGfxBox box;
+    size_t quad = 0;
+};
+
+// Quads wait until the next other draw, mode change or the frame's end, in runs that follow
+// each other; what a later quad hides of an earlier one is left out when they are drawn.
 struct QuadBatch
 {
     bool batching = true;
@@ -116,8 +153,14 @@ struct QuadBatch
     // The camera matrices each program holds (see NEGfxMatrixVersion); 0 for none yet.
     unsigned matrixVersions[kBatchProgramCount] = {};
     GLuint buffer = 0;
-    BatchKey key;
+    std::vector<Run> runs;
+    std::vector<PendingQuad> quads;
+    std::vector<Hider> hiders;
     std::vector<BatchVertex> vertices;
+    std::vector<Segment> segments;
+    // Scratch lists of the cutting, kept to spare their allocations.
+    std::vector<NEGfxBox> covers;
+    std::vector<NEGfxBox> parts;
 };
 
 QuadBatch gBatch;
@@ -156,8 +199,9 @@ BatchKey KeyFor(const NEGfxTexture& texture, const float* color)
     return key;
 }
 
-void AppendQuad(const NEGfxTexturedQuad& quad, const float* color)
+PendingQuad MakePending(const NEGfxTexturedQuad& quad, const float* color)
 {
+    PendingQuad pending;
     const NEMtx33& m = quad.transform;
     const float offsetU = ReduceOffset(quad.offsetU);
     const float offsetV = ReduceOffset(quad.offsetV);
@@ -165,10 +209,266 @@ void AppendQuad(const NEGfxTexturedQuad& quad, const float* color)
     {
         const float x = kCornerX[i];
         const float y = kCornerY[i];
-        gBatch.vertices.push_back(
-            {m.m[0][0] * x + m.m[0][1] * y + m.m[0][2], m.m[1][0] * x + m.m[1][1] * y + m.m[1][2],
-             kCornerU[i] * quad.maxU + offsetU, kCornerV[i] * quad.maxV + offsetV, color[0],
-             color[1], color[2], color[3]});
+        pending.corners[i] = {m.m[0][0] * x + m.m[0][1] * y + m.m[0][2],
+                              m.m[1][0] * x + m.m[1][1] * y + m.m[1][2],
+                              kCornerU[i] * quad.maxU + offsetU,
+                              kCornerV[i] * quad.maxV + offsetV,
+                              color[0],
+                              color[1],
+                              color[2],
+                              color[3]};
+    }
+    pending.upright = m.m[0][1] == 0.0f && m.m[1][0] == 0.0f;
+    return pending;
+}
+
+// An upright quad's first and fifth corners are opposite: between them its texture coordinates
+// run along x (u) and y (v) alone.
+const BatchVertex& NearCorner(const PendingQuad& quad)
+{
+    return quad.corners[0];
+}
+
+const BatchVertex& FarCorner(const PendingQuad& quad)
+{
+    return quad.corners[4];
+}
+
+NEGfxBox BoxOf(const PendingQuad& quad)
+{
+    const BatchVertex& a = NearCorner(quad);
+    const BatchVertex& b = FarCorner(quad);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Where a texture coordinate lies along one axis of an upright quad, from the coordinates at its
+// two ends, and back.
+float Along(float value, float from, float to, float valueFrom, float valueTo)
+{
+    return valueFrom + (value - from) / (to - from) * (valueTo - valueFrom);
+}
+
+bool Overlap(const NEGfxBox& a, const NEGfxBox& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Quads smaller than this (drawing space units squared) hide too little to cut others round.
+constexpr float kMinHiderArea = 32.0f * 32.0f;
+
+void AddHider(const NEGfxBox& box, size_t quad)
+{
+    if ((box.x1 - box.x0) * (box.y1 - box.y0) >= kMinHiderArea)
+    {
+        gBatch.hiders.push_back({box, quad});
+    }
+}
+
+// The boxes where an upright quad of a texture with opaque areas draws only opaque pixels. A
+// texture opaque throughout hides the whole quad; one with opaque areas only where its
+// coordinates stay inside it, without repeating.
+void AddHiders(const NEGfxTexture& texture, const PendingQuad& quad, size_t index)
+{
+    const BatchVertex& a = NearCorner(quad);
+    const BatchVertex& b = FarCorner(quad);
+    const NEGfxBox whole = BoxOf(quad);
+    if (texture.opaque)
+    {
+        AddHider(whole, index);
+        return;
+    }
+    const float u0 = std::min(a.u, b.u);
+    const float u1 = std::max(a.u, b.u);
+    const float v0 = std::min(a.v, b.v);
+    const float v1 = std::max(a.v, b.v);
+    if (u0 < 0.0f || v0 < 0.0f || u1 > 1.0f || v1 > 1.0f || u0 == u1 || v0 == v1)
+    {
+        return;
+    }
+    for (int i = 0; i < texture.opaqueAreaCount; ++i)
+    {
+        const NEGfxTextureBox& area = texture.opaqueAreas[i];
+        const float fromU = std::max(area.u0, u0);
+        const float toU = std::min(area.u1, u1);
+        const float fromV = std::max(area.v0, v0);
+        const float toV = std::min(area.v1, v1);
+        if (fromU >= toU || fromV >= toV)
+        {
+            continue;
+        }
+        const float xa = Along(fromU, a.u, b.u, a.x, b.x);
+        const float xb = Along(toU, a.u, b.u, a.x, b.x);
+        const float ya = Along(fromV, a.v, b.v, a.y, b.y);
+        const float yb = Along(toV, a.v, b.v, a.y, b.y);
+        AddHider({std::max(std::min(xa, xb), whole.x0), std::max(std::min(ya, yb), whole.y0),
+                  std::min(std::max(xa, xb), whole.x1), std::min(std::max(ya, yb), whole.y1)},
+                 index);
+    }
+}
+
+// Whether quads of the texture drawn so hide what lies under their opaque areas: blended by
+// their opacity (or not at all, as opaque ones are) at full opacity.
+bool Hides(const NEGfxTexture& texture, const float* color)
+{
+    return texture.opaqueAreaCount > 0 && color[3] == 1.0f &&
+           NEGfxCurrentBlendMode() == NE_GFX_BLEND_ALPHA;
+}
+
+// How the drawing space maps onto window pixels: x and y each scaled and moved on their own.
+struct WindowMap
+{
+    float scaleX = 1.0f;
+    float moveX = 0.0f;
+    float scaleY = 1.0f;
+    float moveY = 0.0f;
+};
+
+// The window's map under the camera in effect; false when the camera turns or leans the drawing
+// space, which leaves boxes no longer boxes on the window.
+bool MapToWindow(WindowMap& map)
+{
+    float m[16];
+    const float* p = NEGfxProjectionColumns();
+    const float* v = NEGfxViewColumns();
+    for (int column = 0; column < 4; ++column)
+    {
+        for (int row = 0; row < 4; ++row)
+        {
+            m[column * 4 + row] = p[row] * v[column * 4] + p[4 + row] * v[column * 4 + 1] +
+                                  p[8 + row] * v[column * 4 + 2] + p[12 + row] * v[column * 4 + 3];
+        }
+    }
+    if (m[1] != 0.0f || m[4] != 0.0f || m[3] != 0.0f || m[7] != 0.0f || m[15] == 0.0f)
+    {
+        return false;
+    }
+    GLint view[4] = {};
+    glGetIntegerv(GL_VIEWPORT, view);
+    const float halfWidth = 0.5f * static_cast<float>(view[2]);
+    const float halfHeight = 0.5f * static_cast<float>(view[3]);
+    map.scaleX = m[0] / m[15] * halfWidth;
+    map.moveX = (m[12] / m[15] + 1.0f) * halfWidth + static_cast<float>(view[0]);
+    map.scaleY = m[5] / m[15] * halfHeight;
+    map.moveY = (m[13] / m[15] + 1.0f) * halfHeight + static_cast<float>(view[1]);
+    return true;
+}
+
+NEGfxBox OnWindow(const NEGfxBox& box, const WindowMap& map)
+{
+    const float xa = box.x0 * map.scaleX + map.moveX;
+    const float xb = box.x1 * map.scaleX + map.moveX;
+    const float ya = box.y0 * map.scaleY + map.moveY;
+    const float yb = box.y1 * map.scaleY + map.moveY;
+    return {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+}
+
+// The window pixels a box may touch, in whole pixels.
+NEGfxBox PixelsTouched(const NEGfxBox& box)
+{
+    return {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
+}
+
+// The window pixels whose centres lie inside a box, in whole pixels (empty boxes may come out
+// inside out).
+NEGfxBox PixelsInside(const NEGfxBox& box)
+{
+    return {std::floor(box.x0 - 0.5f) + 1.0f, std::floor(box.y0 - 0.5f) + 1.0f,
+            std::ceil(box.x1 - 0.5f), std::ceil(box.y1 - 0.5f)};
+}
+
+float Area(const NEGfxBox& box)
+{
+    return std::max(box.x1 - box.x0, 0.0f) * std::max(box.y1 - box.y0, 0.0f);
+}
+
+// Quads covering fewer window pixels than this are drawn whole: cutting them saves too little.
+constexpr float kMinCutPixels = 256.0f * 256.0f;
+// Hiders covering fewer window pixels than this are not cut round.
+constexpr float kMinHiddenPixels = 160.0f * 160.0f;
+// A quad that would fall into more pieces than this is drawn whole.
+constexpr size_t kMaxPieces = 12;
+
+// The window boxes of a large upright quad that the hiders from first on (those of quads drawn
+// after it) leave in sight, in whole pixels; none when they hide it all. False when the quad is
+// better drawn whole.
+bool CutPieces(const PendingQuad& quad, size_t first, const WindowMap& map)
+{
+    const NEGfxBox box = BoxOf(quad);
+    const NEGfxBox touched = PixelsTouched(OnWindow(box, map));
+    if (!quad.upright || Area(touched) < kMinCutPixels)
+    {
+        return false;
+    }
+    gBatch.covers.clear();
+    for (size_t h = first; h < gBatch.hiders.size(); ++h)
+    {
+        if (!Overlap(box, gBatch.hiders[h].box))
+        {
+            continue;
+        }
+        const NEGfxBox inside = PixelsInside(OnWindow(gBatch.hiders[h].box, map));
+        if (Area(inside) >= kMinHiddenPixels)
+        {
+            gBatch.covers.push_back(inside);
+        }
+    }
+    if (gBatch.covers.empty())
+    {
+        return false;
+    }
+    NEGfxUncoveredParts(touched, gBatch.covers, gBatch.parts);
+    return gBatch.parts.size() <= kMaxPieces;
+}
+
+// Adds a quad's vertices to the stretch of its run being laid out, or starts a stretch.
+void AppendToSegment(const PendingQuad& quad)
+{
+    const size_t first = gBatch.vertices.size();
+    gBatch.vertices.insert(gBatch.vertices.end(), quad.corners, quad.corners + kVerticesPerQuad);
+    if (!gBatch.segments.empty() && gBatch.segments.back().run == quad.run &&
+        !gBatch.segments.back().cut)
+    {
+        gBatch.segments.back().vertexCount += kVerticesPerQuad;
+        return;
+    }
+    gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, false, {}});
+}
+
+// Adds a cut quad: its vertices once, drawn once for each piece inside the piece's pixels, so
+// that its texture coordinates come out exactly as if it were drawn whole.
+void AppendPieces(const PendingQuad& quad)
+{
+    const size_t first = gBatch.vertices.size();
+    gBatch.vertices.insert(gBatch.vertices.end(), quad.corners, quad.corners + kVerticesPerQuad);
+    for (const NEGfxBox& piece : gBatch.parts)
+    {
+        gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, true, piece});
+    }
+}
+
+// Lays the waiting quads' vertices out in stretches drawn one call each, in their order.
+void LayOutVertices()
+{
+    gBatch.vertices.clear();
+    gBatch.segments.clear();
+    WindowMap map;
+    const bool mapped = !gBatch.hiders.empty() && MapToWindow(map);
+    size_t firstHider = 0;
+    for (size_t i = 0; i < gBatch.quads.size(); ++i)
+    {
+        while (firstHider < gBatch.hiders.size() && gBatch.hiders[firstHider].quad <= i)
+        {
+            ++firstHider;
+        }
+        const PendingQuad& quad = gBatch.quads[i];
+        if (mapped && CutPieces(quad, firstHider, map))
+        {
+            AppendPieces(quad);
+        }
+        else
+        {
+            AppendToSegment(quad);
+        }
     }
 }
 
@@ -192,9 +492,10 @@ void DisableAttribute(GLint location)
     }
 }
 
-// Binds a batch program with the camera matrices in effect.
-NEGfxProgram& UseProgram(int index)
+// Binds the batch program of a run with the camera matrices in effect.
+NEGfxProgram& UseProgram(const BatchKey& key)
 {
+    const int index = key.program;
     NEGfxProgram& program = gBatch.programs[index];
     glUseProgram(program.name);
     if (gBatch.matrixVersions[index] != NEGfxMatrixVersion())
@@ -205,39 +506,117 @@ NEGfxProgram& UseProgram(int index)
     }
     if (program.uBlendColor >= 0)
     {
-        glUniform4fv(program.uBlendColor, 1, gBatch.key.blend);
+        glUniform4fv(program.uBlendColor, 1, key.blend);
     }
     return program;
 }
 
-void DrawPending()
+// The scissor box of the frame, if it has one, to keep pieces inside.
+struct FrameScissor
 {
-    const NEGfxProgram& program = UseProgram(gBatch.key.program);
-    const GLuint previousTexture = NEGfxBoundTexture();
-    NEGfxBindTexture(gBatch.key.texture);
+    bool on = false;
+    GLint box[4] = {};
+};
+
+// Keeps a piece's drawing inside its pixels (and inside the frame's scissor box, if any).
+void ScissorTo(const NEGfxBox& piece, const FrameScissor& frame)
+{
+    GLint x0 = static_cast<GLint>(piece.x0);
+    GLint y0 = static_cast<GLint>(piece.y0);
+    GLint x1 = static_cast<GLint>(piece.x1);
+    GLint y1 = static_cast<GLint>(piece.y1);
+    if (frame.on)
+    {
+        x0 = std::max(x0, frame.box[0]);
+        y0 = std::max(y0, frame.box[1]);
+        x1 = std::min(x1, frame.box[0] + frame.box[2]);
+        y1 = std::min(y1, frame.box[1] + frame.box[3]);
+    }
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+}
+
+// Draws a stretch of the vertex buffer in one call.
+void DrawSegment(const Segment& segment, const FrameScissor& frame)
+{
+    const Run& run = gBatch.runs[segment.run];
+    const NEGfxProgram& program = UseProgram(run.key);
+    NEGfxBindTexture(run.key.texture);
     const bool blending = NEGfxCurrentBlendMode() != NE_GFX_BLEND_OFF;
-    if (gBatch.key.blendOff && blending)
+    if (run.key.blendOff && blending)
     {
         glDisable(GL_BLEND);
     }
+    if (segment.cut)
+    {
+        ScissorTo(segment.piece, frame);
+    }
+    PointAttribute(program.aPosition, 2, offsetof(BatchVertex, x));
+    PointAttribute(program.aTextureCoordinate, 2, offsetof(BatchVertex, u));
+    PointAttribute(program.aColor, 4, offsetof(BatchVertex, r));
+    NEGfxDrawArrays(GL_TRIANGLES, static_cast<GLint>(segment.firstVertex),
+                    static_cast<GLsizei>(segment.vertexCount));
+    DisableAttribute(program.aColor);
+    DisableAttribute(program.aTextureCoordinate);
+    DisableAttribute(program.aPosition);
+    if (run.key.blendOff && blending)
+    {
+        glEnable(GL_BLEND);
+    }
+}
+
+// Draws the waiting quads from one upload of their vertices.
+void DrawPending()
+{
+    LayOutVertices();
+    if (gBatch.segments.empty())
+    {
+        return;
+    }
+    FrameScissor frame;
+    frame.on = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (frame.on)
+    {
+        glGetIntegerv(GL_SCISSOR_BOX, frame.box);
+    }
+    const GLuint previousTexture = NEGfxBoundTexture();
     glBindBuffer(GL_ARRAY_BUFFER, gBatch.buffer);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(gBatch.vertices.size() * sizeof(BatchVertex)),
                  gBatch.vertices.data(), GL_STREAM_DRAW);
-    PointAttribute(program.aPosition, 2, offsetof(BatchVertex, x));
-    PointAttribute(program.aTextureCoordinate, 2, offsetof(BatchVertex, u));
-    PointAttribute(program.aColor, 4, offsetof(BatchVertex, r));
-    NEGfxDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gBatch.vertices.size()));
-    DisableAttribute(program.aColor);
-    DisableAttribute(program.aTextureCoordinate);
-    DisableAttribute(program.aPosition);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    if (gBatch.key.blendOff && blending)
+    bool scissored = frame.on;
+    for (const Segment& segment : gBatch.segments)
     {
-        glEnable(GL_BLEND);
+        if (segment.cut != scissored)
+        {
+            scissored = segment.cut;
+            scissored ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+        }
+        if (!segment.cut && frame.on)
+        {
+            glScissor(frame.box[0], frame.box[1], frame.box[2], frame.box[3]);
+        }
+        DrawSegment(segment, frame);
     }
+    if (scissored != frame.on)
+    {
+        frame.on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    }
+    if (frame.on)
+    {
+        glScissor(frame.box[0], frame.box[1], frame.box[2], frame.box[3]);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     NEGfxBindTexture(previousTexture);
     NEGfxUseProgramOfRenderMode();
+}
+
+void ClearPending()
+{
+    gBatch.runs.clear();
+    gBatch.quads.clear();
+    gBatch.hiders.clear();
+    gBatch.vertices.clear();
+    gBatch.segments.clear();
 }
 
 // The path without batching: the quad at once through the texture program, blended as asked.
@@ -288,12 +667,12 @@ void NEGfxQuadBatchInit()
     }
     NEGfxUseProgramOfRenderMode();
     glGenBuffers(1, &gBatch.buffer);
-    gBatch.vertices.clear();
+    ClearPending();
 }
 
 void NEGfxQuadBatchExit()
 {
-    gBatch.vertices.clear();
+    ClearPending();
     glDeleteBuffers(1, &gBatch.buffer);
     gBatch.buffer = 0;
     for (NEGfxProgram& program : gBatch.programs)
@@ -323,24 +702,29 @@ void NEGfxQuadDraw(const NEGfxTexture* texture, const NEGfxTexturedQuad& quad)
     const float color[4] = {quad.tint[0], quad.tint[1], quad.tint[2],
                             quad.tint[3] * quad.transparency};
     const BatchKey key = KeyFor(*texture, color);
-    if (!gBatch.vertices.empty() && gBatch.key.Joins(key))
+    if (!gBatch.runs.empty() && gBatch.runs.back().key.Joins(key))
     {
-        gBatch.key.Join(key);
+        gBatch.runs.back().key.Join(key);
     }
     else
     {
-        NEGfxFlush();
-        gBatch.key = key;
+        gBatch.runs.push_back({key});
     }
-    AppendQuad(quad, color);
+    PendingQuad pending = MakePending(quad, color);
+    pending.run = gBatch.runs.size() - 1;
+    if (pending.upright && Hides(*texture, color))
+    {
+        AddHiders(*texture, pending, gBatch.quads.size());
+    }
+    gBatch.quads.push_back(pending);
 }
 
 void NEGfxFlush()
 {
-    if (gBatch.vertices.empty())
+    if (gBatch.quads.empty())
     {
         return;
     }
     DrawPending();
-    gBatch.vertices.clear();
+    ClearPending();
 }

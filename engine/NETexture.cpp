@@ -3,6 +3,7 @@
 #include "engine/NEGraphics.h"
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NEImage.h"
+#include "engine/NEOpaqueAreas.h"
 #include "engine/NEQuadBatch.h"
 
 #include <cmath>
@@ -55,6 +56,15 @@ NEGfxTexture* NewRecord(const char* path)
     return texture;
 }
 
+// Gives the texture its pixels and what of it is opaque.
+void Fill(NEGfxTexture* texture, const unsigned char* pixels, int width, int height)
+{
+    *texture->textureName = Upload(pixels, width, height);
+    texture->opaque = AllOpaque(pixels, width, height);
+    texture->opaqueAreaCount =
+        NEGfxFindOpaqueAreas(pixels, width, height, texture->opaqueAreas, NE_GFX_OPAQUE_AREAS);
+}
+
 // Offsets above 1 come down in whole steps to at most 1; smaller ones stay as they are.
 // The steps are taken at once, so that even a huge offset costs no time.
 float ReduceOffset(float offset)
@@ -79,8 +89,7 @@ NEGfxTexture* NEGfxTextureLoad(const char* path)
     std::string error;
     if (NEImageLoad(path, &image, &error))
     {
-        *texture->textureName = Upload(image.pixels.data(), image.width, image.height);
-        texture->opaque = AllOpaque(image.pixels.data(), image.width, image.height);
+        Fill(texture, image.pixels.data(), image.width, image.height);
     }
     else
     {
@@ -101,8 +110,7 @@ NEGfxTexture* NEGfxTextureLoadFromMemory(const unsigned char* pixels, int width,
     }
     else
     {
-        *texture->textureName = Upload(pixels, width, height);
-        texture->opaque = AllOpaque(pixels, width, height);
+        Fill(texture, pixels, width, height);
     }
     return texture;
 }

@@ -15,15 +15,30 @@ enum NEGfxTextureMode
     NE_GFX_TEXTURE_LINEAR = 1,
 };
 
+// Most boxes of a texture's opaque areas it keeps.
+inline constexpr int NE_GFX_OPAQUE_AREAS = 16;
+
+// A box of texture coordinates: (u0, v0) its top-left corner, (u1, v1) its bottom-right.
+struct NEGfxTextureBox
+{
+    float u0;
+    float v0;
+    float u1;
+    float v1;
+};
+
 // A texture: the slot holding its GPU texture name, the path it was loaded from, whether that
-// image could not be read or decoded (the texture then draws fully transparent), and whether
-// every one of its texels is fully opaque (it then hides what lies under it, blended or not).
+// image could not be read or decoded (the texture then draws fully transparent), whether
+// every one of its texels is fully opaque (it then hides what lies under it, blended or not),
+// and the largest boxes of it that hide what lies under them (the whole texture when opaque).
 struct NEGfxTexture
 {
     unsigned int* textureName;
     char path[NE_GFX_TEXTURE_PATH_SIZE];
     bool missing;
     bool opaque;
+    NEGfxTextureBox opaqueAreas[NE_GFX_OPAQUE_AREAS];
+    int opaqueAreaCount;
 };
 
 // Loads a PNG file into a new texture. Null for a path of 256 characters or more. A file that

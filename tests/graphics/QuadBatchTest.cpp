@@ -6,6 +6,7 @@
 #include "engine/NETexture.h"
 #include "graphics/GfxTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -223,6 +224,121 @@ TEST_F(QuadBatchTest, OnlyTexturesWithEveryTexelFullyOpaqueCountAsOpaque)
     EXPECT_FALSE(textures[2]->opaque) << "a missing image draws transparent";
     for (NEGfxTexture* texture : textures)
     {
+        NEGfxTextureUnload(texture);
+    }
+}
+} // namespace
+
+namespace
+{
+// A square texture of side texels: opaque green inside a transparent frame of border texels.
+NEGfxTexture* FramedTexture(int side, int border)
+{
+    std::vector<unsigned char> texels(static_cast<size_t>(side) * side * 4, 0);
+    for (int y = border; y < side - border; ++y)
+    {
+        for (int x = border; x < side - border; ++x)
+        {
+            unsigned char* texel = &texels[(static_cast<size_t>(y) * side + x) * 4];
+            texel[1] = 255;
+            texel[3] = 255;
+        }
+    }
+    return NEGfxTextureLoadFromMemory(texels.data(), side, side);
+}
+
+TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame)
+{
+    NEGfxTexture* framed = FramedTexture(64, 4);
+    NEGfxTexturedQuad faded = QuadAt(0, 0, 320.0f);
+    faded.transparency = 0.5f;
+    struct Case
+    {
+        const char* name;
+        NEGfxTexture* over;
+        NEGfxTexturedQuad overQuad;
+        // The draw calls: none for a red quad hidden whole, one for each of the four pieces
+        // of it round a hidden middle, one when nothing hides it; and one for the quad over it.
+        int calls;
+    };
+    const Case cases[] = {
+        {"an opaque quad over all of it", green, QuadAt(0, 0, 320.0f), 1},
+        {"an opaque quad over its middle", green, QuadAt(0, 0, 200.0f), 5},
+        {"opaque inside a transparent frame", framed, QuadAt(0, 0, 320.0f), 5},
+        {"a faded opaque quad", green, faded, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto draw = [&]()
+        {
+            NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
+            NEGfxQuadDraw(red, QuadAt(0, 0, 300.0f));
+            NEGfxQuadDraw(c.over, c.overQuad);
+        };
+        gfxtest::Pixels pictures[2];
+        for (bool batching : {false, true})
+        {
+            NETestSetQuadBatching(batching);
+            NESysFrameEnd();
+            NESysFrameStart();
+            draw();
+            NEGfxFlush();
+            pictures[batching] = gfxtest::ReadPixels(0, 0, gfxtest::kWidth, gfxtest::kHeight);
+        }
+        EXPECT_TRUE(pictures[0].data == pictures[1].data) << "the pictures differ";
+        EXPECT_EQ(CallsOf(draw), c.calls);
+    }
+    NEGfxTextureUnload(framed);
+}
+
+// Whether every texel that a box of texture coordinates reaches, and each texel next to one,
+// is opaque in a framed texture.
+bool OnlyOpaqueAround(const NEGfxTextureBox& box, int side, int border)
+{
+    const int x0 = static_cast<int>(box.u0 * static_cast<float>(side)) - 1;
+    const int y0 = static_cast<int>(box.v0 * static_cast<float>(side)) - 1;
+    const int x1 = static_cast<int>(std::ceil(box.u1 * static_cast<float>(side))) + 1;
+    const int y1 = static_cast<int>(std::ceil(box.v1 * static_cast<float>(side))) + 1;
+    return x0 >= border && y0 >= border && x1 <= side - border && y1 <= side - border;
+}
+
+TEST_F(QuadBatchTest, OpaqueAreasLieWhereTexelsAndTheirNeighboursAreOpaque)
+{
+    struct Case
+    {
+        const char* name;
+        int side;
+        int border;
+        // How much of the texture its opaque areas cover at the least.
+        float minCover;
+    };
+    const Case cases[] = {
+        {"opaque throughout", 64, 0, 1.0f},
+        {"a thin transparent frame", 128, 1, 0.5f},
+        {"a wide transparent frame", 128, 40, 0.02f},
+        {"transparent throughout", 64, 32, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NEGfxTexture* texture = FramedTexture(c.side, c.border);
+        float cover = 0.0f;
+        for (int i = 0; i < texture->opaqueAreaCount; ++i)
+        {
+            const NEGfxTextureBox& box = texture->opaqueAreas[i];
+            if (c.border > 0)
+            {
+                EXPECT_TRUE(OnlyOpaqueAround(box, c.side, c.border)) << "box " << i;
+            }
+            cover += (box.u1 - box.u0) * (box.v1 - box.v0);
+        }
+        EXPECT_GE(cover, c.minCover);
+        EXPECT_LE(cover, 1.0f);
+        if (c.minCover == 0.0f)
+        {
+            EXPECT_EQ(texture->opaqueAreaCount, 0);
+        }
         NEGfxTextureUnload(texture);
     }
 }
