@@ -61,8 +61,12 @@ public:
     // player using the mouse sees no ring on the next screen either.
     bool focusRingShown = true;
 
-    // Log lines not yet written to "log.txt", each ending with "\n".
+    // Log lines not yet written to the log file, each ending with "\n".
     std::string logBuffer;
+    // The log file: log.txt in the player's state folder ($XDG_STATE_HOME/brinmoor), made
+    // on the first write; empty when there is no such folder, and the lines then go to
+    // standard error.
+    std::string logPath = DefaultLogPath();
     // True only while FlushLog writes the buffer; stops a nested flush.
     bool logFlushing = false;
 
@@ -114,9 +118,11 @@ public:
     void LogError(std::string message);
     // Buffers "WARNING: " + message, like LogError.
     void LogWarning(std::string message);
-    // Appends the buffered lines to "log.txt" in the working directory and empties the
-    // buffer; lines that cannot be written there go to standard error.
+    // Appends the buffered lines to the log file and empties the buffer; lines that cannot
+    // be written there go to standard error.
     void FlushLog();
+    // log.txt in the player's state folder, or empty text when there is none.
+    static std::string DefaultLogPath();
 
     // The whole content of a file (any bytes), or empty text when it cannot be read.
     std::string ReadWholeFile(std::string path, bool relative);

@@ -1,10 +1,12 @@
 // GameApp's log and whole-file services.
 #include "core/AtomicFile.h"
 #include "core/GameApp.h"
+#include "core/PlayerFolders.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +17,7 @@ namespace
 
 // The buffered log is written out once it holds this many characters.
 constexpr std::size_t kLogFlushThreshold = 512;
-// The log file, always in the working directory.
+// The log file's name in the player's state folder.
 constexpr const char* kLogFileName = "log.txt";
 
 // Writes text and a line feed to standard output.
@@ -159,7 +161,12 @@ void GameApp::FlushLog()
         return;
     }
     logFlushing = true;
-    if (!WriteWholeFile(logBuffer, kLogFileName, kWriteAppend, false))
+    std::error_code ignored;
+    if (!logPath.empty())
+    {
+        std::filesystem::create_directories(std::filesystem::path(logPath).parent_path(), ignored);
+    }
+    if (logPath.empty() || !WriteWholeFile(logBuffer, logPath, kWriteAppend, false))
     {
         // The lines would be lost: standard error gets them, with the write's own error.
         std::fwrite(logBuffer.data(), 1, logBuffer.size(), stderr);
@@ -167,6 +174,12 @@ void GameApp::FlushLog()
     }
     logBuffer.clear();
     logFlushing = false;
+}
+
+std::string GameApp::DefaultLogPath()
+{
+    const std::string folder = PlayerStateFolder();
+    return folder.empty() ? folder : folder + "/" + kLogFileName;
 }
 
 std::string GameApp::ResolvePath(const std::string& path, bool relative) const

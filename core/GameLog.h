@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The game's log ("log.txt" in the working directory), for code that needs only the log
+// The game's log (log.txt in the player's state folder), for code that needs only the log
 // and not the whole application object. Every call does nothing before the application
 // exists.
 

@@ -4,6 +4,7 @@
 #include "core/AtomicFile.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "core/LevelFiles.h"
 #include "editor/EditorEntity.h"
 #include "editor/ElementToEditorEntity.h"
 #include "editor/LevelEditor.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-constexpr const char* kLevelFolder = "assets/data/levels/";
 constexpr const char* kLevelExtension = ".arc";
 // The result of the last load or save keeps its ink this far from the right edge of the
 // view, a name in it cut short with the cut mark if need be.
@@ -67,19 +67,30 @@ bool LevelFileActions::IsLevelName(const std::string& name)
 
 std::string LevelFileActions::LevelPath(const std::string& name)
 {
-    return kLevelFolder + name + kLevelExtension;
+    return kShippedLevelFolder + name + kLevelExtension;
+}
+
+std::string LevelFileActions::SavedLevelFile(const std::string& name)
+{
+    return PlayerLevelFile(name + kLevelExtension);
+}
+
+std::string LevelFileActions::LevelFileToLoad(const std::string& name)
+{
+    const std::string shipped = LevelPath(name);
+    const std::string file = LevelFileToRead(shipped);
+    return file == shipped ? gGameApp->gameDirectory + shipped : file;
 }
 
 bool LevelFileActions::LevelExists(const std::string& name)
 {
     std::error_code ignored;
-    return IsLevelName(name) &&
-           std::filesystem::is_regular_file(gGameApp->gameDirectory + LevelPath(name), ignored);
+    return IsLevelName(name) && std::filesystem::is_regular_file(LevelFileToLoad(name), ignored);
 }
 
 std::size_t LevelFileActions::LongestLevelName() const
 {
-    const std::size_t longestFile = LongestAtomicFileName(gGameApp->gameDirectory + kLevelFolder);
+    const std::size_t longestFile = LongestAtomicFileName(PlayerLevelFolder());
     const std::size_t extension = std::strlen(kLevelExtension);
     return longestFile > extension ? longestFile - extension : 0;
 }
@@ -161,12 +172,12 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
         RefuseName(name, "Type the name of the level to load");
         return false;
     }
-    const std::string path = paletteMode ? name : LevelPath(name);
+    const std::string path = paletteMode ? gGameApp->gameDirectory + name : LevelFileToLoad(name);
     // The messages name a palette by its path and a level by its file.
     const std::string kind = paletteMode ? "the palette " : "";
     const std::string extension = paletteMode ? "" : kLevelExtension;
     std::error_code ignored;
-    if (!std::filesystem::exists(gGameApp->gameDirectory + path, ignored))
+    if (!std::filesystem::exists(path, ignored))
     {
         ShowMessage(paletteMode ? "No palette at " : "No level named ", name, "",
                     MessageKind::Failure);
@@ -174,7 +185,7 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
     }
     ArcNode root;
     ArcNode::LoadReport report;
-    root.LoadFromFile(true, path, &report);
+    root.LoadFromFile(false, path, &report);
     // The game refuses a file that is cut short, or holds a value it cannot use: so does
     // the editor, with the same reason.
     std::string fault = report.Failure();
@@ -238,8 +249,7 @@ void LevelFileActions::RefuseName(const std::string& name, const char* emptyMess
 bool LevelFileActions::AskBeforeReplacing(const std::string& name)
 {
     std::error_code ignored;
-    if (name == replaceAsked ||
-        !std::filesystem::is_regular_file(gGameApp->gameDirectory + LevelPath(name), ignored))
+    if (name == replaceAsked || !std::filesystem::is_regular_file(SavedLevelFile(name), ignored))
     {
         replaceAsked.clear();
         return false;
@@ -269,7 +279,17 @@ bool LevelFileActions::Save(const std::string& name, bool askFirst)
         return false;
     }
     const std::string extension = kLevelExtension;
-    if (!::SaveLevel(editor.entities, LevelPath(name)))
+    const std::string file = SavedLevelFile(name);
+    if (file.empty())
+    {
+        ShowMessage("Could not save ", name,
+                    extension + ": there is no home folder to keep levels in",
+                    MessageKind::Failure);
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(PlayerLevelFolder(), ignored);
+    if (!::SaveLevel(editor.entities, file))
     {
         ShowMessage("Could not save ", name, extension + ": " + std::strerror(errno),
                     MessageKind::Failure);

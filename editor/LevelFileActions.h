@@ -9,27 +9,29 @@ class ArcNode;
 class EditorEntity;
 class LevelEditor;
 
-// The level editor's file actions and their report at the foot of the view: LOAD and SAVE
-// of "assets/data/levels/<name>.arc" in the game directory, the palette file, the names
-// they accept, and the question SAVE asks before it replaces an existing level (a second
-// SAVE of the same name replaces it, anything else in between keeps it).
+// The level editor's file actions and their report at the foot of the view: SAVE of
+// "<name>.arc" into the player's levels folder, LOAD of the player's copy of a level or else
+// the shipped "assets/data/levels/<name>.arc" in the game directory (core/LevelFiles.h), the
+// palette file, the names they accept, and the question SAVE asks before it replaces a level
+// the player saved before (a second SAVE of the same name replaces it, anything else in
+// between keeps it).
 class LevelFileActions
 {
 public:
     // The actions of an editor, which outlives them.
     explicit LevelFileActions(LevelEditor& editor);
 
-    // Loads the objects of a level by name ("assets/data/levels/" + name + ".arc"), or of
-    // the palette file at path name in palette mode. A level replaces the one being edited,
-    // which is cleared only once the new one has been read. When the name is refused or the
+    // Loads the objects of a level by name (the player's name + ".arc", else the shipped
+    // one), or of the palette file at path name in palette mode. A level replaces the one being
+    // edited, which is cleared only once the new one has been read. When the name is refused or the
     // file is missing, unreadable or malformed, nothing changes; the reason is shown and
     // false is returned.
     bool Load(const std::string& name, bool paletteMode);
     // Replaces the palette with the entries of the file at path.
     void LoadDefinitions(const std::string& path);
-    // Writes every object of the level to "assets/data/levels/" + name + ".arc" in the
-    // game directory; the result is shown, and false when nothing was written. An existing
-    // level is replaced only when this is asked for the same name twice in a row (the
+    // Writes every object of the level to name + ".arc" in the player's levels folder, made
+    // if need be; the result is shown, and false when nothing was written. An existing
+    // level there is replaced only when this is asked for the same name twice in a row (the
     // first time shows the question), or at once when askFirst is false.
     bool Save(const std::string& name, bool askFirst);
     // Forgets a pending question about replacing a level when anything but a press on
@@ -39,10 +41,15 @@ public:
     // True for a name the editor may turn into a file of the levels folder: not empty, no
     // folder separator or "..", and not starting with ".".
     static bool IsLevelName(const std::string& name);
-    // The level file of a name, relative to the game directory.
+    // The shipped level file of a name, relative to the game directory.
     static std::string LevelPath(const std::string& name);
     // True when name is a level name whose file is there to load.
     static bool LevelExists(const std::string& name);
+    // The file SAVE writes a level name to, in the player's levels folder.
+    static std::string SavedLevelFile(const std::string& name);
+    // The file LOAD reads a level name from: the player's copy, else the shipped level in
+    // the game directory.
+    static std::string LevelFileToLoad(const std::string& name);
     // The longest level name that can be saved: its file and the temporary file the save
     // writes first both fit the file system's limit on names.
     std::size_t LongestLevelName() const;

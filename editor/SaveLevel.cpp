@@ -155,7 +155,7 @@ bool SaveLevel(const std::vector<Entity*>& entities, const std::string& path)
 {
     ArcNode root;
     BuildLevelDocument(entities, root);
-    const bool written = root.SaveToFile(path, true, true);
+    const bool written = root.SaveToFile(path, true, false);
     const int cause = errno;
     std::fflush(stdout);
     root.DeleteChildren();

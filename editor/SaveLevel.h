@@ -14,6 +14,6 @@ class Entity;
 // Appends the level element of entities to root's children (root keeps ownership).
 void BuildLevelDocument(const std::vector<Entity*>& entities, ArcNode& root);
 
-// Writes the level of entities to path, relative to the game directory, replacing the
-// file atomically; false when it could not be written (errno tells why).
+// Writes the level of entities to the file at path, replacing it atomically; false when it
+// could not be written (errno tells why).
 bool SaveLevel(const std::vector<Entity*>& entities, const std::string& path);

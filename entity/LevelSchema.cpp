@@ -1,6 +1,7 @@
 #include "entity/LevelSchema.h"
 
 #include "core/DataError.h"
+#include "core/LevelFiles.h"
 #include "entity/AABB.h"
 #include "entity/Circle.h"
 #include "entity/Entity.h"
@@ -81,9 +82,9 @@ LevelFile::~LevelFile()
 bool LevelFile::Open(const std::string& levelPath, std::string* problem)
 {
     Close();
-    path = levelPath;
+    path = LevelFileToRead(levelPath);
     ArcNode::LoadReport report;
-    root.LoadFromFile(false, PlatformPath(levelPath), &report);
+    root.LoadFromFile(false, PlatformPath(path), &report);
     const std::string failure = report.Failure();
     if (problem != nullptr)
     {
@@ -102,7 +103,7 @@ void LevelFile::OpenRequired(const std::string& levelPath)
     std::string problem;
     if (!Open(levelPath, &problem))
     {
-        FatalDataError(levelPath, "", "", problem);
+        FatalDataError(path, "", "", problem);
     }
 }
 

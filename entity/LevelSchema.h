@@ -42,8 +42,9 @@ public:
     // Frees the parsed tree.
     ~LevelFile();
 
-    // Reads and parses the file; false when it cannot be read or parsed, is cut short or
-    // has no level element, and problem (when given) then says which.
+    // Reads and parses the level file, the player's copy of a shipped level when there is one
+    // (LevelFileToRead); false when it cannot be read or parsed, is cut short or has no level
+    // element, and problem (when given) then says which.
     bool Open(const std::string& levelPath, std::string* problem = nullptr);
     // As Open, but a file the game cannot run without: failure is a fatal data error naming
     // the file and the problem.
@@ -53,7 +54,7 @@ public:
 
     // The entity elements of the level element, in document order.
     const std::vector<ArcNode*>& Elements() const;
-    // The path as given to Open.
+    // The file Open read: the path given to it, or the player's copy of that level.
     const std::string& Path() const { return path; }
 
 private:

@@ -141,7 +141,7 @@ TEST_F(BattleFlowTest, SailIntoAPirateAttackUntilVictoryThenContinueBackToSea)
     const int status = game.WaitForExit(kScreenPatience);
     ASSERT_NE(status, -1) << "the game did not end after the close request";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const std::string log = ReadTestFile(folder.File("log.txt"));
+    const std::string log = ReadTestFile(PlayerLogFile());
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 } // namespace

@@ -150,7 +150,7 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
 
     TypeInto(kSaveNameTop, kLevelName);
     ClickOn(ColumnFace(kSaveTop));
-    const std::string saved = folder.File("assets/data/levels/" + std::string(kLevelName) + ".arc");
+    const std::string saved = PlayerLevelsFolder() + "/" + kLevelName + ".arc";
     const auto deadline = Clock::now() + kScreenPatience;
     while (!std::filesystem::exists(saved) && Clock::now() < deadline)
     {
@@ -160,6 +160,8 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
     ASSERT_TRUE(std::filesystem::exists(saved)) << "SAVE wrote no level";
     EXPECT_FALSE(std::filesystem::exists(std::string(BRINMOOR_ASSETS) + "/data/levels/" +
                                          kLevelName + ".arc"));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("assets/data/levels/") + kLevelName + ".arc"))
+        << "the game's own levels are never written";
 
     ClickOn(ColumnFace(kNewTop));
     const Screenshot cleared =
@@ -189,7 +191,7 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
     ASSERT_NE(status, -1) << "the game did not end after Quit";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = ReadTestFile(folder.File("log.txt"));
+    const std::string log = ReadTestFile(PlayerLogFile());
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 } // namespace

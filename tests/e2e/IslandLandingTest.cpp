@@ -130,7 +130,7 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     EXPECT_TRUE(ShowsSea(back)) << "F did not return to the ship";
     ASSERT_TRUE(game.Running());
 
-    const std::string log = ReadTestFile(folder.File("log.txt"));
+    const std::string log = ReadTestFile(PlayerLogFile());
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 } // namespace

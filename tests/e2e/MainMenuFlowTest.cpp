@@ -241,7 +241,7 @@ TEST_F(MainMenuFlowTest, SplashThenEveryPageMuteAndQuit)
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    const std::string log = ReadTestFile(folder.File("log.txt"));
+    const std::string log = ReadTestFile(PlayerLogFile());
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
     const std::string output = ReadTestFile(folder.File("output.txt"));
     ASSERT_FALSE(output.empty());
@@ -284,7 +284,7 @@ TEST_F(MainMenuFlowTest, WithoutASoundDeviceOneLineSaysSoAndTheGamePlaysOn)
     EXPECT_EQ(LinesWith(output, "Error loading sound"), 0) << output;
     ASSERT_FALSE(output.empty());
     EXPECT_EQ(output.back(), '\n') << output;
-    const std::string log = ReadTestFile(folder.File("log.txt"));
+    const std::string log = ReadTestFile(PlayerLogFile());
     EXPECT_EQ(LinesWith(log, "sound"), 1) << log;
     EXPECT_EQ(LinesWith(log, "the game runs without sound"), 1) << log;
 }

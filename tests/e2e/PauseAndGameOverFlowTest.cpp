@@ -167,7 +167,7 @@ TEST_F(PauseAndGameOverFlowTest, PauseOptionsResumeQuitThenWreckAndRestart)
     const int status = game.WaitForExit(kScreenPatience);
     ASSERT_NE(status, -1) << "the game did not end after Quit To Desktop";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const std::string log = ReadTestFile(folder.File("log.txt"));
+    const std::string log = ReadTestFile(PlayerLogFile());
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 } // namespace

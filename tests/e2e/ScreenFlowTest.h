@@ -3,6 +3,7 @@
 #include "core/DataDirectory.h"
 #include "core/GameConstants.h"
 #include "menus/MenuButtonPlaces.h"
+#include "tests/support/PlayerFiles.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XDesktop.h"
@@ -88,12 +89,11 @@ protected:
     {
         unsetenv(kDataDirectoryVariable);
         // The log and the program's output go beside the screenshots.
-        for (const char* name : {"log.txt", "output.txt"})
-        {
-            std::error_code ignored;
-            std::filesystem::copy_file(folder.File(name), ArtifactPath(name),
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
-        }
+        std::error_code ignored;
+        std::filesystem::copy_file(PlayerLogFile(), ArtifactPath("log.txt"),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        std::filesystem::copy_file(folder.File("output.txt"), ArtifactPath("output.txt"),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
     }
 
     // Where an artefact of this test goes: the test's name, then the file's.

@@ -67,7 +67,7 @@ protected:
     // Saves the objects as a level and parses the written file.
     void SaveAndRead(const std::vector<Entity*>& objects, ReadBack& file)
     {
-        ASSERT_TRUE(SaveLevel(objects, "assets/data/levels/written.arc"));
+        ASSERT_TRUE(SaveLevel(objects, LevelFile("written")));
         ASSERT_TRUE(file.root.LoadFromFile(false, LevelFile("written")));
         ASSERT_EQ(file.root.children.size(), 1u);
         EXPECT_EQ(file.root.children[0]->name, "Level");

@@ -5,6 +5,7 @@
 #include "engine/NEKeys.h"
 #include "gui/WidgetRunTest.h"
 #include "support/ArcFixture.h"
+#include "support/PlayerFiles.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -75,12 +76,17 @@ protected:
         std::filesystem::create_directories(LevelsFolder());
     }
 
-    // The levels folder of the game directory.
+    // The levels folder of the game directory: the shipped levels.
     std::string LevelsFolder() const { return folder.File("assets/data/levels"); }
-    // The file of a level name in the game directory.
+    // The shipped file of a level name in the game directory.
     std::string LevelFile(const std::string& name) const
     {
         return LevelsFolder() + "/" + name + ".arc";
+    }
+    // The file the editor saves a level name to, in the player's levels folder.
+    static std::string SavedLevelFile(const std::string& name)
+    {
+        return PlayerLevelsFolder() + "/" + name + ".arc";
     }
 
     // Writes the palette file of the game directory.
@@ -90,7 +96,7 @@ protected:
                                              {{"Level", {}, entries}}));
     }
 
-    // Writes a level into the levels folder.
+    // Writes a level into the shipped levels folder.
     void WriteLevel(const std::string& name, const std::vector<arcfixture::Element>& elements)
     {
         ASSERT_TRUE(arcfixture::WriteArcFile(LevelFile(name), {{"Level", {}, elements}}));

@@ -75,7 +75,8 @@ TEST_F(LoadSaveTest, TypedNameSavesTheLevelAndLoadBringsItBack)
     TypeInto(editor->saveNameInput, "harbour2");
     ClickOn(editor->saveButton);
     EXPECT_EQ(Message(), "Saved harbour2.arc (2 objects)");
-    ASSERT_TRUE(std::filesystem::exists(LevelFile("harbour2")));
+    ASSERT_TRUE(std::filesystem::exists(SavedLevelFile("harbour2")));
+    EXPECT_FALSE(std::filesystem::exists(LevelFile("harbour2"))) << "the shipped levels stay";
 
     ClickOn(editor->newButton);
     Frames(1);
@@ -119,10 +120,12 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
     WriteTestFile(LevelFile("cut"), cut.substr(0, cut.size() - 12));
     WriteLevel("badnumber",
                {Entry("Box", {}, {}), Entry("Rock", {}, {Mask("Circle", {{"radius", "big"}})})});
-    std::filesystem::create_directories(LevelFile("folder"));
+    // A folder where SAVE would write the player's level.
+    std::filesystem::create_directories(SavedLevelFile("folder"));
     OpenEditor();
     EditorEntity* box = Place(kBox);
     const std::map<std::string, std::string> before = Snapshot(folder.Path());
+    const std::map<std::string, std::string> beforeSaved = Snapshot(PlayerLevelsFolder());
 
     // Hints about what was typed are shown only; failures of a file also go to the log.
     struct Case
@@ -153,11 +156,11 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
          "invalid stof argument (value \"big\")",
          true},
     };
-    // The log is flushed to the working folder, which other runs share, once its buffer fills:
-    // what counts is whether this attempt added the message to it.
+    // The log is flushed to its file once its buffer fills: what counts is whether this
+    // attempt added the message to it.
     const auto timesLogged = [this](const std::string& message)
     {
-        const std::string log = ReadTestFile("log.txt") + app->logBuffer;
+        const std::string log = ReadTestFile(app->logPath) + app->logBuffer;
         std::size_t count = 0;
         for (std::size_t at = log.find(message); at != std::string::npos;
              at = log.find(message, at + 1))
@@ -181,6 +184,7 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(app->currentScene, editor);
         EXPECT_EQ(Snapshot(folder.Path()), before);
+        EXPECT_EQ(Snapshot(PlayerLevelsFolder()), beforeSaved);
         EXPECT_EQ(Objects(), std::vector<EditorEntity*>{box}) << "the level being edited stays";
         EXPECT_EQ(timesLogged(c.message), loggedBefore + (c.logged ? 1 : 0));
     }
@@ -251,10 +255,28 @@ TEST_F(LoadSaveTest, ALevelLackingANumberTheGameNeedsIsRefusedNamingElementAndPa
     EXPECT_EQ(Objects().size(), 4u);
 }
 
-TEST_F(LoadSaveTest, SavingOverAnExistingLevelAsksAndOnlyASecondSaveReplacesIt)
+TEST_F(LoadSaveTest, ALevelSavedOverAShippedOneIsThePlayersCopyAndLoadsFirst)
 {
     WriteLevel("harbour", {Entry("Player", {{"x", "5"}}, {})});
     const std::string shipped = ReadTestFile(LevelFile("harbour"));
+    OpenEditor();
+    Load("harbour");
+    ASSERT_EQ(Message(), "Loaded harbour.arc (1 object)");
+    Place(kBox);
+    Save("harbour");
+    EXPECT_EQ(Message(), "Saved harbour.arc (2 objects)") << "the shipped level is not replaced";
+    EXPECT_EQ(ReadTestFile(LevelFile("harbour")), shipped);
+    ClickOn(editor->newButton);
+    Load("harbour");
+    EXPECT_EQ(Message(), "Loaded harbour.arc (2 objects)") << "the player's copy comes first";
+}
+
+TEST_F(LoadSaveTest, SavingOverASavedLevelAsksAndOnlyASecondSaveReplacesIt)
+{
+    WriteLevel("harbour", {Entry("Player", {{"x", "5"}}, {})});
+    std::filesystem::create_directories(PlayerLevelsFolder());
+    std::filesystem::copy_file(LevelFile("harbour"), SavedLevelFile("harbour"));
+    const std::string saved = ReadTestFile(SavedLevelFile("harbour"));
     OpenEditor();
     Place(kBox);
     const std::string question = "harbour.arc exists: press SAVE again to replace it";
@@ -294,11 +316,11 @@ TEST_F(LoadSaveTest, SavingOverAnExistingLevelAsksAndOnlyASecondSaveReplacesIt)
         Save("harbour");
         EXPECT_EQ(Message(), question);
         EXPECT_TRUE(MessageFits());
-        EXPECT_EQ(ReadTestFile(LevelFile("harbour")), shipped);
+        EXPECT_EQ(ReadTestFile(SavedLevelFile("harbour")), saved);
         c.between();
         Save("harbour");
         EXPECT_EQ(Message(), question) << "asked again, not replaced";
-        EXPECT_EQ(ReadTestFile(LevelFile("harbour")), shipped);
+        EXPECT_EQ(ReadTestFile(SavedLevelFile("harbour")), saved);
         Tap(kNEKeyK);
         EXPECT_EQ(Message(), "Kept harbour.arc as it was");
     }
@@ -323,7 +345,9 @@ TEST_F(LoadSaveTest, TooLongNamesAreRefusedUpFrontWithAMessageThatFits)
     Place(kBox);
     const std::size_t longest = editor->files.LongestLevelName();
     ASSERT_GT(longest, 0u);
+    std::filesystem::create_directories(PlayerLevelsFolder());
     const std::map<std::string, std::string> before = Snapshot(folder.Path());
+    const std::map<std::string, std::string> beforeSaved = Snapshot(PlayerLevelsFolder());
     // 240 to 251 characters fit the file system alone but not with the temporary name.
     for (std::size_t length : {longest + 1, std::size_t{240}, std::size_t{251}, std::size_t{300}})
     {
@@ -333,11 +357,12 @@ TEST_F(LoadSaveTest, TooLongNamesAreRefusedUpFrontWithAMessageThatFits)
                   "Level names are at most " + std::to_string(longest) + " characters long");
         EXPECT_TRUE(MessageFits());
         EXPECT_EQ(Snapshot(folder.Path()), before);
+        EXPECT_EQ(Snapshot(PlayerLevelsFolder()), beforeSaved);
     }
 
     const std::string name(longest, 'b');
     Save(name);
-    EXPECT_TRUE(std::filesystem::exists(LevelFile(name))) << Message();
+    EXPECT_TRUE(std::filesystem::exists(SavedLevelFile(name))) << Message();
     EXPECT_TRUE(Message().starts_with("Saved bbb")) << Message();
     EXPECT_TRUE(Message().ends_with("bbb.arc (1 object)")) << Message();
     EXPECT_TRUE(MessageFits());
@@ -354,12 +379,13 @@ TEST_F(LoadSaveTest, UnwritableLevelsFolderIsReported)
 {
     OpenEditor();
     Place(kBox);
-    // A file where the levels folder should be: nothing can be written into it.
-    std::filesystem::remove_all(LevelsFolder());
-    WriteTestFile(LevelsFolder(), "not a folder");
+    // A file where the player's levels folder should be: nothing can be written into it.
+    const std::filesystem::path levels = PlayerLevelsFolder();
+    std::filesystem::create_directories(levels.parent_path());
+    WriteTestFile(levels, "not a folder");
     Save("harbour");
     EXPECT_EQ(Message(), "Could not save harbour.arc: Not a directory");
-    EXPECT_EQ(ReadTestFile(LevelsFolder()), "not a folder");
+    EXPECT_EQ(ReadTestFile(levels), "not a folder");
     Load("harbour");
     EXPECT_EQ(Message(), "No level named harbour");
 }

@@ -208,9 +208,8 @@ TEST_F(RoundTripTest, ShippedIslandsBuildTheSameIslandsAfterAnEditorSave)
         shipped.levelName = name + ".arc";
         shipped.Load();
         IslandScene copy;
-        // The island reads its level relative to the game's own levels folder.
-        copy.levelName =
-            std::filesystem::relative(LevelFile(name + "copy"), "assets/data/levels").string();
+        // The island finds the player's copy by its name among the levels.
+        copy.levelName = name + "copy.arc";
         copy.Load();
         const std::vector<std::string> expected = World(shipped);
         EXPECT_GT(expected.size(), 20u);
@@ -226,7 +225,7 @@ TEST_F(RoundTripTest, ShippedSeaBuildsTheSameSeaAfterAnEditorSave)
     Overworld shipped;
     shipped.Load();
     Overworld copy;
-    copy.levelPath = LevelFile("overworldcopy");
+    copy.levelPath = SavedLevelFile("overworldcopy");
     copy.Load();
     const std::vector<std::string> expected = World(shipped);
     EXPECT_GT(expected.size(), 40u);
@@ -239,8 +238,8 @@ TEST_F(RoundTripTest, ShippedSeaBuildsTheSameSeaAfterAnEditorSave)
 }
 
 // The designer's errand: the real sea loaded, an island dragged to a new place and the sea
-// saved under a new name; the game's sea loads it with that island moved and all else as it
-// was.
+// saved under its own name; the game's sea is then the player's copy, with that island moved
+// and all else as it was, and the shipped sea stays as it was.
 TEST_F(RoundTripTest, IslandDraggedInTheShippedSeaIsTheOnlyChange)
 {
     OpenEditor({});
@@ -267,18 +266,20 @@ TEST_F(RoundTripTest, IslandDraggedInTheShippedSeaIsTheOnlyChange)
     MouseFrame(false);
     EXPECT_NEAR(island->position.x, start.x + 100.0f, 1.0f);
     EXPECT_NEAR(island->position.y, start.y + 50.0f, 1.0f);
-    SaveAs("overworldmoved");
-
     Overworld shipped;
     shipped.Load();
+    const std::string shippedFile = ReadTestFile(LevelFile("overworld"));
+    SaveAs("overworld");
+    EXPECT_EQ(ReadTestFile(LevelFile("overworld")), shippedFile);
+
     const auto shippedIsland =
         std::find_if(shipped.seaEntities.begin(), shipped.seaEntities.end(),
                      [](Entity* entity) { return dynamic_cast<Island*>(entity) != nullptr; });
     ASSERT_NE(shippedIsland, shipped.seaEntities.end());
     (*shippedIsland)->position = island->position;
     Overworld moved;
-    moved.levelPath = LevelFile("overworldmoved");
     moved.Load();
+    EXPECT_EQ(moved.levelPath, Overworld::kDefaultLevel) << "the game's own sea";
     EXPECT_EQ(World(moved), World(shipped));
 }
 } // namespace

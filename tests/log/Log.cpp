@@ -1,6 +1,7 @@
 // The buffered log: what reaches the buffer, the console and "log.txt", and when.
 #include "core/GameClock.h"
 #include "core/GameLog.h"
+#include "tests/support/EnvironmentSet.h"
 #include "tests/support/GameAppTest.h"
 
 #include <filesystem>
@@ -83,6 +84,7 @@ TEST_F(LogTest, FlushAppendsAcrossRuns)
     for (int run = 0; run < 2; ++run)
     {
         GameApp previousRun;
+        previousRun.logPath = app->logPath;
         previousRun.LogError("Error opening file: missing.png");
         previousRun.FlushLog();
     }
@@ -108,17 +110,20 @@ TEST_F(LogTest, LinesThatCannotReachTheLogGoToStandardError)
     app->FlushLog();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "WARNING: Data warning in \"a.arc\", element \"Reef\": skipped\n"
-              "ERROR: Error opening file: log.txt\n");
+              "ERROR: Error opening file: " +
+                  folder.File("log.txt") + "\n");
     EXPECT_EQ(app->logBuffer, "");
     EXPECT_FALSE(app->logFlushing);
 }
 
-TEST_F(LogTest, LogFileStaysInTheWorkingDirectory)
+TEST_F(LogTest, TheLogGoesToThePlayersStateFolderMadeOnTheWay)
 {
-    app->gameDirectory = folder.File("elsewhere") + "/";
-    app->LogError("x");
-    app->FlushLog();
-    EXPECT_EQ(LogFile(), "ERROR: x\n");
+    const EnvironmentSet state({"XDG_STATE_HOME=" + folder.File("state")});
+    GameApp player;
+    player.LogError("x");
+    player.FlushLog();
+    EXPECT_EQ(ReadTestFile(folder.File("state/brinmoor/log.txt")), "ERROR: x\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("log.txt"))) << "not the working folder";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/DataDirectory.h"
 #include "tests/support/EnvironmentSet.h"
+#include "tests/support/PlayerFiles.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/TempFolder.h"
@@ -109,14 +110,14 @@ protected:
     {
         ASSERT_FALSE(folder.Path().empty());
         std::filesystem::create_directory_symlink(BRINMOOR_ASSETS, folder.File("assets"));
-        // The game works from its data folder, where log.txt is written: the test's folder.
+        // The game works from its data folder: the test's folder.
         setenv(kDataDirectoryVariable, folder.Path().c_str(), 1);
     }
 
     void TearDown() override { unsetenv(kDataDirectoryVariable); }
 
     // Expects the game to have ended with exit code 1, the sentence in its output (standard
-    // error) and in log.txt.
+    // error) and in the log in the player's state folder.
     void ExpectStopSaying(RunningProgram& game, const std::string& sentence)
     {
         const int status = game.WaitForExit(kPatience);
@@ -125,8 +126,8 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_NE(ReadFile(folder.File("output.txt")).find(sentence), std::string::npos)
             << ReadFile(folder.File("output.txt"));
-        EXPECT_NE(ReadFile(folder.File("log.txt")).find("ERROR: " + sentence), std::string::npos)
-            << ReadFile(folder.File("log.txt"));
+        EXPECT_NE(ReadFile(PlayerLogFile()).find("ERROR: " + sentence), std::string::npos)
+            << ReadFile(PlayerLogFile());
     }
 
     TempFolder folder;

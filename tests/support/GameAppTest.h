@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Test fixture with a GameApp whose working directory and game directory are a fresh
-// temporary folder, so that "log.txt" and relative paths land there.
+// Test fixture with a GameApp whose working directory, game directory and log folder are a
+// fresh temporary folder, so that "log.txt" and relative paths land there.
 class GameAppTest : public ::testing::Test
 {
 protected:
@@ -18,6 +18,7 @@ protected:
         std::filesystem::current_path(folder.Path());
         app = std::make_unique<GameApp>();
         app->gameDirectory = folder.Path() + "/";
+        app->logPath = folder.File("log.txt");
         gGameApp = app.get();
     }
 
@@ -28,7 +29,7 @@ protected:
         std::filesystem::current_path(previousDirectory);
     }
 
-    // The log file of the working directory.
+    // The log file.
     std::string LogFile() const { return ReadTestFile(folder.File("log.txt")); }
 
     TempFolder folder;

@@ -24,7 +24,7 @@ void IslandLevelLoader::Build(const std::string& path)
     UnknownKinds unknown;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        const LevelElement element(*elements[i], path, i);
+        const LevelElement element(*elements[i], level.Path(), i);
         if (const IslandKind* kind = FindIslandKind(element.Kind()))
         {
             BuildElement(element, *kind);
@@ -36,7 +36,7 @@ void IslandLevelLoader::Build(const std::string& path)
     }
     if (island.player == nullptr)
     {
-        FatalDataError(path, "", "",
+        FatalDataError(level.Path(), "", "",
                        unknown.Explain("the level has no \"Player\" element to start from"));
     }
 }

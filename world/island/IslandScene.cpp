@@ -3,6 +3,7 @@
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/KeyBindings.h"
+#include "core/LevelFiles.h"
 #include "entity/Entity.h"
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandLevelLoader.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-constexpr const char* kLevelFolder = "assets/data/levels/";
 constexpr const char* kAmbiencePath = "assets/audio/sfx/SFX_IslandAmb_Loop.ogg";
 constexpr const char* kMusicPath = "assets/audio/music/Music_Island.ogg";
 constexpr const char* kMusicName = "Island";
@@ -48,7 +48,7 @@ void IslandScene::Load()
     }
     topLayer = kIslandTopLayer;
     LoadPlay(kAmbiencePath, kMusicPath, kMusicName);
-    IslandLevelLoader(*this).Build(kLevelFolder + levelName);
+    IslandLevelLoader(*this).Build(kShippedLevelFolder + levelName);
     AddEntity(player);
     for (Entity* entity : islandEntities)
     {

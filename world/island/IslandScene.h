@@ -17,7 +17,8 @@ class IslandPlayer;
 class IslandScene : public PlayScene
 {
 public:
-    // File name of the island level, relative to "assets/data/levels/".
+    // File name of the island level, relative to "assets/data/levels/" (the player's copy
+    // of it is read instead when there is one).
     std::string levelName;
     // Load has run: an island is built only once.
     bool loaded = false;

@@ -26,7 +26,8 @@ public:
     // The shipped sea, relative to the working directory.
     static constexpr const char* kDefaultLevel = "assets/data/levels/overworld.arc";
 
-    // The level Load reads; tests point it at a level of their own.
+    // The level Load reads (the player's copy of a shipped level when there is one); tests
+    // point it at a level of their own.
     std::string levelPath = kDefaultLevel;
     // Extent of the "Boundary" and "Boundary2" elements: the camera stays inside it.
     float boundsMaxX = 0.0f;
