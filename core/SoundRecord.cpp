@@ -93,7 +93,7 @@ void SoundRecord::SetVolume(int newVolume)
     {
         if (PlaysOurSample(channel))
         {
-            Mix_Volume(channel, volume);
+            Mix_Volume(channel, static_cast<int>(volume * gAudio.masterVolume));
         }
     }
 }

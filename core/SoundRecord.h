@@ -34,7 +34,8 @@ public:
     bool Load(const std::string& path);
     // Plays the sample (0 once, n extra repeats, -1 forever); the channel, or -1.
     int Play(int loops);
-    // Stores the volume and sets it, unscaled, on the record's channels still playing it.
+    // Stores the volume and sets it, scaled by the master volume (the player's effect
+    // volume) as Play scales it, on the record's channels still playing it.
     void SetVolume(int newVolume);
     // Halts the record's channels still playing its sample and forgets all its channels.
     void Stop();

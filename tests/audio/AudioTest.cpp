@@ -278,6 +278,10 @@ TEST_F(AudioTest, MasterVolumeClampsAndRescalesPlayingChannels)
 
     SetMasterVolume(0.5);
     EXPECT_EQ(Mix_Volume(channel, -1), 50);
+    // A loop whose loudness its scene sets anew every frame stays at the master volume.
+    record.SetVolume(80);
+    EXPECT_EQ(Mix_Volume(channel, -1), 40);
+    record.SetVolume(100);
     SetMasterVolume(2.0);
     EXPECT_DOUBLE_EQ(gAudio.masterVolume, 1.0);
     EXPECT_EQ(Mix_Volume(channel, -1), 100);
