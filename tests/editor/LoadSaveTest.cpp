@@ -257,7 +257,8 @@ TEST_F(LoadSaveTest, ALevelLackingANumberTheGameNeedsIsRefusedNamingElementAndPa
 
 TEST_F(LoadSaveTest, ALevelSavedOverAShippedOneIsThePlayersCopyAndLoadsFirst)
 {
-    WriteLevel("harbour", {Entry("Player", {{"x", "5"}}, {})});
+    WriteLevel("harbour", {Entry("Player", {{"x", "5"}, {"y", "0"}, {"layer", "2"}},
+                                 {Mask("AABB", {{"width", "10"}, {"height", "10"}})})});
     const std::string shipped = ReadTestFile(LevelFile("harbour"));
     OpenEditor();
     Load("harbour");
