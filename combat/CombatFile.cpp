@@ -33,9 +33,9 @@ void CombatFile::Read(const std::string& path)
 
 void CombatFile::ReadElements(const ArcNode& root, const std::string& path)
 {
-    const auto enemyCount = static_cast<std::size_t>(
-        std::count_if(root.children.begin(), root.children.end(),
-                      [](const ArcNode* element) { return element->name != kDataElement; }));
+    const auto enemyCount = static_cast<std::size_t>(std::count_if(
+        root.children.begin(), root.children.end(),
+        [](const std::unique_ptr<ArcNode>& element) { return element->name != kDataElement; }));
     if (enemyCount > kMaxEnemies)
     {
         FatalDataError(path, "", "",

@@ -155,7 +155,7 @@ void ArcNode::Serialize(std::string& output) const
         SerializeElement(output);
         return;
     }
-    for (const ArcNode* child : children)
+    for (const std::unique_ptr<ArcNode>& child : children)
     {
         child->SerializeElement(output);
     }
@@ -177,7 +177,7 @@ void ArcNode::SerializeElement(std::string& output) const
         output += kParameterEnd;
     }
     output += kEndOfHeader;
-    for (const ArcNode* child : children)
+    for (const std::unique_ptr<ArcNode>& child : children)
     {
         child->SerializeElement(output);
     }
@@ -196,22 +196,14 @@ void ArcNode::SetParameter(const std::string& parameterName, const std::string& 
     parameters.insert_or_assign(parameterName, value);
 }
 
-void ArcNode::AddChild(ArcNode* node)
+ArcNode& ArcNode::AddChild(std::string_view childName)
 {
-    if (std::find(children.begin(), children.end(), node) == children.end())
-    {
-        children.push_back(node);
-    }
+    children.push_back(std::make_unique<ArcNode>(this, childName));
+    return *children.back();
 }
 
 void ArcNode::DeleteChildren()
 {
-    for (ArcNode* child : children)
-    {
-        child->DeleteChildren();
-        child->Clear();
-        delete child;
-    }
     children.clear();
 }
 
@@ -241,7 +233,7 @@ void ArcNode::PrintTo(std::string& text) const
         text += "/";
     }
     text += ">\n";
-    for (const ArcNode* child : children)
+    for (const std::unique_ptr<ArcNode>& child : children)
     {
         text += '\t';
         child->PrintTo(text);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,14 @@ template <typename T> struct ArcNumber
     bool Ok() const { return error == nullptr; }
 };
 
+class ArcNode;
+// The children of a node, which it owns, in file order.
+using ArcNodes = std::vector<std::unique_ptr<ArcNode>>;
+
 // One element of an .arc data file: a name, text parameters sorted by name and child
 // elements in file order. A root is a node with an empty name and no parameters that
-// the caller owns; a file's top-level elements become its children. Nodes below a root
-// are allocated with new and released by DeleteChildren on an ancestor.
+// the caller owns; a file's top-level elements become its children. Every node owns its
+// children.
 class ArcNode
 {
 public:
@@ -83,7 +88,7 @@ public:
     ArcNode* parent = nullptr;
     std::string name;
     ArcParameters parameters;
-    std::vector<ArcNode*> children;
+    ArcNodes children;
 
     // A root, or a node to fill in.
     ArcNode() = default;
@@ -114,11 +119,11 @@ public:
                              const std::string& defaultValue) const;
     // Inserts a parameter or replaces its value.
     void SetParameter(const std::string& parameterName, const std::string& value);
-    // Appends node to the children unless that very node is already one of them.
-    void AddChild(ArcNode* node);
-    // Frees every descendant, depth first; afterwards children is empty.
+    // Appends a new child of that name, with this node as its parent, and returns it.
+    ArcNode& AddChild(std::string_view childName);
+    // Frees every descendant; afterwards children is empty.
     void DeleteChildren();
-    // Empties parameters and children (without freeing them) and detaches from the parent.
+    // Empties parameters and children (freeing them) and detaches from the parent.
     void Clear();
     // Writes a debug dump of this node and its descendants to standard output.
     void Print() const;

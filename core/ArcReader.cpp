@@ -155,9 +155,7 @@ void ArcReader::OpenElement()
         cutName_ = name;
         return;
     }
-    ArcNode* node = new ArcNode(current_, name);
-    current_->children.push_back(node);
-    current_ = node;
+    current_ = &current_->AddChild(name);
     anyElement_ = true;
 }
 

@@ -92,7 +92,7 @@ bool LoadGlobalData(const std::string& path, std::string* problem)
     if (failure.empty())
     {
         gGlobalData.path = path;
-        for (const ArcNode* entry : root.children.front()->children)
+        for (const auto& entry : root.children.front()->children)
         {
             gGlobalData.entries[entry->name] = entry->GetParameter(kValueParameter, "");
         }

@@ -505,8 +505,14 @@ void Scene::DestroyEntity(Entity* entity)
     }
     std::erase(pendingAdds, entity);
     std::erase(pendingRemoves, entity);
-    std::erase_if(ownedEntities,
-                  [entity](const std::unique_ptr<Entity>& owned) { return owned.get() == entity; });
+    const auto owned = std::find_if(ownedEntities.begin(), ownedEntities.end(),
+                                    [entity](const std::unique_ptr<Entity>& candidate)
+                                    { return candidate.get() == entity; });
+    if (owned != ownedEntities.end())
+    {
+        entity->Unload();
+        ownedEntities.erase(owned);
+    }
 }
 
 void Scene::DestroyExpiredEntities()
@@ -543,6 +549,10 @@ void Scene::ClearEntities()
     }
     // Whatever was queued to leave has left with the rest.
     pendingRemoves.clear();
+    for (const std::unique_ptr<Entity>& owned : ownedEntities)
+    {
+        owned->Unload();
+    }
     ownedEntities.clear();
 }
 

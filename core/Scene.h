@@ -111,7 +111,7 @@ public:
         return kept;
     }
     // Takes an entity out at once (with its Exit when it is in) and out of the queues, and
-    // destroys it when the scene owns it.
+    // unloads and destroys it when the scene owns it.
     void DestroyEntity(Entity* entity);
     // Queues an entity to leave at the start of the next Update.
     void RemoveEntity(Entity* entity);
@@ -127,7 +127,7 @@ public:
     void RemoveAllEntities();
     // Called by a scene's unloading code: every queued entity joins, then every entity
     // leaves, until both the list and the queues are empty, so each one gets its Exit; then
-    // every entity the scene owns is destroyed.
+    // every entity the scene owns is unloaded and destroyed.
     void ClearEntities();
     // Moves the camera by a delta; the delta is zoomed for the engine camera.
     void MoveCamera(float dx, float dy);

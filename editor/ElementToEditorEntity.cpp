@@ -255,7 +255,7 @@ void AddGraphic(const ArcNode& child, EditorEntity& entity, ElementReader& reade
 
 void ReadChildren(const ArcNode& element, EditorEntity& entity, ElementReader& reader)
 {
-    for (const ArcNode* child : element.children)
+    for (const auto& child : element.children)
     {
         if (child->name == "CollisionMask")
         {
@@ -288,9 +288,9 @@ std::unique_ptr<EditorEntity> ElementToEditorEntity(const ArcNode* element, std:
     }
     // A number that is given must be one the game loads.
     reader.CheckNumberParameters(nullptr);
-    for (const ArcNode* child : element->children)
+    for (const auto& child : element->children)
     {
-        reader.CheckNumberParameters(child);
+        reader.CheckNumberParameters(child.get());
     }
     auto entity = std::make_unique<EditorEntity>();
     entity->elementName = element->name;

@@ -152,7 +152,7 @@ bool LevelFileActions::ConvertElements(const ArcNode& level, bool paletteMode,
         const std::vector<std::string> needed =
             paletteMode ? std::vector<std::string>() : needs.Of(*level.children[i]);
         std::unique_ptr<EditorEntity> entity =
-            ElementToEditorEntity(level.children[i], i, &fault, needed);
+            ElementToEditorEntity(level.children[i].get(), i, &fault, needed);
         if (entity == nullptr)
         {
             made.clear();

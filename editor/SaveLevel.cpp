@@ -14,14 +14,6 @@
 
 namespace
 {
-// Appends a new child element of that name to parent.
-ArcNode* AddElement(ArcNode& parent, const char* name)
-{
-    auto* child = new ArcNode(&parent, name);
-    parent.AddChild(child);
-    return child;
-}
-
 const char* BoolText(bool value)
 {
     return value ? "true" : "false";
@@ -37,7 +29,7 @@ void WriteOffset(ArcNode& element, const NEVec2& offset)
 void WriteMask(ArcNode& entityElement, CollisionMask* mask, std::size_t index)
 {
     std::printf("MASK EXPORT %zu\n", index);
-    ArcNode& element = *AddElement(entityElement, "CollisionMask");
+    ArcNode& element = entityElement.AddChild("CollisionMask");
     switch (mask->GetType())
     {
     case MASK_TYPE_AABB:
@@ -70,7 +62,7 @@ void WriteQuad(ArcNode& element, const Graphics& quad)
 
 void WriteGraphic(ArcNode& entityElement, Graphics* graphic)
 {
-    ArcNode& element = *AddElement(entityElement, "Graphic");
+    ArcNode& element = entityElement.AddChild("Graphic");
     switch (graphic->GetType())
     {
     case kGraphicsTypeSprite:
@@ -115,7 +107,7 @@ void WriteGraphic(ArcNode& entityElement, Graphics* graphic)
 void WriteEntity(ArcNode& level, EditorEntity& entity)
 {
     std::printf("EXPORT: %s\n", entity.elementName.c_str());
-    ArcNode& element = *AddElement(level, entity.elementName.c_str());
+    ArcNode& element = level.AddChild(entity.elementName);
     for (const auto& [key, value] : entity.properties)
     {
         element.SetParameter(key, value);
@@ -128,7 +120,7 @@ void WriteEntity(ArcNode& level, EditorEntity& entity)
     {
         if (tag != kEditorEntityTag)
         {
-            AddElement(element, "CollisionTag")->SetParameter("tag", tag);
+            element.AddChild("CollisionTag").SetParameter("tag", tag);
         }
     }
     if (entity.graphics != nullptr)
@@ -140,7 +132,7 @@ void WriteEntity(ArcNode& level, EditorEntity& entity)
 
 void BuildLevelDocument(const std::vector<Entity*>& entities, ArcNode& root)
 {
-    ArcNode& level = *AddElement(root, "Level");
+    ArcNode& level = root.AddChild("Level");
     for (Entity* entity : entities)
     {
         auto* editorEntity = dynamic_cast<EditorEntity*>(entity);

@@ -70,7 +70,8 @@ public:
     virtual void Initialize();
     // Called by the owning scene's loading code: load textures and sounds, make graphic and masks.
     virtual void Load();
-    // Called by the owning scene's unloading code: delete what Load made.
+    // Called by the scene that owns the entity right before destroying it, or by its owner:
+    // releases what Load made that the entity does not own (sounds, registrations).
     virtual void Unload();
     // Called by the scene's AddEntityNow after scene is set: attach graphic, add children.
     virtual void Enter();

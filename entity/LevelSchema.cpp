@@ -113,9 +113,9 @@ void LevelFile::Close()
     root.Clear();
 }
 
-const std::vector<ArcNode*>& LevelFile::Elements() const
+const ArcNodes& LevelFile::Elements() const
 {
-    static const std::vector<ArcNode*> none;
+    static const ArcNodes none;
     return root.children.empty() ? none : root.children.front()->children;
 }
 
@@ -188,20 +188,22 @@ unsigned LevelElement::Layer() const
     return static_cast<unsigned>(Integer("layer"));
 }
 
-CollisionMask* LevelElement::MakeMask(const ArcNode& mask, Entity& entity, unsigned kinds) const
+std::unique_ptr<CollisionMask> LevelElement::MakeMask(const ArcNode& mask, Entity& entity,
+                                                      unsigned kinds) const
 {
-    CollisionMask* made = nullptr;
+    std::unique_ptr<CollisionMask> made;
     switch (MaskKind(mask.GetParameter("type", "")) & kinds)
     {
     case kLevelMaskAABB:
-        made = new AABB(ChildNumber(&mask, "width"), ChildNumber(&mask, "height"), &entity.position,
-                        &entity.velocity);
+        made = std::make_unique<AABB>(ChildNumber(&mask, "width"), ChildNumber(&mask, "height"),
+                                      &entity.position, &entity.velocity);
         break;
     case kLevelMaskCircle:
-        made = new Circle(ChildNumber(&mask, "radius"), &entity.position, &entity.velocity);
+        made = std::make_unique<Circle>(ChildNumber(&mask, "radius"), &entity.position,
+                                        &entity.velocity);
         break;
     case kLevelMaskPolygon:
-        made = new Polygons();
+        made = std::make_unique<Polygons>();
         break;
     default:
         return nullptr;
@@ -214,16 +216,15 @@ CollisionMask* LevelElement::MakeMask(const ArcNode& mask, Entity& entity, unsig
 std::vector<CollisionMask*> LevelElement::MakeMasks(Entity& entity, unsigned kinds) const
 {
     std::vector<CollisionMask*> made;
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         if (child->name != kMaskElement)
         {
             continue;
         }
-        if (CollisionMask* mask = MakeMask(*child, entity, kinds))
+        if (std::unique_ptr<CollisionMask> mask = MakeMask(*child, entity, kinds))
         {
-            entity.AddMask(mask);
-            made.push_back(mask);
+            made.push_back(entity.AddMask(std::move(mask)));
         }
     }
     return made;
@@ -231,11 +232,11 @@ std::vector<CollisionMask*> LevelElement::MakeMasks(Entity& entity, unsigned kin
 
 const ArcNode* LevelElement::GraphicNode() const
 {
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         if (child->name == kGraphicElement)
         {
-            return child;
+            return child.get();
         }
     }
     return nullptr;
@@ -249,17 +250,19 @@ void LevelElement::PlaceQuad(const ArcNode& graphic, Graphics& quad) const
     quad.angle = ChildNumber(&graphic, "angle");
 }
 
-Graphics* LevelElement::MakeSprite(const ArcNode& graphic, const std::string& image) const
+std::unique_ptr<Sprite> LevelElement::MakeSprite(const ArcNode& graphic,
+                                                 const std::string& image) const
 {
-    auto* sprite = new Sprite;
+    auto sprite = std::make_unique<Sprite>();
     sprite->SetTexture(ImageFile(graphic, image).c_str());
     PlaceQuad(graphic, *sprite);
     return sprite;
 }
 
-Graphics* LevelElement::MakeTexturedMesh(const ArcNode& graphic, const std::string& image) const
+std::unique_ptr<Graphics> LevelElement::MakeTexturedMesh(const ArcNode& graphic,
+                                                         const std::string& image) const
 {
-    auto* mesh = new TexturedMesh;
+    auto mesh = std::make_unique<TexturedMesh>();
     mesh->SetTexture(ImageFile(graphic, image).c_str(), ChildNumber(&graphic, "scrollX"),
                      ChildNumber(&graphic, "scrollY"), ChildNumber(&graphic, "tileX"),
                      ChildNumber(&graphic, "tileY"));
@@ -267,9 +270,9 @@ Graphics* LevelElement::MakeTexturedMesh(const ArcNode& graphic, const std::stri
     return mesh;
 }
 
-Graphics* LevelElement::MakeText(const ArcNode& graphic) const
+std::unique_ptr<Graphics> LevelElement::MakeText(const ArcNode& graphic) const
 {
-    auto* text = new ::Text;
+    auto text = std::make_unique<::Text>();
     text->SetFont(ChildInteger(&graphic, "size"), graphic.GetParameter("bold", "") == kTrueText,
                   graphic.GetParameter("italic", "") == kTrueText,
                   graphic.GetParameter("font", ""));
@@ -278,14 +281,14 @@ Graphics* LevelElement::MakeText(const ArcNode& graphic) const
     return text;
 }
 
-Graphics* LevelElement::MakeGraphic(unsigned kinds, const std::string& image) const
+std::unique_ptr<Graphics> LevelElement::MakeGraphic(unsigned kinds, const std::string& image) const
 {
     const ArcNode* graphic = GraphicNode();
     if (graphic == nullptr)
     {
         return nullptr;
     }
-    Graphics* made = nullptr;
+    std::unique_ptr<Graphics> made;
     switch (GraphicKind(graphic->GetParameter("type", "")) & kinds)
     {
     case kLevelGraphicSprite:
@@ -299,7 +302,7 @@ Graphics* LevelElement::MakeGraphic(unsigned kinds, const std::string& image) co
         made = MakeText(*graphic);
         break;
     case kLevelGraphicParticleEmitter:
-        made = new ParticleEmitter;
+        made = std::make_unique<ParticleEmitter>();
         break;
     default:
         return nullptr;
@@ -308,20 +311,24 @@ Graphics* LevelElement::MakeGraphic(unsigned kinds, const std::string& image) co
     return made;
 }
 
-LevelEntityParts LevelElement::Apply(Entity& entity, unsigned maskKinds,
-                                     unsigned graphicKinds) const
+std::unique_ptr<Sprite> LevelElement::MakeSpriteGraphic(unsigned kinds) const
 {
-    LevelEntityParts parts;
+    std::unique_ptr<Graphics> made =
+        MakeGraphic(kinds & (kLevelGraphicSprite | kLevelGraphicAnimatedSprite));
+    // Both sprite kinds are built as a Sprite.
+    return std::unique_ptr<Sprite>(static_cast<Sprite*>(made.release()));
+}
+
+void LevelElement::Apply(Entity& entity, unsigned maskKinds, unsigned graphicKinds) const
+{
     entity.position = Position();
-    parts.masks = MakeMasks(entity, maskKinds);
-    parts.graphic = MakeGraphic(graphicKinds);
-    if (parts.graphic != nullptr)
+    MakeMasks(entity, maskKinds);
+    if (std::unique_ptr<Graphics> graphic = MakeGraphic(graphicKinds))
     {
-        entity.SetGraphics(parts.graphic);
+        entity.SetGraphics(std::move(graphic));
     }
     entity.SetLayer(Layer());
     entity.name = node.name;
-    return parts;
 }
 
 bool LevelFlagByLength(const std::string& text)

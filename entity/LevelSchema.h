@@ -4,12 +4,14 @@
 #include "engine/NEVec2.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CollisionMask;
 class Entity;
 class Graphics;
+class Sprite;
 
 // Level files: the first top-level element of the document is the level element, whose
 // children are entity elements, one per object, named after the object's kind. An entity
@@ -53,21 +55,13 @@ public:
     void Close();
 
     // The entity elements of the level element, in document order.
-    const std::vector<ArcNode*>& Elements() const;
+    const ArcNodes& Elements() const;
     // The file Open read: the path given to it, or the player's copy of that level.
     const std::string& Path() const { return path; }
 
 private:
     ArcNode root;
     std::string path;
-};
-
-// What a loader made for an entity element: the entity owns neither, so the loader keeps
-// them and deletes them when it unloads the entity.
-struct LevelEntityParts
-{
-    Graphics* graphic = nullptr;
-    std::vector<CollisionMask*> masks;
 };
 
 // Reads one entity element of a level file. Errors name the file, the element (its kind
@@ -97,15 +91,18 @@ public:
     // "layer": the object's draw layer.
     unsigned Layer() const;
 
-    // Builds the masks of the accepted kinds, centred on the entity, and attaches them with
-    // AddMask; other kinds are skipped.
+    // Builds the masks of the accepted kinds, centred on the entity, and hands them to it;
+    // other kinds are skipped. Returns the masks made.
     std::vector<CollisionMask*> MakeMasks(Entity& entity, unsigned kinds) const;
     // Builds the graphic when its type is accepted, else null; not attached. A non-empty
     // image replaces the element's "file". World graphics follow the camera zoom.
-    Graphics* MakeGraphic(unsigned kinds, const std::string& image = std::string()) const;
-    // The loaders' common steps: position, masks, graphic (attached), layer, and the kind
-    // as the entity's name.
-    LevelEntityParts Apply(Entity& entity, unsigned maskKinds, unsigned graphicKinds) const;
+    std::unique_ptr<Graphics> MakeGraphic(unsigned kinds,
+                                          const std::string& image = std::string()) const;
+    // As MakeGraphic for the sprite kinds among kinds only.
+    std::unique_ptr<Sprite> MakeSpriteGraphic(unsigned kinds) const;
+    // The loaders' common steps: position, masks, graphic (handed to the entity), layer, and
+    // the kind as the entity's name.
+    void Apply(Entity& entity, unsigned maskKinds, unsigned graphicKinds) const;
 
     // The first "Graphic" child, or null.
     const ArcNode* GraphicNode() const;
@@ -125,13 +122,15 @@ private:
     // A required integer of this element or of one of its children.
     int ChildInteger(const ArcNode* child, const std::string& parameter) const;
     // One mask from a "CollisionMask" child of an accepted kind, or null.
-    CollisionMask* MakeMask(const ArcNode& mask, Entity& entity, unsigned kinds) const;
+    std::unique_ptr<CollisionMask> MakeMask(const ArcNode& mask, Entity& entity,
+                                            unsigned kinds) const;
     // Reads the size, offset and angle of a sprite or tiled mesh from its "Graphic" child.
     void PlaceQuad(const ArcNode& graphic, Graphics& quad) const;
     // The graphic of each type.
-    Graphics* MakeSprite(const ArcNode& graphic, const std::string& image) const;
-    Graphics* MakeTexturedMesh(const ArcNode& graphic, const std::string& image) const;
-    Graphics* MakeText(const ArcNode& graphic) const;
+    std::unique_ptr<Sprite> MakeSprite(const ArcNode& graphic, const std::string& image) const;
+    std::unique_ptr<Graphics> MakeTexturedMesh(const ArcNode& graphic,
+                                               const std::string& image) const;
+    std::unique_ptr<Graphics> MakeText(const ArcNode& graphic) const;
 };
 
 // True when a flag's text is four characters long: the level files write "True" for the

@@ -21,20 +21,14 @@ protected:
     // Builds Level{music=sea, name=Overworld}[Ship{x=10,y=-4}, " odd \n"{v=a = b}].
     void BuildLevel()
     {
-        ArcNode* level = new ArcNode;
-        level->name = "Level";
-        level->SetParameter("name", "Overworld");
-        level->SetParameter("music", "sea");
-        ArcNode* ship = new ArcNode;
-        ship->name = "Ship";
-        ship->SetParameter("y", "-4");
-        ship->SetParameter("x", "10");
-        ArcNode* odd = new ArcNode;
-        odd->name = " odd \n";
-        odd->SetParameter("v", std::string("a = b\0", 6));
-        level->AddChild(ship);
-        level->AddChild(odd);
-        root.AddChild(level);
+        ArcNode& level = root.AddChild("Level");
+        level.SetParameter("name", "Overworld");
+        level.SetParameter("music", "sea");
+        ArcNode& ship = level.AddChild("Ship");
+        ship.SetParameter("y", "-4");
+        ship.SetParameter("x", "10");
+        ArcNode& odd = level.AddChild(" odd \n");
+        odd.SetParameter("v", std::string("a = b\0", 6));
     }
 
     ArcNode root;

@@ -17,25 +17,16 @@ class ArcTreeTest : public testing::Test
 protected:
     void SetUp() override
     {
-        a->name = "A";
         a->SetParameter("b", "2");
         a->SetParameter("a", "1");
         a->SetParameter("B", "1");
-        c->name = "C";
-        d->name = "D";
-        e->name = "E";
-        c->AddChild(d);
-        a->AddChild(c);
-        a->AddChild(e);
-        root.AddChild(a);
     }
-    void TearDown() override { root.DeleteChildren(); }
 
     ArcNode root;
-    ArcNode* a = new ArcNode;
-    ArcNode* c = new ArcNode;
-    ArcNode* d = new ArcNode;
-    ArcNode* e = new ArcNode;
+    ArcNode* a = &root.AddChild("A");
+    ArcNode* c = &a->AddChild("C");
+    ArcNode* d = &c->AddChild("D");
+    ArcNode* e = &a->AddChild("E");
 };
 
 TEST_F(ArcTreeTest, SerializeWritesParametersInAscendingByteOrder)
@@ -58,20 +49,18 @@ TEST_F(ArcTreeTest, SerializeOfANamedNodeWritesTheNodeItself)
 TEST_F(ArcTreeTest, NamelessChildKeepsItsLevelThroughParsing)
 {
     e->name.clear();
-    ArcNode* inner = new ArcNode;
-    inner->name = "F";
-    e->AddChild(inner);
+    e->AddChild("F");
     std::string bytes;
     root.Serialize(bytes);
     ArcNode loaded;
     ASSERT_TRUE(loaded.Parse(bytes, nullptr));
     ASSERT_EQ(loaded.children.size(), 1u);
     ASSERT_EQ(loaded.children[0]->children.size(), 2u);
-    const ArcNode* nameless = loaded.children[0]->children[1];
+    const ArcNode* nameless = loaded.children[0]->children[1].get();
     EXPECT_EQ(nameless->name, "");
     ASSERT_EQ(nameless->children.size(), 1u);
     EXPECT_EQ(nameless->children[0]->name, "F");
-    EXPECT_EQ(nameless->parent, loaded.children[0]);
+    EXPECT_EQ(nameless->parent, loaded.children[0].get());
     loaded.DeleteChildren();
 }
 
@@ -93,20 +82,22 @@ TEST_F(ArcTreeTest, ParametersAndChildren)
     EXPECT_EQ(a->GetParameter("missing", "x"), "x");
     a->SetParameter("a", "replaced");
     EXPECT_EQ(a->GetParameter("a", ""), "replaced");
-    a->AddChild(c);
-    EXPECT_EQ(a->children.size(), 2u);
+    ArcNode& f = a->AddChild("F");
+    EXPECT_EQ(f.name, "F");
+    EXPECT_EQ(f.parent, a);
+    ASSERT_EQ(a->children.size(), 3u);
+    EXPECT_EQ(a->children.back().get(), &f);
 }
 
 TEST_F(ArcTreeTest, DeleteChildrenAndClearEmptyTheRoot)
 {
-    d->parent = c;
     root.DeleteChildren();
     EXPECT_TRUE(root.children.empty());
     ArcNode node;
     node.name = "N";
     node.parent = &root;
     node.SetParameter("k", "v");
-    node.AddChild(&root);
+    node.AddChild("child");
     node.Clear();
     EXPECT_EQ(node.name, "N");
     EXPECT_TRUE(node.parameters.empty());

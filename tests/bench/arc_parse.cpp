@@ -26,35 +26,31 @@ constexpr int kRounds = 7;
 
 constexpr const char* kObjectKinds[] = {"Reef", "EnemyShip", "Island", "Current", "Pickup"};
 
-// One placed object as a level file holds it.
-ArcNode* MakeObject(int index)
+// Adds one placed object to the level as a level file holds it.
+void AddObject(ArcNode& level, int index)
 {
-    ArcNode* object = new ArcNode;
-    object->name = kObjectKinds[index % std::size(kObjectKinds)];
-    object->SetParameter("x", std::to_string(index * 37 % 12800) + ".5");
-    object->SetParameter("y", std::to_string(index * 91 % 7200) + ".25");
-    object->SetParameter("layer", std::to_string(index % 4));
-    object->SetParameter("rotation", "0.785398");
-    ArcNode* graphic = new ArcNode(object, "Graphic");
-    graphic->SetParameter("image", "assets/graphics/sprites/world/Object_" +
-                                       std::to_string(index % 40) + ".png");
-    graphic->SetParameter("width", std::to_string(64 + index % 128));
-    graphic->SetParameter("height", std::to_string(48 + index % 96));
-    object->AddChild(graphic);
-    return object;
+    ArcNode& object = level.AddChild(kObjectKinds[index % std::size(kObjectKinds)]);
+    object.SetParameter("x", std::to_string(index * 37 % 12800) + ".5");
+    object.SetParameter("y", std::to_string(index * 91 % 7200) + ".25");
+    object.SetParameter("layer", std::to_string(index % 4));
+    object.SetParameter("rotation", "0.785398");
+    ArcNode& graphic = object.AddChild("Graphic");
+    graphic.SetParameter("image", "assets/graphics/sprites/world/Object_" +
+                                      std::to_string(index % 40) + ".png");
+    graphic.SetParameter("width", std::to_string(64 + index % 128));
+    graphic.SetParameter("height", std::to_string(48 + index % 96));
 }
 
 // A level: one element holding the placed objects.
 std::string WriteLevel()
 {
     ArcNode root;
-    ArcNode* level = new ArcNode(&root, "Level");
-    level->SetParameter("music", "assets/sounds/music/Sea.ogg");
+    ArcNode& level = root.AddChild("Level");
+    level.SetParameter("music", "assets/sounds/music/Sea.ogg");
     for (int index = 0; index < kLevelObjects; ++index)
     {
-        level->AddChild(MakeObject(index));
+        AddObject(level, index);
     }
-    root.AddChild(level);
     const std::string path =
         (std::filesystem::temp_directory_path() / "bench_arc_parse_level.arc").string();
     root.SaveToFile(path, true, false);

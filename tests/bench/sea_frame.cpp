@@ -52,14 +52,14 @@ constexpr float kClearOfTheShip = 700.0f;
 
 std::unique_ptr<GameApp> gApp;
 
-// A deep copy of node below parent.
-ArcNode* Copy(const ArcNode& node, ArcNode* parent)
+// Appends a deep copy of node to parent's children and returns it.
+ArcNode& AddCopy(const ArcNode& node, ArcNode& parent)
 {
-    auto* copy = new ArcNode(parent, node.name);
-    copy->parameters = node.parameters;
-    for (const ArcNode* child : node.children)
+    ArcNode& copy = parent.AddChild(node.name);
+    copy.parameters = node.parameters;
+    for (const auto& child : node.children)
     {
-        copy->children.push_back(Copy(*child, copy));
+        AddCopy(*child, copy);
     }
     return copy;
 }
@@ -67,11 +67,11 @@ ArcNode* Copy(const ArcNode& node, ArcNode* parent)
 // The first element of the kind in the level, or null.
 const ArcNode* FirstOfKind(const ArcNode& level, const std::string& kind)
 {
-    for (const ArcNode* element : level.children)
+    for (const auto& element : level.children)
     {
         if (element->name == kind)
         {
-            return element;
+            return element.get();
         }
     }
     return nullptr;
@@ -108,10 +108,9 @@ bool WriteCrowdedLevel(const std::string& source, const char* kind, const char* 
             {
                 continue;
             }
-            ArcNode* copy = Copy(*original, &level);
-            copy->SetParameter("x", std::to_string(anchorX + dx));
-            copy->SetParameter("y", std::to_string(anchorY + dy));
-            level.children.push_back(copy);
+            ArcNode& copy = AddCopy(*original, level);
+            copy.SetParameter("x", std::to_string(anchorX + dx));
+            copy.SetParameter("y", std::to_string(anchorY + dy));
             ++placed;
         }
     }

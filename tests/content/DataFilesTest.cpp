@@ -146,7 +146,7 @@ std::map<std::string, std::string> GlobalDataTable(const ArcFile& file)
     std::map<std::string, std::string> table;
     if (!file.root.children.empty())
     {
-        for (const ArcNode* entry : file.root.children.front()->children)
+        for (const auto& entry : file.root.children.front()->children)
         {
             table[entry->name] = entry->GetParameter("value", "");
         }
@@ -246,7 +246,7 @@ TEST(CombatFiles, DataFirstThenOneToFourEnemiesTheGameCanBuild)
     {
         const ArcFile file(combat.path);
         ASSERT_TRUE(file.parsed) << combat.path << ": " << file.problem;
-        const std::vector<ArcNode*>& elements = file.root.children;
+        const ArcNodes& elements = file.root.children;
         ASSERT_FALSE(elements.empty()) << combat.path;
         const ArcNode& data = *elements.front();
         EXPECT_EQ(data.name, "Data") << combat.path;
@@ -290,7 +290,7 @@ TEST(CombatFiles, EnemyNamesInABattleAreDistinct)
         const ArcFile file(combat.path);
         ASSERT_TRUE(file.parsed) << combat.path << ": " << file.problem;
         std::set<std::string> names;
-        for (const ArcNode* element : file.root.children)
+        for (const auto& element : file.root.children)
         {
             EXPECT_TRUE(names.insert(element->name).second)
                 << combat.path << ": " << element->name << " twice";

@@ -28,7 +28,7 @@ struct ReadBack
         root.Clear();
     }
     // The entity elements of the level element.
-    const std::vector<ArcNode*>& Elements() const { return root.children.at(0)->children; }
+    const ArcNodes& Elements() const { return root.children.at(0)->children; }
 };
 
 // Every parameter of a node in the order the file lists them.
@@ -45,7 +45,7 @@ Parameters ParametersOf(const ArcNode& node)
 std::vector<std::string> ChildNames(const ArcNode& node)
 {
     std::vector<std::string> names;
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         names.push_back(child->name);
     }
@@ -60,8 +60,8 @@ protected:
                                           std::string* error = nullptr)
     {
         ReadBack file; // frees the built tree, as it frees a parsed one
-        file.root.AddChild(arcfixture::BuildNode(element, &file.root));
-        return ElementToEditorEntity(file.root.children[0], 0, error);
+        arcfixture::AddElement(file.root, element);
+        return ElementToEditorEntity(file.root.children[0].get(), 0, error);
     }
 
     // Saves the objects as a level and parses the written file.
@@ -213,7 +213,7 @@ TEST_F(ConversionTest, ShapesAndDrawablesSurviveASaveAndALoad)
               (Parameters{{"type", "ParticleEmitter"}}));
 
     // Read back by the editor, the file gives the same shapes and drawables again.
-    std::unique_ptr<EditorEntity> water2(ElementToEditorEntity(file.Elements()[0]));
+    std::unique_ptr<EditorEntity> water2(ElementToEditorEntity(file.Elements()[0].get()));
     ASSERT_NE(water2, nullptr);
     auto* mesh2 = dynamic_cast<TexturedMesh*>(water2->graphics);
     ASSERT_NE(mesh2, nullptr);
@@ -222,10 +222,10 @@ TEST_F(ConversionTest, ShapesAndDrawablesSurviveASaveAndALoad)
     EXPECT_FLOAT_EQ(mesh2->width, 512.0f);
     EXPECT_FLOAT_EQ(mesh2->offset.y, -4.0f);
     EXPECT_FLOAT_EQ(water2->masks.at(0)->GetRadius(), 10.0f);
-    std::unique_ptr<EditorEntity> ship2(ElementToEditorEntity(file.Elements()[1]));
+    std::unique_ptr<EditorEntity> ship2(ElementToEditorEntity(file.Elements()[1].get()));
     ASSERT_NE(ship2, nullptr);
     EXPECT_NE(dynamic_cast<Polygons*>(ship2->masks.at(0)), nullptr);
-    std::unique_ptr<EditorEntity> spray2(ElementToEditorEntity(file.Elements()[3]));
+    std::unique_ptr<EditorEntity> spray2(ElementToEditorEntity(file.Elements()[3].get()));
     ASSERT_NE(spray2, nullptr);
     EXPECT_NE(dynamic_cast<ParticleEmitter*>(spray2->graphics), nullptr);
 }

@@ -44,8 +44,8 @@ KindValues ShippedValues(const std::vector<std::string>& levels)
     {
         ArcNode root;
         EXPECT_TRUE(root.LoadFromFile(false, "assets/data/levels/" + level + ".arc")) << level;
-        for (const ArcNode* element :
-             root.children.empty() ? std::vector<ArcNode*>{} : root.children[0]->children)
+        const ArcNodes none;
+        for (const auto& element : root.children.empty() ? none : root.children[0]->children)
         {
             for (const auto& [name, value] : element->parameters)
             {

@@ -19,7 +19,7 @@ bool Writable(const ArcNode& node)
     {
         return false;
     }
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         if (!Writable(*child))
         {
@@ -38,7 +38,7 @@ void ConvertValues(const ArcNode& node)
         ArcNode::ArcToInt(text);
         ArcNode::ArcToFloat(text);
     }
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         ConvertValues(*child);
     }

@@ -3,7 +3,6 @@
 // error (what the game does with a bad number) ends the input, not the fuzzing.
 #include "core/ArcNode.h"
 #include "core/DataError.h"
-#include "entity/CollisionMask.h"
 #include "entity/Entity.h"
 #include "entity/LevelSchema.h"
 
@@ -32,11 +31,7 @@ void ReadElement(const LevelElement& element)
     element.Layer();
     element.GraphicNode();
     Entity entity;
-    for (CollisionMask* mask :
-         element.MakeMasks(entity, kLevelMaskAABB | kLevelMaskCircle | kLevelMaskPolygon))
-    {
-        delete mask;
-    }
+    element.MakeMasks(entity, kLevelMaskAABB | kLevelMaskCircle | kLevelMaskPolygon);
 }
 
 } // namespace

@@ -19,34 +19,28 @@ using arcbytes::Param;
 std::string Level()
 {
     ArcNode root;
-    ArcNode* level = new ArcNode;
-    level->name = "Level";
+    ArcNode& level = root.AddChild("Level");
     for (const char* name : {"Ship", "Reef", "Island", "EnemyShip"})
     {
-        ArcNode* object = new ArcNode;
-        object->name = name;
-        object->SetParameter("x", "120.5");
-        object->SetParameter("y", "-44");
-        object->SetParameter("collidable", "true");
-        object->SetParameter("layer", "2");
-        ArcNode* graphic = new ArcNode(object, "Graphic");
-        graphic->SetParameter("type", "Sprite");
-        graphic->SetParameter("file", "assets/graphics/sprites/world/Reef.png");
-        graphic->SetParameter("width", "64");
-        graphic->SetParameter("height", "48");
-        object->AddChild(graphic);
+        ArcNode& object = level.AddChild(name);
+        object.SetParameter("x", "120.5");
+        object.SetParameter("y", "-44");
+        object.SetParameter("collidable", "true");
+        object.SetParameter("layer", "2");
+        ArcNode& graphic = object.AddChild("Graphic");
+        graphic.SetParameter("type", "Sprite");
+        graphic.SetParameter("file", "assets/graphics/sprites/world/Reef.png");
+        graphic.SetParameter("width", "64");
+        graphic.SetParameter("height", "48");
         for (const char* kind : {"Circle", "AABB", "Polygon"})
         {
-            ArcNode* mask = new ArcNode(object, "CollisionMask");
-            mask->SetParameter("type", kind);
-            mask->SetParameter("radius", "20");
-            mask->SetParameter("width", "30");
-            mask->SetParameter("height", "10");
-            object->AddChild(mask);
+            ArcNode& mask = object.AddChild("CollisionMask");
+            mask.SetParameter("type", kind);
+            mask.SetParameter("radius", "20");
+            mask.SetParameter("width", "30");
+            mask.SetParameter("height", "10");
         }
-        level->AddChild(object);
     }
-    root.AddChild(level);
     std::string plain;
     root.Serialize(plain);
     root.DeleteChildren();

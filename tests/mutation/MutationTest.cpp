@@ -94,7 +94,7 @@ void CollectNumbers(ArcNode& node, std::vector<std::pair<ArcNode*, std::string>>
             numbers.emplace_back(&node, name);
         }
     }
-    for (ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         CollectNumbers(*child, numbers);
     }

@@ -213,7 +213,9 @@ TEST_F(SceneTest, OwnedEntityOutOfTheListsLivesUntilClearEntities)
     EXPECT_THAT(scene.entities, IsEmpty());
     EXPECT_FALSE(destroyed) << "the scene's own lists may still read a removed entity";
 
+    journal.clear();
     scene.ClearEntities();
+    EXPECT_THAT(journal, ElementsAre("owned.Unload")) << "unloaded before it is destroyed";
     EXPECT_TRUE(destroyed);
     EXPECT_THAT(scene.ownedEntities, IsEmpty());
 }
@@ -234,7 +236,7 @@ TEST_F(SceneTest, ExpiredEntitiesLeaveAtTheNextUpdateAndOnlyOwnedOnesAreDestroye
     journal.clear();
 
     scene.Update();
-    EXPECT_THAT(journal, ElementsAre("owned.Exit", "held.Exit"));
+    EXPECT_THAT(journal, ElementsAre("owned.Exit", "owned.Unload", "held.Exit"));
     EXPECT_TRUE(destroyed);
     EXPECT_THAT(scene.ownedEntities, IsEmpty());
     EXPECT_THAT(scene.entities, IsEmpty());
@@ -256,7 +258,8 @@ TEST_F(SceneTest, DestroyEntityTakesItOutOfTheListsAndTheQueues)
 
     scene.DestroyEntity(shown);
     scene.DestroyEntity(queued);
-    EXPECT_THAT(journal, ElementsAre("shown.Exit")) << "only an entity that was in leaves";
+    EXPECT_THAT(journal, ElementsAre("shown.Exit", "shown.Unload", "queued.Unload"))
+        << "only an entity that was in leaves";
     EXPECT_TRUE(shownDestroyed);
     EXPECT_TRUE(queuedDestroyed);
     EXPECT_THAT(scene.entities, IsEmpty());

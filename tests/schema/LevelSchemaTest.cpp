@@ -62,7 +62,6 @@ protected:
     fs::path dir;
     LevelFile level;
     Entity entity;
-    LevelEntityParts parts;
 
     void SetUp() override
     {
@@ -74,11 +73,6 @@ protected:
 
     void TearDown() override
     {
-        for (CollisionMask* mask : parts.masks)
-        {
-            delete mask;
-        }
-        delete parts.graphic;
         level.Close();
         FreeAllTextures();
         FreeUnitQuadMesh();
@@ -113,32 +107,30 @@ TEST_F(LevelSchemaTest, CommonStepsBuildPositionLayerMasksGraphicAndName)
         WriteLevel({Island({circleMask, tag, boxMask, SpriteGraphic("Sprite")}), {"Sea", {}, {}}}));
     ASSERT_EQ(level.Elements().size(), 2u);
 
-    parts = First().Apply(entity, kLevelMaskAABB | kLevelMaskCircle, kLevelGraphicSprite);
+    First().Apply(entity, kLevelMaskAABB | kLevelMaskCircle, kLevelGraphicSprite);
     EXPECT_FLOAT_EQ(entity.position.x, 100.0f);
     EXPECT_FLOAT_EQ(entity.position.y, 250.5f);
     EXPECT_EQ(entity.layer, 7u);
     EXPECT_EQ(entity.name, "Island");
     EXPECT_TRUE(entity.tags.empty()) << "collision tags are the editor's";
 
-    ASSERT_EQ(parts.masks.size(), 2u);
-    ASSERT_EQ(entity.masks, parts.masks);
-    auto* circle = dynamic_cast<Circle*>(parts.masks[0]);
-    auto* box = dynamic_cast<AABB*>(parts.masks[1]);
+    ASSERT_EQ(entity.masks.size(), 2u);
+    auto* circle = dynamic_cast<Circle*>(entity.masks[0]);
+    auto* box = dynamic_cast<AABB*>(entity.masks[1]);
     ASSERT_NE(circle, nullptr);
     ASSERT_NE(box, nullptr);
     EXPECT_FLOAT_EQ(circle->GetRadius(), 12.5f);
     EXPECT_FLOAT_EQ(box->GetWidth(), 64.0f);
     EXPECT_FLOAT_EQ(box->GetHeight(), 32.0f);
-    for (CollisionMask* mask : parts.masks)
+    for (CollisionMask* mask : entity.masks)
     {
         EXPECT_EQ(mask->ownerPosition, &entity.position);
         EXPECT_FLOAT_EQ(mask->offset.x, 0.0f) << "masks are centred on the entity";
         EXPECT_FLOAT_EQ(mask->offset.y, 0.0f);
     }
 
-    auto* sprite = dynamic_cast<Sprite*>(parts.graphic);
+    auto* sprite = dynamic_cast<Sprite*>(entity.graphics);
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(entity.graphics, sprite);
     EXPECT_EQ(sprite->ownerPosition, &entity.position);
     EXPECT_EQ(sprite->file, "assets/graphics/sprites/entity/rock.png");
     EXPECT_FLOAT_EQ(sprite->width, 64.0f);
@@ -174,10 +166,6 @@ TEST_F(LevelSchemaTest, OnlyAcceptedMaskKindsAreBuilt)
         std::vector<CollisionMask*> masks = First().MakeMasks(holder, c.kinds);
         EXPECT_EQ(masks.size(), c.masks);
         EXPECT_EQ(holder.masks, masks);
-        for (CollisionMask* mask : masks)
-        {
-            delete mask;
-        }
     }
 }
 
@@ -220,17 +208,25 @@ TEST_F(LevelSchemaTest, GraphicOfEachTypeWhenAccepted)
     EXPECT_EQ(LevelElement(*elements[0], level.Path(), 0).MakeGraphic(kLevelGraphicSprite),
               nullptr);
 
-    made.reset(LevelElement(*elements[1], level.Path(), 1).MakeGraphic(all, "override.png"));
+    made = LevelElement(*elements[1], level.Path(), 1).MakeGraphic(all, "override.png");
     ASSERT_NE(dynamic_cast<Sprite*>(made.get()), nullptr);
     EXPECT_EQ(dynamic_cast<AnimatedSprite*>(made.get()), nullptr) << "built as a plain sprite";
     EXPECT_EQ(static_cast<Sprite*>(made.get())->file, "override.png");
     EXPECT_EQ(LevelElement(*elements[1], level.Path(), 1).MakeGraphic(kLevelGraphicSprite),
               nullptr);
 
-    made.reset(LevelElement(*elements[2], level.Path(), 2).MakeGraphic(all));
+    made = LevelElement(*elements[2], level.Path(), 2).MakeGraphic(all);
     EXPECT_NE(dynamic_cast<ParticleEmitter*>(made.get()), nullptr);
     EXPECT_EQ(LevelElement(*elements[3], level.Path(), 3).MakeGraphic(all), nullptr);
     EXPECT_EQ(LevelElement(*elements[4], level.Path(), 4).MakeGraphic(all), nullptr);
+
+    // The sprite kinds alone, typed as a sprite.
+    EXPECT_EQ(LevelElement(*elements[0], level.Path(), 0).MakeSpriteGraphic(all), nullptr);
+    std::unique_ptr<Sprite> sprite =
+        LevelElement(*elements[1], level.Path(), 1).MakeSpriteGraphic(all);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->file, "assets/graphics/sprites/entity/rock.png");
+    EXPECT_EQ(LevelElement(*elements[2], level.Path(), 2).MakeSpriteGraphic(all), nullptr);
 }
 
 TEST_F(LevelSchemaTest, TextStyleIsOnOnlyForExactTrue)

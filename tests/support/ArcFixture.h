@@ -18,20 +18,18 @@ struct Element
     std::vector<Element> children;
 };
 
-inline ArcNode* BuildNode(const Element& element, ArcNode* parent)
+// Appends the element, with its children, to parent's children.
+inline void AddElement(ArcNode& parent, const Element& element)
 {
-    auto* node = new ArcNode;
-    node->name = element.name;
-    node->parent = parent;
+    ArcNode& node = parent.AddChild(element.name);
     for (const auto& [name, value] : element.parameters)
     {
-        node->SetParameter(name, value);
+        node.SetParameter(name, value);
     }
     for (const Element& child : element.children)
     {
-        node->AddChild(BuildNode(child, node));
+        AddElement(node, child);
     }
-    return node;
 }
 
 // Writes the elements as the file's top-level elements; true when written.
@@ -40,7 +38,7 @@ inline bool WriteArcFile(const std::string& path, const std::vector<Element>& to
     ArcNode root;
     for (const Element& element : topLevel)
     {
-        root.AddChild(BuildNode(element, &root));
+        AddElement(root, element);
     }
     const bool written = root.SaveToFile(path, true, false);
     root.DeleteChildren();

@@ -37,6 +37,7 @@ public:
         Record("Exit");
         sceneAtExit = scene;
     }
+    void Unload() override { Record("Unload"); }
     void UpdateGraphics() override { Record("UpdateGraphics"); }
     void Update() override
     {

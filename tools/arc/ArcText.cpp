@@ -117,7 +117,7 @@ void DumpElement(const ArcNode& node, std::size_t depth, std::string& out)
                    : std::string(kNameValueSeparator) + Escape(value, TextKind::ParameterValue);
         out += '\n';
     }
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         DumpElement(*child, depth + 1, out);
     }
@@ -284,11 +284,7 @@ private:
         {
             return Fail(message);
         }
-        ArcNode* node = new ArcNode;
-        node->name = std::move(name);
-        node->parent = current_;
-        current_->children.push_back(node);
-        current_ = node;
+        current_ = &current_->AddChild(name);
         openedOnLine_.push_back(lineNumber_);
         return true;
     }
@@ -385,7 +381,7 @@ private:
 std::string DumpArcText(const ArcNode& root)
 {
     std::string out;
-    for (const ArcNode* child : root.children)
+    for (const auto& child : root.children)
     {
         DumpElement(*child, 0, out);
     }

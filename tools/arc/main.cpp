@@ -98,7 +98,7 @@ bool LoadArc(const std::string& path, ArcNode& root, std::string& message, std::
 std::size_t CountElements(const ArcNode& node)
 {
     std::size_t count = node.children.size();
-    for (const ArcNode* child : node.children)
+    for (const auto& child : node.children)
     {
         count += CountElements(*child);
     }

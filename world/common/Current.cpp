@@ -4,7 +4,6 @@
 #include "core/GameMath.h"
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
-#include "world/common/WorldObstacle.h"
 
 #include <cmath>
 
@@ -182,7 +181,6 @@ void Current::Draw()
 
 void Current::Unload()
 {
-    DeleteLevelParts(*this);
     flowEmitter.Free();
 }
 

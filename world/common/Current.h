@@ -63,8 +63,7 @@ public:
     void Update() override;
     // Called by the scene's draw pass: the graphic when there is one, then the flow.
     void Draw() override;
-    // Called by the owning scene's unloading code: deletes the graphic and the masks, drops
-    // the flow particles.
+    // Called by the owning scene right before destroying the current: drops the flow particles.
     void Unload() override;
 
 protected:

@@ -3,7 +3,6 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "entity/Entity.h"
 #include "menus/GameOverScene.h"
 #include "menus/PauseScene.h"
 
@@ -76,13 +75,4 @@ void PlayScene::SetCamera(float x, float y)
     // HUD follows by as much to stay in place on the screen.
     hud.Move((x - cameraX) * gGameApp->zoomX, (y - cameraY) * gGameApp->zoomY);
     Scene::SetCamera(x, y);
-}
-
-void PlayScene::DeleteEntity(Entity* entity)
-{
-    if (entity != nullptr)
-    {
-        entity->Unload();
-        delete entity;
-    }
 }

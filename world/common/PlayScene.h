@@ -4,9 +4,6 @@
 #include "core/SoundRecord.h"
 #include "gui/PartyHud.h"
 
-#include <vector>
-
-class Entity;
 struct MusicRecord;
 
 // A scene the captain plays in, the sea or an island: the party HUD kept in place on the
@@ -47,16 +44,4 @@ protected:
     void PauseWhenAsked();
     // Called by Draw after the HUD: what the scene shows over it.
     virtual void DrawOverHud();
-
-    // Unloads and deletes an entity the scene's level made; null is nothing.
-    static void DeleteEntity(Entity* entity);
-    // DeleteEntity on each of a list of them, which ends empty.
-    template <typename T> static void DeleteAll(std::vector<T*>& list)
-    {
-        for (T* entity : list)
-        {
-            DeleteEntity(entity);
-        }
-        list.clear();
-    }
 };

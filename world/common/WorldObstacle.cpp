@@ -1,8 +1,6 @@
 #include "world/common/WorldObstacle.h"
 
 #include "core/GameConstants.h"
-#include "entity/CollisionMask.h"
-#include "entity/Graphics.h"
 #include "entity/LevelSchema.h"
 
 void WorldObstacle::SetUpObstacle(float interval, bool passThrough, int damage, bool destroy)
@@ -25,20 +23,4 @@ void WorldObstacle::SetUpFromLevel(const LevelElement& element, bool harmless)
     }
     SetUpObstacle(element.Number("dmgIntervalTime"), passThrough, element.Integer("dmgOnHit"),
                   destroy);
-}
-
-void WorldObstacle::Unload()
-{
-    DeleteLevelParts(*this);
-}
-
-void DeleteLevelParts(Entity& entity)
-{
-    delete entity.graphics;
-    entity.graphics = nullptr;
-    for (CollisionMask* mask : entity.masks)
-    {
-        delete mask;
-    }
-    entity.masks.clear();
 }

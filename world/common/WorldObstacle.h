@@ -25,10 +25,4 @@ public:
     // SetUpObstacle with the element's "dmgIntervalTime", "canPassThrough", "dmgOnHit" and
     // "destroyOnCollide"; a harmless one (a sign) reads only the two flags.
     void SetUpFromLevel(const LevelElement& element, bool harmless = false);
-    // Called by the owning scene's unloading code: deletes the graphic and the masks.
-    void Unload() override;
 };
-
-// Deletes an entity's attached graphic and every mask it carries, which the level loaders
-// made for it; the entity keeps neither afterwards.
-void DeleteLevelParts(Entity& entity);

@@ -2,7 +2,6 @@
 
 #include "core/GameConstants.h"
 #include "core/Scene.h"
-#include "world/common/WorldObstacle.h"
 #include "world/island/WalkerSprite.h"
 
 #include <cmath>
@@ -25,11 +24,6 @@ IslandEnemy::IslandEnemy() : PatrolEnemy(kTurnRate, kTagIslandPlayer, kIslandEnc
     AddTag("IslandEnemy");
 }
 
-IslandEnemy::~IslandEnemy()
-{
-    delete bodySprite;
-}
-
 void IslandEnemy::Initialize()
 {
     footprints.SetUp(*this, kFootprintLook);
@@ -37,19 +31,14 @@ void IslandEnemy::Initialize()
 
 void IslandEnemy::Load()
 {
-    delete bodySprite;
     bodySprite = MakeWalkerSprite(kBodySheet, kBodySize);
     footprints.LoadImage();
 }
 
 void IslandEnemy::Enter()
 {
-    // The level's still sprite only marks the minion in the editor.
-    if (graphics != bodySprite)
-    {
-        delete graphics;
-    }
-    SetGraphics(bodySprite);
+    // The level's still sprite only marks the minion in the editor: it stays unshown.
+    SetGraphics(bodySprite.get());
     bodySprite->ignoreZoom = false;
     scene->AddEntity(&footprints);
 }
@@ -62,17 +51,6 @@ void IslandEnemy::Exit()
     }
 }
 
-void IslandEnemy::Unload()
-{
-    if (graphics == bodySprite)
-    {
-        graphics = nullptr;
-    }
-    delete bodySprite;
-    bodySprite = nullptr;
-    DeleteLevelParts(*this);
-}
-
 void IslandEnemy::ShowGait(bool moving)
 {
     bodySprite->PlayAnimation(moving ? "Walk" : "Idle");
@@ -80,7 +58,7 @@ void IslandEnemy::ShowGait(bool moving)
 
 Graphics* IslandEnemy::FacingGraphic() const
 {
-    return bodySprite;
+    return bodySprite.get();
 }
 
 void IslandEnemy::Update()

@@ -4,6 +4,8 @@
 #include "world/common/PatrolEnemy.h"
 #include "world/island/Footprints.h"
 
+#include <memory>
+
 // A minion on an island: it walks back and forth between two points, notices the player
 // within its detection radius, turns toward it and chases it within a leash around where
 // the chase began, and otherwise walks back to its start. Touching the player starts a
@@ -11,15 +13,13 @@
 class IslandEnemy : public PatrolEnemy
 {
 public:
-    // The walking figure; the graphic while in the scene (owned). Its angle is the facing,
-    // its tint opacity the fade after the battle.
-    AnimatedSprite* bodySprite = nullptr;
+    // The walking figure; the graphic while in the scene. Its angle is the facing, its tint
+    // opacity the fade after the battle.
+    std::unique_ptr<AnimatedSprite> bodySprite;
     Footprints footprints;
 
     // A minion tagged "IslandEnemy" that looks for the island player.
     IslandEnemy();
-    // Deletes the figure if Unload has not run.
-    ~IslandEnemy() override;
 
     // Called when the island scene adds the minion and again when its battle starts: the
     // footprints' settings.
@@ -30,9 +30,6 @@ public:
     void Enter() override;
     // Called when the minion leaves the scene: takes its footprints along.
     void Exit() override;
-    // Called by the island scene's unloading: deletes the figure, the level's graphic and
-    // the masks.
-    void Unload() override;
     // Called every frame: footprints and, after the battle, the fade and the removal.
     void Update() override;
 

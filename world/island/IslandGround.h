@@ -9,7 +9,4 @@ class IslandGround : public Entity
 public:
     // Ground tagged pass-through when the captain may walk over it, else blocking.
     explicit IslandGround(bool walkable);
-
-    // Called by the island scene's unloading: deletes the graphic and the masks.
-    void Unload() override;
 };

@@ -13,6 +13,7 @@
 #include "world/island/IslandScene.h"
 
 #include <cstdio>
+#include <memory>
 
 IslandLevelLoader::IslandLevelLoader(IslandScene& owner) : island(owner) {}
 
@@ -20,7 +21,7 @@ void IslandLevelLoader::Build(const std::string& path)
 {
     LevelFile level;
     level.OpenRequired(path);
-    const std::vector<ArcNode*>& elements = level.Elements();
+    const ArcNodes& elements = level.Elements();
     UnknownKinds unknown;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
@@ -41,9 +42,11 @@ void IslandLevelLoader::Build(const std::string& path)
     }
 }
 
-void IslandLevelLoader::Keep(Entity* entity)
+template <typename T> T* IslandLevelLoader::Keep(std::unique_ptr<T> entity)
 {
-    island.islandEntities.push_back(entity);
+    T* kept = island.Adopt(std::move(entity));
+    island.islandEntities.push_back(kept);
+    return kept;
 }
 
 void IslandLevelLoader::BuildElement(const LevelElement& element, const IslandKind& kind)
@@ -94,9 +97,8 @@ void IslandLevelLoader::BuildElement(const LevelElement& element, const IslandKi
 
 void IslandLevelLoader::MakeSea(const LevelElement& element, const IslandKind& kind)
 {
-    auto* sea = new IslandObstacle;
+    auto* sea = Keep(std::make_unique<IslandObstacle>());
     element.Apply(*sea, kind.masks, kind.graphics);
-    Keep(sea);
 }
 
 void IslandLevelLoader::MakeGround(const LevelElement& element, const IslandKind& kind)
@@ -106,15 +108,14 @@ void IslandLevelLoader::MakeGround(const LevelElement& element, const IslandKind
     {
         std::printf("True\n");
     }
-    auto* ground = new IslandGround(passThrough);
+    auto* ground = Keep(std::make_unique<IslandGround>(passThrough));
     ground->AddTag(kind.tag);
     element.Apply(*ground, kind.masks, kind.graphics);
-    Keep(ground);
 }
 
 void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, const IslandKind& kind)
 {
-    auto* obstacle = new IslandObstacle;
+    auto* obstacle = Keep(std::make_unique<IslandObstacle>());
     element.Apply(*obstacle, kind.masks, kind.graphics);
     if (kind.tag != nullptr)
     {
@@ -124,19 +125,17 @@ void IslandLevelLoader::MakeConfiguredObstacle(const LevelElement& element, cons
     obstacle->contact = kind.contact;
     obstacle->Load();
     obstacle->SetUpFromLevel(element);
-    Keep(obstacle);
 }
 
 IslandObstacle* IslandLevelLoader::MakeFixedObstacle(const LevelElement& element,
                                                      const IslandKind& kind, const char* name)
 {
-    auto* obstacle = new IslandObstacle;
+    auto* obstacle = Keep(std::make_unique<IslandObstacle>());
     element.Apply(*obstacle, kind.masks, kind.graphics);
     obstacle->name = name;
     obstacle->contact = kind.contact;
     obstacle->Load();
     obstacle->SetUpObstacle(0.0f, kind.passage == Passage::kPassesThrough, 0, false);
-    Keep(obstacle);
     return obstacle;
 }
 
@@ -149,26 +148,24 @@ void IslandLevelLoader::MakeDoor(const LevelElement& element, const IslandKind& 
 
 void IslandLevelLoader::MakePrize(const LevelElement& element, const IslandKind& kind)
 {
-    auto* prize = new IslandObstacle;
+    auto* prize = Keep(std::make_unique<IslandObstacle>());
     element.Apply(*prize, kind.masks, kind.graphics);
     prize->contact = kind.contact;
     prize->Load();
     prize->SetUpObstacle(element.Number("dmgIntervalTime"), true, element.Integer("dmgOnHit"),
                          true);
-    Keep(prize);
 }
 
 void IslandLevelLoader::MakeRapid(const LevelElement& element, const IslandKind& kind)
 {
-    auto* rapid = new IslandCurrent;
+    auto* rapid = Keep(std::make_unique<IslandCurrent>());
     element.Apply(*rapid, kind.masks, kind.graphics);
     rapid->ReadLevel(element);
-    Keep(rapid);
 }
 
 void IslandLevelLoader::MakeMinion(const LevelElement& element, const IslandKind& kind)
 {
-    auto* minion = new IslandEnemy;
+    auto* minion = island.Adopt(std::make_unique<IslandEnemy>());
     element.Apply(*minion, kind.masks, kind.graphics);
     minion->patrolStart = minion->position;
     minion->patrolEnd = {minion->position.x + element.Number("endpos.x"),
@@ -187,7 +184,7 @@ void IslandLevelLoader::MakePlayer(const LevelElement& element, const IslandKind
         FatalDataError(element.File(), "Player", "",
                        "the level has more than one \"Player\" element");
     }
-    auto* player = new IslandPlayer;
+    auto* player = island.Adopt(std::make_unique<IslandPlayer>());
     player->Load();
     element.Apply(*player, kind.masks, kind.graphics);
     player->returnPrompt = &island.hud.prompt;
@@ -197,9 +194,8 @@ void IslandLevelLoader::MakePlayer(const LevelElement& element, const IslandKind
 
 void IslandLevelLoader::MakeSign(const LevelElement& element, const IslandKind& kind)
 {
-    auto* sign = new WorldObstacle;
+    auto* sign = Keep(std::make_unique<WorldObstacle>());
     element.Apply(*sign, kind.masks, kind.graphics);
     sign->Load();
     sign->SetUpFromLevel(element, true);
-    Keep(sign);
 }

@@ -2,9 +2,9 @@
 
 #include "world/island/IslandKinds.h"
 
+#include <memory>
 #include <string>
 
-class Entity;
 class IslandObstacle;
 class IslandScene;
 class LevelElement;
@@ -47,6 +47,6 @@ private:
     void MakePlayer(const LevelElement& element, const IslandKind& kind);
     // A sign of the sailing lessons, standing on the island.
     void MakeSign(const LevelElement& element, const IslandKind& kind);
-    // Keeps an entity in the island's list.
-    void Keep(Entity* entity);
+    // Hands an entity to the island scene and keeps it in the island's list; returns it.
+    template <typename T> T* Keep(std::unique_ptr<T> entity);
 };

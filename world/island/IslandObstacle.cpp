@@ -155,7 +155,6 @@ void IslandObstacle::GivePickup(IslandPlayer& player)
 
 void IslandObstacle::Unload()
 {
-    WorldObstacle::Unload();
     gDoorRegistry.Forget(this);
     pickupSound.Release();
 }

@@ -36,8 +36,8 @@ public:
     void Enter() override;
     // Called every frame: the rune sequence, the removal on touch and the pickups.
     void Update() override;
-    // Called by the island scene's unloading: deletes the graphic and the masks, takes the
-    // door out of the registry and frees the sound.
+    // Called by the island scene right before destroying the obstacle: takes the door out of
+    // the registry and frees the sound.
     void Unload() override;
 
 private:

@@ -9,7 +9,6 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "gui/TextFeedBack.h"
-#include "world/common/WorldObstacle.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/WalkerSprite.h"
 
@@ -63,11 +62,6 @@ IslandPlayer::IslandPlayer()
     collideWithTags.push_back("BoundingObstacle");
 }
 
-IslandPlayer::~IslandPlayer()
-{
-    delete bodySprite;
-}
-
 void IslandPlayer::Initialize()
 {
     upAcceleration = GetGlobalDataFloat("Player_Velocity");
@@ -93,7 +87,6 @@ void IslandPlayer::Initialize()
 void IslandPlayer::Load()
 {
     footstepsLoop.Load(kFootstepsSound);
-    delete bodySprite;
     bodySprite = MakeWalkerSprite(kBodySheet, kBodySize);
     pickupSparkle.emitter.SetTexture(kSparkleImage);
     footprints.LoadImage();
@@ -101,7 +94,7 @@ void IslandPlayer::Load()
 
 void IslandPlayer::Enter()
 {
-    SetGraphics(bodySprite);
+    SetGraphics(bodySprite.get());
     bodySprite->ignoreZoom = false;
     scene->AddEntity(&pickupSparkle);
     scene->AddEntity(&footprints);
@@ -122,13 +115,6 @@ void IslandPlayer::Exit()
 
 void IslandPlayer::Unload()
 {
-    if (graphics == bodySprite)
-    {
-        graphics = nullptr;
-    }
-    delete bodySprite;
-    bodySprite = nullptr;
-    DeleteLevelParts(*this);
     footstepsLoop.Release();
 }
 

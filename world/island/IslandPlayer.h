@@ -7,6 +7,8 @@
 #include "entity/Text.h"
 #include "world/island/Footprints.h"
 
+#include <memory>
+
 class IslandObstacle;
 class Scene;
 
@@ -28,8 +30,8 @@ public:
     SoundRecord footstepsLoop;
     // A rune sequence is running: the keys do nothing and the player stands still.
     bool cutsceneActive = false;
-    // The walking figure; also the entity's graphic once in the scene (owned).
-    AnimatedSprite* bodySprite = nullptr;
+    // The walking figure; also the entity's graphic once in the scene.
+    std::unique_ptr<AnimatedSprite> bodySprite;
     ParticleEntity pickupSparkle;
     Footprints footprints;
     // Factor the velocity is multiplied by once per frame.
@@ -37,8 +39,6 @@ public:
 
     // A player tagged "IslandPlayer" that is blocked by "BoundingObstacle".
     IslandPlayer();
-    // Deletes the sprite if Unload has not run.
-    ~IslandPlayer() override;
 
     // Called when the island scene adds the player: tuning values and particle settings.
     void Initialize() override;
@@ -48,7 +48,7 @@ public:
     void Enter() override;
     // Called when the player leaves the scene: silences the footsteps, removes the particles.
     void Exit() override;
-    // Called by the island scene's unloading: deletes the figure, masks and sound.
+    // Called by the island scene right before destroying the player: frees the sound.
     void Unload() override;
     // Called every frame: friction, animation and footsteps, the keys, facing, the return
     // point, the debug key and the footprints.

@@ -123,10 +123,9 @@ void IslandScene::Update()
 void IslandScene::Unload()
 {
     ClearEntities();
-    DeleteEntity(player);
     player = nullptr;
-    DeleteAll(islandEntities);
-    DeleteAll(islandEnemies);
+    islandEntities.clear();
+    islandEnemies.clear();
     hud.Unload();
     ambienceLoop.Release();
 }

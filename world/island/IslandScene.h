@@ -24,11 +24,11 @@ public:
     bool loaded = false;
     // Where F on the return point leads: the sea that holds the island (not owned).
     Scene* shipScene = nullptr;
-    // The walking captain (owned).
+    // The walking captain; the scene owns it, as every entity of the level.
     IslandPlayer* player = nullptr;
-    // Everything of the level but the player and the minions, in file order (owned).
+    // Everything of the level but the player and the minions, in file order.
     std::vector<Entity*> islandEntities;
-    // The minions, in file order (owned).
+    // The minions, in file order.
     std::vector<IslandEnemy*> islandEnemies;
 
     // An island with nothing loaded.
@@ -53,8 +53,8 @@ public:
     // Called by the main loop every frame: HUD, entities, camera and hunger clock (unless a
     // rune sequence runs), the minions' behaviour, Escape.
     void Update() override;
-    // Called when the island is destroyed: deletes every entity of the level. The island
-    // stays marked loaded.
+    // Called when the island is destroyed: unloads and destroys every entity of the level.
+    // The island stays marked loaded.
     void Unload() override;
 
 private:

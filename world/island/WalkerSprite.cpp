@@ -23,9 +23,9 @@ Animation RowAnimation(const char* name, int firstCell, int lastCell)
 }
 } // namespace
 
-AnimatedSprite* MakeWalkerSprite(const char* sheet, float size)
+std::unique_ptr<AnimatedSprite> MakeWalkerSprite(const char* sheet, float size)
 {
-    auto* sprite = new AnimatedSprite;
+    auto sprite = std::make_unique<AnimatedSprite>();
     sprite->SetSpriteSheet(kSheetColumns, kSheetRows, sheet);
     sprite->width = size;
     sprite->height = size;

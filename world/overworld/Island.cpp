@@ -3,7 +3,8 @@
 #include "core/GameConstants.h"
 #include "core/Scene.h"
 #include "entity/Circle.h"
-#include "world/common/WorldObstacle.h"
+
+#include <memory>
 
 Island::Island()
 {
@@ -19,12 +20,11 @@ Island::~Island()
 void Island::SetUpIsland(float interactionRadius, const std::string& levelFile)
 {
     sceneToLoad = levelFile;
-    DeleteLevelParts(interactionCircle);
-    auto* circle =
-        new Circle(interactionRadius, &interactionCircle.position, &interactionCircle.velocity);
+    auto circle = std::make_unique<Circle>(interactionRadius, &interactionCircle.position,
+                                           &interactionCircle.velocity);
     // The landing circle is centred on the island.
     circle->offset = {0.0f, 0.0f};
-    interactionCircle.AddMask(circle);
+    interactionCircle.AddMask(std::move(circle));
     interactionCircle.sceneToLoad = levelFile;
 }
 
@@ -52,6 +52,4 @@ void Island::Update()
 void Island::Unload()
 {
     Exit();
-    DeleteLevelParts(interactionCircle);
-    DeleteLevelParts(*this);
 }

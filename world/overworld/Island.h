@@ -26,7 +26,7 @@ public:
     // Called when the overworld deletes its islands: unloads the island scene.
     ~Island() override;
 
-    // Called by the sea's loader: the landing circle's radius and the island's level.
+    // Called once by the sea's loader: the landing circle's radius and the island's level.
     void SetUpIsland(float interactionRadius, const std::string& levelFile);
     // Called by the scene's add operation: adds the landing circle to the scene.
     void Enter() override;
@@ -34,8 +34,7 @@ public:
     void Exit() override;
     // Called by the scene every frame: keeps the landing circle on the island.
     void Update() override;
-    // Called by the owning scene's unloading code: deletes the circle's mask and the
-    // island's graphic and masks.
+    // Called by the sea right before destroying the island: takes the landing circle out.
     void Unload() override;
 
 private:

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace
 {
@@ -83,7 +84,7 @@ void Overworld::Load()
 
     LevelFile level;
     level.OpenRequired(levelPath);
-    const std::vector<ArcNode*>& elements = level.Elements();
+    const ArcNodes& elements = level.Elements();
     UnknownKinds unknown;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
@@ -150,7 +151,7 @@ void Overworld::LoadElement(const LevelElement& element, const SeaKind& kind)
 
 void Overworld::LoadSea(const LevelElement& element, const SeaKind& kind)
 {
-    auto* sea = new OverworldObstacle;
+    auto* sea = Adopt(std::make_unique<OverworldObstacle>());
     element.Apply(*sea, kind.masks, kind.graphics);
     // The sea is only the water under everything: no obstacle tag, no damage.
     sea->AddTag(kind.tag);
@@ -159,13 +160,13 @@ void Overworld::LoadSea(const LevelElement& element, const SeaKind& kind)
 
 void Overworld::LoadIsland(const LevelElement& element, const SeaKind& kind)
 {
-    auto* island = new Island;
+    auto* island = Adopt(std::make_unique<Island>());
     island->position = element.Position();
     element.MakeMasks(*island, kind.masks);
     const std::string image = kIslandImageFolder + element.Text("islandSprite");
-    if (Graphics* sprite = element.MakeGraphic(kind.graphics, image))
+    if (std::unique_ptr<Graphics> sprite = element.MakeGraphic(kind.graphics, image))
     {
-        island->SetGraphics(sprite);
+        island->SetGraphics(std::move(sprite));
     }
     island->SetLayer(element.Layer());
     island->name = element.Kind();
@@ -177,8 +178,8 @@ void Overworld::LoadIsland(const LevelElement& element, const SeaKind& kind)
 void Overworld::LoadShip(const LevelElement& element, const SeaKind& kind)
 {
     // A second ship replaces the first: a sea sails one ship.
-    DeleteEntity(ship);
-    ship = new OverworldPlayer;
+    DestroyEntity(ship);
+    ship = Adopt(std::make_unique<OverworldPlayer>());
     ship->position = element.Position();
     std::vector<CollisionMask*> masks = element.MakeMasks(*ship, kind.masks);
     shipBox = nullptr;
@@ -189,11 +190,11 @@ void Overworld::LoadShip(const LevelElement& element, const SeaKind& kind)
             shipBox = static_cast<AABB*>(mask);
         }
     }
-    Graphics* graphic = element.MakeGraphic(kind.graphics);
-    shipSprite = static_cast<Sprite*>(graphic);
-    if (shipSprite != nullptr)
+    std::unique_ptr<Sprite> sprite = element.MakeSpriteGraphic(kind.graphics);
+    shipSprite = sprite.get();
+    if (sprite != nullptr)
     {
-        ship->SetHullSprite(shipSprite);
+        ship->SetHullSprite(std::move(sprite));
     }
     ship->SetLayer(element.Layer());
     ship->name = element.Kind();
@@ -203,12 +204,12 @@ void Overworld::LoadShip(const LevelElement& element, const SeaKind& kind)
 
 void Overworld::LoadEnemy(const LevelElement& element, const SeaKind& kind)
 {
-    auto* enemy = new OverworldEnemy;
+    auto* enemy = Adopt(std::make_unique<OverworldEnemy>());
     enemy->position = element.Position();
     element.MakeMasks(*enemy, kind.masks);
-    if (auto* sprite = static_cast<Sprite*>(element.MakeGraphic(kind.graphics)))
+    if (std::unique_ptr<Sprite> sprite = element.MakeSpriteGraphic(kind.graphics))
     {
-        enemy->SetEnemySprite(sprite);
+        enemy->SetEnemySprite(std::move(sprite));
     }
     enemy->patrolStart = enemy->position;
     enemy->patrolEnd = {enemy->position.x + element.Number("endpos.x"),
@@ -229,7 +230,7 @@ void Overworld::LoadEnemy(const LevelElement& element, const SeaKind& kind)
 
 void Overworld::LoadObstacle(const LevelElement& element, const SeaKind& kind)
 {
-    auto* obstacle = new OverworldObstacle;
+    auto* obstacle = Adopt(std::make_unique<OverworldObstacle>());
     element.Apply(*obstacle, kind.masks, kind.graphics);
     obstacle->hurtsOnBump = kind.contact == Contact::kHurtsOnBump;
     if (kind.build == SeaBuild::kBoundary)
@@ -249,7 +250,7 @@ void Overworld::LoadObstacle(const LevelElement& element, const SeaKind& kind)
 
 void Overworld::LoadCurrent(const LevelElement& element, const SeaKind& kind)
 {
-    auto* current = new OverworldCurrent;
+    auto* current = Adopt(std::make_unique<OverworldCurrent>());
     element.Apply(*current, kind.masks, kind.graphics);
     current->ReadLevel(element);
     if (current->currentKind == Current::kClockwise ||
@@ -384,11 +385,10 @@ void Overworld::SetCamera(float x, float y)
 void Overworld::Unload()
 {
     ClearEntities();
-    DeleteEntity(ship);
     ship = nullptr;
     shipSprite = nullptr;
     shipBox = nullptr;
     bossShip = nullptr;
-    DeleteAll(seaEntities);
-    DeleteAll(enemyShips);
+    seaEntities.clear();
+    enemyShips.clear();
 }

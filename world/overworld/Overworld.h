@@ -34,7 +34,7 @@ public:
     float boundsMaxY = 0.0f;
     float boundsMinX = 0.0f;
     float boundsMinY = 0.0f;
-    // The player's ship (owned).
+    // The player's ship; the scene owns it, as every entity of the level.
     OverworldPlayer* ship = nullptr;
     // The boss among enemyShips.
     OverworldEnemy* bossShip = nullptr;
@@ -44,9 +44,9 @@ public:
     // Where the boss was loaded, and the left end of the boss-distance bar.
     NEVec2 bossPosition = {0.0f, 0.0f};
     NEVec2 bossTrackStart = {0.0f, 0.0f};
-    // Sea tiles, islands, obstacles, signs and currents, in file order (owned).
+    // Sea tiles, islands, obstacles, signs and currents, in file order.
     std::vector<Entity*> seaEntities;
-    // Pirates and the boss, in file order (owned).
+    // Pirates and the boss, in file order.
     std::vector<OverworldEnemy*> enemyShips;
 
     // Over the party HUD: the boss-distance bar and its icons and caption.
@@ -57,7 +57,7 @@ public:
 
     // A sea with nothing loaded.
     Overworld();
-    // Called at exit: deletes what Load made.
+    // Called at exit: unloads and destroys what Load made.
     ~Overworld() override;
 
     // Called when a game starts: builds the level and the HUD; a level without a "Ship" or
@@ -65,7 +65,7 @@ public:
     void Load() override;
     // Called after Load when a game starts: HUD texts and layout, the starting camera.
     void Initialize() override;
-    // Called by the owner at exit and by Load: removes and deletes every entity.
+    // Called by the owner at exit and by Load: removes, unloads and destroys every entity.
     void Unload() override;
     // Called when the sea becomes current: HUD layout, sounds, music, camera.
     void Enter() override;

@@ -3,7 +3,6 @@
 #include "core/GameConstants.h"
 #include "core/Scene.h"
 #include "entity/Sprite.h"
-#include "world/common/WorldObstacle.h"
 #include "world/overworld/ShipSpray.h"
 
 namespace
@@ -20,10 +19,10 @@ constexpr EncounterStyle kSeaEncounter = {true, true, "normal encounter", false}
 
 OverworldEnemy::OverworldEnemy() : PatrolEnemy(kTurnRate, kTagPlayer, kSeaEncounter) {}
 
-void OverworldEnemy::SetEnemySprite(Sprite* sprite)
+void OverworldEnemy::SetEnemySprite(std::unique_ptr<Sprite> sprite)
 {
-    SetGraphics(sprite);
-    hullSprite = sprite;
+    hullSprite = sprite.get();
+    SetGraphics(std::move(sprite));
 }
 
 void OverworldEnemy::Initialize()
@@ -67,12 +66,6 @@ void OverworldEnemy::Exit()
 
 void OverworldEnemy::Unload()
 {
-    if (graphics != hullSprite)
-    {
-        delete hullSprite;
-    }
-    hullSprite = nullptr;
-    DeleteLevelParts(*this);
     idleSpray.emitter.Free();
     sailWake.emitter.Free();
 }

@@ -3,6 +3,8 @@
 #include "entity/ParticleEntity.h"
 #include "world/common/PatrolEnemy.h"
 
+#include <memory>
+
 class Sprite;
 
 // A pirate ship of the sea, or the boss ship. It sails back and forth between two points,
@@ -16,8 +18,8 @@ public:
     // At sea the walking state of the patrol is sailing.
     static constexpr int kSailing = kWalking;
 
-    // The ship's sprite, also its graphic; its angle is the visible facing and its tint
-    // fades after the battle (owned).
+    // The ship's sprite, also its graphic (the ship owns it); its angle is the visible
+    // facing and its tint fades after the battle.
     Sprite* hullSprite = nullptr;
     ParticleEntity idleSpray;
     ParticleEntity sailWake;
@@ -31,11 +33,11 @@ public:
     void Enter() override;
     // Called by the scene's remove operation: removes the particles.
     void Exit() override;
-    // Called by the sea's unloading code: deletes the sprite and masks, drops particles.
+    // Called by the sea right before destroying the ship: drops the particles.
     void Unload() override;
 
     // Called by the sea's loader: the sprite becomes the graphic and the facing.
-    void SetEnemySprite(Sprite* sprite);
+    void SetEnemySprite(std::unique_ptr<Sprite> sprite);
 
 protected:
     // Called by every patrol step: the spray of a standing ship or the wake of a sailing one.

@@ -173,12 +173,6 @@ void OverworldPlayer::Load()
 
 void OverworldPlayer::Unload()
 {
-    if (graphics != hullSprite)
-    {
-        delete hullSprite;
-    }
-    hullSprite = nullptr;
-    DeleteLevelParts(*this);
     for (SoundRecord* sound : {&wavesLoop, &crashSound, &damageSound})
     {
         sound->Stop();
@@ -220,10 +214,10 @@ void OverworldPlayer::Exit()
     wavesLoop.Stop();
 }
 
-void OverworldPlayer::SetHullSprite(Sprite* sprite)
+void OverworldPlayer::SetHullSprite(std::unique_ptr<Sprite> sprite)
 {
-    SetGraphics(sprite);
-    hullSprite = sprite;
+    hullSprite = sprite.get();
+    SetGraphics(std::move(sprite));
 }
 
 void OverworldPlayer::Update()

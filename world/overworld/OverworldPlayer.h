@@ -5,6 +5,7 @@
 #include "entity/ParticleEntity.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class Island;
@@ -40,7 +41,7 @@ public:
     SoundRecord wavesLoop;
     // Factor applied to the velocity once per frame.
     float friction = 0.99f;
-    // The ship's sprite, also its graphic; its angle is the heading (owned).
+    // The ship's sprite, also its graphic (the ship owns it); its angle is the heading.
     Sprite* hullSprite = nullptr;
     // Radians of turn per frame per pixel per second of speed, and the least turn.
     float turnRate = 0.0f;
@@ -65,7 +66,7 @@ public:
     void Initialize() override;
     // Called by the sea's loader after the level: particle images and sounds.
     void Load() override;
-    // Called by the sea's unloading code: deletes the sprite and masks, frees the sounds.
+    // Called by the sea right before destroying the ship: stops and frees the sounds.
     void Unload() override;
     // Called by the scene's add operation: adds and settles the particles, starts the waves.
     void Enter() override;
@@ -78,7 +79,7 @@ public:
     void UpdateMotion() override;
 
     // Called by the sea's loader: the sprite becomes the graphic and the heading.
-    void SetHullSprite(Sprite* sprite);
+    void SetHullSprite(std::unique_ptr<Sprite> sprite);
     // Takes amount off the ship's health (ending the voyage at 0) with chips and a crash.
     void DamageShip(int amount);
 

@@ -123,7 +123,7 @@ int LoadLevel(const std::string& file)
     gGameApp = &app;
     LevelFile level;
     level.OpenRequired(file);
-    const std::vector<ArcNode*>& elements = level.Elements();
+    const ArcNodes& elements = level.Elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         const LevelElement element(*elements[i], file, i);
