@@ -2,17 +2,16 @@
 // and shuts it down. This is the one unit that sees every scene folder.
 #include "core/GameApp.h"
 
+#include "app/MenuHandOvers.h"
 #include "combat/CombatCompletionScene.h"
 #include "combat/CombatScene.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/GameLog.h"
 #include "core/GameMath.h"
-#include "core/GameState.h"
 #include "core/GlobalData.h"
 #include "core/KeyBindings.h"
 #include "core/PlayerOptions.h"
-#include "core/Scene.h"
 #include "editor/LevelEditor.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NEGraphics.h"
@@ -20,7 +19,9 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "engine/NESystem.h"
+#include "entity/GameState.h"
 #include "entity/Graphics.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "menus/GameOverScene.h"
 #include "menus/MainMenu.h"
@@ -76,7 +77,8 @@ GameApp::GameApp()
       overworld(std::make_unique<Overworld>()), startupScene(std::make_unique<StartupScene>()),
       mainMenu(std::make_unique<MainMenu>()), gameOverScene(std::make_unique<GameOverScene>()),
       combatCompletionScene(std::make_unique<CombatCompletionScene>()),
-      pauseScene(std::make_unique<PauseScene>())
+      pauseScene(std::make_unique<PauseScene>()),
+      playHandOvers(std::make_unique<MenuHandOvers>(*this))
 {
 }
 

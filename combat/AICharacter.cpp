@@ -2,7 +2,7 @@
 
 #include "combat/Battle.h"
 #include "core/GameMath.h"
-#include "core/Skill.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Character.h"
+#include "entity/Character.h"
 
 class Battle;
 

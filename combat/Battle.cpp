@@ -4,9 +4,9 @@
 #include "combat/CombatFile.h"
 #include "core/GameApp.h"
 #include "core/GameMath.h"
-#include "core/GameState.h"
 #include "core/GlobalData.h"
-#include "core/Skill.h"
+#include "entity/GameState.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "combat/BattleEffects.h"
 
-#include "core/Character.h"
 #include "core/GameApp.h"
 #include "core/GameMath.h"
-#include "core/Skill.h"
+#include "entity/Character.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 

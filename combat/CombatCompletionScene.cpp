@@ -3,8 +3,8 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "core/GameState.h"
 #include "engine/NEGraphics.h"
+#include "entity/GameState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"

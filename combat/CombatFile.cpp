@@ -2,7 +2,7 @@
 
 #include "core/ArcNode.h"
 #include "core/DataError.h"
-#include "core/Skill.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 #include <string>

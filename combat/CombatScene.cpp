@@ -6,11 +6,10 @@
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
-#include "core/GameState.h"
-#include "core/Skill.h"
+#include "core/PlayHandOvers.h"
 #include "engine/NEGraphics.h"
-#include "menus/GameOverScene.h"
-#include "menus/PauseScene.h"
+#include "entity/GameState.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 #include <string>
@@ -246,8 +245,8 @@ void CombatScene::FinishBattle()
     }
     else if (battle.Defeated() || battle.BossBattle())
     {
-        gGameApp->gameOverScene->reason = battle.Defeated() ? kGameOverDied : kGameOverVictory;
-        endScene = gGameApp->gameOverScene.get();
+        endScene = gGameApp->playHandOvers->GameOverScreen(battle.Defeated() ? kGameOverDied
+                                                                             : kGameOverVictory);
     }
     else
     {

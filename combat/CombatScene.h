@@ -5,7 +5,7 @@
 #include "combat/BattleEvents.h"
 #include "combat/CommandPanel.h"
 #include "combat/StatsTable.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 

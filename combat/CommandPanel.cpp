@@ -1,9 +1,9 @@
 #include "combat/CommandPanel.h"
 
-#include "core/Character.h"
 #include "core/GameConstants.h"
-#include "core/Scene.h"
-#include "core/Skill.h"
+#include "entity/Character.h"
+#include "entity/Scene.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 #include <string>

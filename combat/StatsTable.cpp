@@ -1,8 +1,8 @@
 #include "combat/StatsTable.h"
 
-#include "core/Character.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "entity/Character.h"
 
 #include <algorithm>
 #include <cmath>

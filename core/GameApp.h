@@ -13,6 +13,7 @@ class LevelEditor;
 class MainMenu;
 class Overworld;
 class PauseScene;
+class PlayHandOvers;
 class Scene;
 class StartupScene;
 
@@ -40,6 +41,8 @@ public:
     std::unique_ptr<GameOverScene> gameOverScene;
     std::unique_ptr<CombatCompletionScene> combatCompletionScene;
     std::unique_ptr<PauseScene> pauseScene;
+    // How the play scenes reach the pause menu and the game-over scene above them.
+    std::unique_ptr<PlayHandOvers> playHandOvers;
 
     // Every motion and timer step uses frameTime x timeScale.
     double timeScale = 1.0;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Scene.h"
 #include "editor/ConfirmBox.h"
 #include "editor/EditHistory.h"
 #include "editor/EditorView.h"
 #include "editor/LevelFileActions.h"
 #include "editor/PropertyPanel.h"
 #include "entity/Entity.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"

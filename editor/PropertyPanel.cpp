@@ -1,8 +1,8 @@
 #include "editor/PropertyPanel.h"
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
 #include "editor/EditorEntity.h"
+#include "entity/Scene.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "entity/Entity.h"
 
 #include "core/GameClock.h"
-#include "core/Scene.h"
 #include "entity/CollisionGrid.h"
 #include "entity/CollisionMask.h"
 #include "entity/Graphics.h"
+#include "entity/Scene.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "entity/LevelRanges.h"
 
-#include "core/Scene.h"
+#include "entity/Scene.h"
 
 #include <map>
 

@@ -4,8 +4,8 @@
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
-#include "core/GameState.h"
-#include "core/Scene.h"
+#include "entity/GameState.h"
+#include "entity/Scene.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "gui/WidgetLayout.h"
 
-#include "core/Scene.h"
 #include "engine/NEInput.h"
 #include "entity/AABB.h"
 #include "entity/Entity.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 
 void SetWidgetWidth(float width, std::initializer_list<Sprite*> images, AABB& mask)

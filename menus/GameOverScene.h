@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/GameApp.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "gui/Button.h"
 #include "gui/FocusNavigator.h"
@@ -71,12 +70,3 @@ private:
     // Sets up both buttons, binds their clicks and queues them for good.
     void SetUpButtons();
 };
-
-// Called by the play scenes when the game ends: the game-over scene shows the reason (one
-// of the kGameOver reasons) from the next frame. Inline, since the play scenes sit below
-// the menus and link nothing of them.
-inline void ShowGameOver(int reason)
-{
-    gGameApp->gameOverScene->reason = reason;
-    gGameApp->requestedScene = gGameApp->gameOverScene.get();
-}

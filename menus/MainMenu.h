@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Scene.h"
 #include "entity/ParticleEmitter.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"

@@ -2,9 +2,9 @@
 
 #include "core/Audio.h"
 #include "core/GameApp.h"
-#include "core/GameState.h"
 #include "core/PlayerOptions.h"
 #include "engine/NESystem.h"
+#include "entity/GameState.h"
 #include "gui/Button.h"
 #include "menus/MainMenu.h"
 #include "world/overworld/Overworld.h"

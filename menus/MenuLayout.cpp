@@ -1,7 +1,7 @@
 #include "menus/MenuLayout.h"
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 
 #include <algorithm>
 #include <cmath>

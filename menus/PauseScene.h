@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/Controls.h"
-#include "core/GameApp.h"
-#include "core/Scene.h"
-#include "engine/NESystem.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
+#include "gui/FocusNavigator.h"
 #include "menus/ControlsPage.h"
 #include "menus/OptionsVolumes.h"
-#include "gui/FocusNavigator.h"
 
 #include <vector>
 
@@ -119,16 +116,3 @@ private:
     // Every button of every page.
     std::vector<Button*> AllButtons();
 };
-
-// Called by the play scenes (sea, islands, battles) from their Update: opens the pause menu
-// over the scene when the pause action (Escape) was pressed or the window lost the focus (another
-// window was picked, or the game was minimised). Inline, since the play scenes sit below the menus
-// and link nothing of them.
-inline void OpenPauseMenuWhenAsked(Scene* from)
-{
-    if (ActionTriggered(Action::Pause) || NESysLostFocus())
-    {
-        gGameApp->pauseScene->returnScene = from;
-        gGameApp->requestedScene = gGameApp->pauseScene.get();
-    }
-}

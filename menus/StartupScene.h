@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 
 // The startup splash: the studio logo fades in on black, stays, fades out, and then the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameApp.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 
 #include "core/ArcNode.h"
 #include "core/GameApp.h"
-#include "core/GameState.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NETestSeam.h"
+#include "entity/GameState.h"
 #include "menus/MainMenu.h"
 #include "world/island/IslandScene.h"
 #include "world/overworld/Overworld.h"

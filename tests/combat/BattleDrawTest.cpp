@@ -1,6 +1,6 @@
 #include "core/GameConstants.h"
-#include "core/GameState.h"
 #include "engine/NESystem.h"
+#include "entity/GameState.h"
 #include "support/InkFrame.h"
 #include "tests/combat/CombatRunTest.h"
 

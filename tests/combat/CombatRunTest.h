@@ -2,9 +2,9 @@
 
 #include "combat/CombatScene.h"
 #include "core/GameMath.h"
-#include "core/GameState.h"
 #include "core/GlobalData.h"
-#include "core/Skill.h"
+#include "entity/GameState.h"
+#include "entity/Skill.h"
 #include "gui/WidgetRunTest.h"
 #include "support/ArcFixture.h"
 #include "support/TempFolder.h"

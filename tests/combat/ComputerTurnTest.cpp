@@ -2,7 +2,7 @@
 #include "combat/Battle.h"
 #include "combat/BattleEvents.h"
 #include "combat/CombatFile.h"
-#include "core/Skill.h"
+#include "entity/Skill.h"
 #include "tests/combat/CombatRunTest.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "entity/Sprite.h"
 #include "core/GameApp.h"
-#include "core/Scene.h"
 #include "drawables/DrawablesTest.h"
 #include "engine/NETexture.h"
 #include "entity/Entity.h"
 #include "entity/Graphics.h"
+#include "entity/Scene.h"
 
 #include <string>
 

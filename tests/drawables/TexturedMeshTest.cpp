@@ -1,7 +1,7 @@
 #include "entity/TexturedMesh.h"
-#include "core/Scene.h"
 #include "drawables/DrawablesTest.h"
 #include "engine/NEMesh.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "core/GameApp.h"
-#include "core/Scene.h"
 #include "entity/AABB.h"
 #include "entity/CollisionGrid.h"
 #include "entity/Entity.h"
 #include "entity/Polygons.h"
+#include "entity/Scene.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

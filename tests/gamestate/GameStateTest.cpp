@@ -1,14 +1,14 @@
 // The global data table read from a data file, and the play state built from it: party
 // reset, portraits by level, hunger damage, percentage healing and fatal numeric keys.
 
-#include "core/GameState.h"
+#include "entity/GameState.h"
 #include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/GlobalData.h"
-#include "core/Skill.h"
 #include "engine/NESystem.h"
 #include "entity/Graphics.h"
+#include "entity/Skill.h"
 #include "tests/support/ArcFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -2,9 +2,9 @@
 // every ten seconds while the meter is empty.
 
 #include "core/GameApp.h"
-#include "core/GameState.h"
 #include "core/GlobalData.h"
-#include "core/Scene.h"
+#include "entity/GameState.h"
+#include "entity/Scene.h"
 
 #include <gtest/gtest.h>
 

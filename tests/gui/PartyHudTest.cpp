@@ -1,8 +1,8 @@
 #include "WidgetRunTest.h"
 
 #include "core/GameConstants.h"
-#include "core/GameState.h"
 #include "engine/NEKeys.h"
+#include "entity/GameState.h"
 #include "gui/PartyHud.h"
 
 #include "support/DrawnPixels.h"

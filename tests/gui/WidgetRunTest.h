@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Scene.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NESystem.h"
 #include "engine/NETestSeam.h"
+#include "entity/Scene.h"
 #include "support/GameRunTest.h"
 
 #include <cmath>

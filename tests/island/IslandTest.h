@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/GameApp.h"
-#include "core/GameState.h"
 #include "engine/NEKeys.h"
 #include "engine/NETestSeam.h"
+#include "entity/GameState.h"
 #include "support/ArcFixture.h"
 #include "support/GameRunTest.h"
 #include "support/TempFolder.h"

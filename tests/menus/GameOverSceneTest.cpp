@@ -4,7 +4,7 @@
 
 #include "core/Audio.h"
 #include "core/GameConstants.h"
-#include "core/GameState.h"
+#include "entity/GameState.h"
 
 #include "support/DrawnPixels.h"
 #include "world/overworld/Overworld.h"

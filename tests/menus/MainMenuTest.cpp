@@ -2,10 +2,10 @@
 #include "menus/MenuRunTest.h"
 
 #include "core/Audio.h"
-#include "core/GameState.h"
 #include "core/KeyBindings.h"
 #include "core/PlayerOptions.h"
 #include "engine/NEGraphics.h"
+#include "entity/GameState.h"
 #include "world/overworld/Overworld.h"
 
 #include <SDL_mixer.h>

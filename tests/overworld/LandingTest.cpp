@@ -1,5 +1,5 @@
 #include "combat/CombatScene.h"
-#include "core/GameState.h"
+#include "entity/GameState.h"
 #include "menus/PauseScene.h"
 #include "tests/support/ArcFixture.h"
 #include "tests/support/GameRunTest.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GameState.h"
 #include "engine/NEFrameRate.h"
 #include "engine/NETestSeam.h"
+#include "entity/GameState.h"
 #include "entity/LevelSchema.h"
 #include "menus/MainMenu.h"
 #include "support/ArcFixture.h"

@@ -1,7 +1,7 @@
-#include "core/Scene.h"
 #include "engine/NESystem.h"
 #include "engine/NETexture.h"
 #include "entity/Entity.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "support/GameRunTest.h"
 

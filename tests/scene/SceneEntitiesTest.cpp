@@ -1,9 +1,9 @@
 #include "core/GameApp.h"
 #include "core/GameClock.h"
-#include "core/Scene.h"
 #include "engine/NEGraphics.h"
 #include "entity/AABB.h"
 #include "entity/Graphics.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "support/ProbeEntity.h"
 

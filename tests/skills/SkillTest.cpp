@@ -1,10 +1,10 @@
 // The skill table, skill effects on party members and enemies, and the level-up and healing
 // rules of combatants.
 
-#include "core/Skill.h"
+#include "entity/Skill.h"
 #include "combat/AICharacter.h"
-#include "core/Character.h"
 #include "core/GameApp.h"
+#include "entity/Character.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "tests/support/DrawnPixels.h"
 
 #include <algorithm>

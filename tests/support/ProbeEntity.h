@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Scene.h"
 #include "entity/Entity.h"
+#include "entity/Scene.h"
 
 #include <functional>
 #include <string>

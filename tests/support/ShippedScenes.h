@@ -2,9 +2,9 @@
 
 #include "combat/CombatScene.h"
 #include "core/GameApp.h"
-#include "core/GameState.h"
 #include "engine/NEKeys.h"
 #include "engine/NETestSeam.h"
+#include "entity/GameState.h"
 #include "menus/MainMenu.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/Overworld.h"

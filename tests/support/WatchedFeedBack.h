@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "gui/TextFeedBack.h"
 
 #include <memory>

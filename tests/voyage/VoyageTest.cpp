@@ -1,7 +1,7 @@
 #include "voyage/Voyage.h"
 
 #include "core/GameConstants.h"
-#include "core/GameState.h"
+#include "entity/GameState.h"
 #include "menus/GameOverScene.h"
 #include "menus/MainMenu.h"
 #include "support/GameRunTest.h"

@@ -3,8 +3,7 @@
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "menus/GameOverScene.h"
-#include "menus/PauseScene.h"
+#include "core/PlayHandOvers.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Scene.h"
 #include "core/SoundRecord.h"
+#include "entity/Scene.h"
 #include "gui/PartyHud.h"
 
 struct MusicRecord;

@@ -1,7 +1,7 @@
 #include "world/island/IslandEnemy.h"
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "world/island/WalkerSprite.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "core/GameState.h"
+#include "entity/GameState.h"
 #include "entity/Graphics.h"
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandPlayer.h"

@@ -1,8 +1,8 @@
 #include "world/overworld/Island.h"
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
 #include "entity/Circle.h"
+#include "entity/Scene.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "world/overworld/OverworldEnemy.h"
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "entity/Sprite.h"
 #include "world/overworld/ShipSpray.h"
 

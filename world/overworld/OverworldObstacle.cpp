@@ -2,7 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 #include "world/overworld/OverworldPlayer.h"
 
 OverworldObstacle::OverworldObstacle()

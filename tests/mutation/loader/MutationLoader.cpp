@@ -4,9 +4,9 @@
 // where the game's assets are).
 #include "combat/CombatScene.h"
 #include "core/GameApp.h"
-#include "core/GameState.h"
 #include "core/GlobalData.h"
 #include "engine/NETestSeam.h"
+#include "entity/GameState.h"
 #include "entity/LevelSchema.h"
 #include "world/island/IslandScene.h"
 

@@ -1,14 +1,14 @@
-#include "core/Scene.h"
+#include "entity/Scene.h"
 
 #include "core/GameApp.h"
 #include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
-#include "core/GameState.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "entity/CollisionGrid.h"
 #include "entity/Entity.h"
+#include "entity/GameState.h"
 #include "entity/Graphics.h"
 #include "entity/Sprite.h"
 

@@ -1,8 +1,8 @@
-#include "core/GameState.h"
+#include "entity/GameState.h"
 
-#include "core/Skill.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
+#include "entity/Skill.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "core/Skill.h"
+#include "entity/Skill.h"
 
-#include "core/Character.h"
 #include "core/DataError.h"
+#include "entity/Character.h"
 
 #include <cstdio>
 #include <string_view>

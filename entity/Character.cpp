@@ -1,4 +1,4 @@
-#include "core/Character.h"
+#include "entity/Character.h"
 
 #include "core/GameApp.h"
 
