@@ -1,5 +1,6 @@
 #include "combat/CombatCompletionScene.h"
 
+#include "combat/BattleButtonPlaces.h"
 #include "core/Audio.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
@@ -23,10 +24,6 @@ constexpr float kPanelOpacity = 0.35f;
 constexpr float kBackgroundOpacity = 0.3f;
 
 constexpr int kButtonFontSize = 24;
-constexpr float kButtonWidth = 320.0f;
-constexpr float kButtonHeight = 64.0f;
-constexpr float kButtonX = 480.0f;
-constexpr float kButtonY = 576.0f;
 constexpr Color kButtonTint = {1.0f, 0.0f, 0.0f, 1.0f};
 
 constexpr int kLineFontSize = 24;
@@ -53,11 +50,11 @@ void CombatCompletionScene::Load()
     panel.offset = {kViewCentreX, kViewCentreY};
     panel.tint.a = kPanelOpacity;
     continueButton.Setup(kInterfaceFont, kButtonFontSize);
-    continueButton.SetWidth(kButtonWidth);
-    continueButton.SetHeight(kButtonHeight);
+    continueButton.SetWidth(kContinueWidth);
+    continueButton.SetHeight(kContinueHeight);
     continueButton.SetText("Continue");
     continueButton.SetTint(kButtonTint.r, kButtonTint.g, kButtonTint.b, kButtonTint.a);
-    continueButton.position = {kButtonX, kButtonY};
+    continueButton.position = {kContinueX, kContinueY};
     continueButton.onClick = [this](Button* clicked) { OnContinuePressed(clicked); };
     for (int i = 0; i < kLineCount; ++i)
     {

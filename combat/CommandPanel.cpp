@@ -1,5 +1,6 @@
 #include "combat/CommandPanel.h"
 
+#include "combat/BattleButtonPlaces.h"
 #include "core/GameConstants.h"
 #include "entity/Character.h"
 #include "entity/Scene.h"
@@ -12,23 +13,17 @@
 namespace
 {
 constexpr int kButtonFontSize = 16;
-constexpr float kButtonWidth = 192.0f;
-constexpr float kButtonHeight = 32.0f;
-constexpr float kButtonX = 544.0f;
-// The commands' rows, which the target buttons take over in the same order.
-constexpr float kButtonRowsY[] = {448.0f, 496.0f, 544.0f, 592.0f};
-constexpr float kBackButtonY = 640.0f;
 constexpr Color kButtonTint = {1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kInactiveOpacity = 0.5f;
 
 void SetUpButton(Button& button, const char* caption, float y, const Button::Callback& handler)
 {
     button.Setup(kInterfaceFont, kButtonFontSize);
-    button.SetWidth(kButtonWidth);
-    button.SetHeight(kButtonHeight);
+    button.SetWidth(kCommandWidth);
+    button.SetHeight(kCommandHeight);
     button.SetText(caption);
     button.SetTint(kButtonTint.r, kButtonTint.g, kButtonTint.b, kButtonTint.a);
-    button.position = {kButtonX, y};
+    button.position = {kCommandX, y};
     button.onClick = handler;
 }
 
@@ -69,14 +64,14 @@ void Hide(Button& button)
 
 void CommandPanel::SetUp(const Handlers& handlers)
 {
-    SetUpButton(buttons.attack, "Attack", kButtonRowsY[0], handlers.attack);
-    SetUpButton(buttons.defend, "Defend", kButtonRowsY[1], handlers.defend);
-    SetUpButton(buttons.skill, "Skill", kButtonRowsY[2], handlers.skill);
-    SetUpButton(buttons.flee, "Flee", kButtonRowsY[3], handlers.flee);
-    SetUpButton(buttons.back, "Back", kBackButtonY, handlers.back);
+    SetUpButton(buttons.attack, "Attack", kCommandRowY[0], handlers.attack);
+    SetUpButton(buttons.defend, "Defend", kCommandRowY[1], handlers.defend);
+    SetUpButton(buttons.skill, "Skill", kCommandRowY[2], handlers.skill);
+    SetUpButton(buttons.flee, "Flee", kCommandRowY[3], handlers.flee);
+    SetUpButton(buttons.back, "Back", kCommandBackY, handlers.back);
     for (int k = 0; k < kTargetButtonCount; ++k)
     {
-        SetUpButton(buttons.targets[k], "", kButtonRowsY[k], handlers.target);
+        SetUpButton(buttons.targets[k], "", kCommandRowY[k], handlers.target);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "combat/BattleButtonPlaces.h"
 #include "tests/e2e/ScreenFlowTest.h"
 #include "tests/e2e/SeaLevelText.h"
 
@@ -14,16 +15,6 @@ using namespace std::chrono_literals;
 constexpr auto kBattlePatience = 120s;
 constexpr auto kSailPatience = 60s;
 
-// Buttons in reference-window pixels: left, top, width, height.
-constexpr int kCommandLeft = 544;
-constexpr int kCommandWidth = 192;
-constexpr int kCommandHeight = 32;
-constexpr int kCommandRows[] = {448, 496, 544, 592};
-constexpr int kBackTop = 640;
-constexpr int kContinueLeft = 480;
-constexpr int kContinueTop = 576;
-constexpr int kContinueWidth = 320;
-constexpr int kContinueHeight = 64;
 // The battle's buttons are small: less of their rim is left out.
 constexpr int kSmallInset = 6;
 
@@ -45,19 +36,26 @@ std::string PirateAheadSea()
 class BattleFlowTest : public ScreenFlowTest
 {
 protected:
+    // The face of a button of the game's places: at (x, y) in the view, of that size,
+    // inset pixels in from its rim.
+    ScreenRect ButtonFace(float x, float y, float width, float height, int inset) const
+    {
+        return OnScreen(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                        static_cast<int>(height), inset);
+    }
+
     // The battle button in row `row` (Attack, Defend, skill, Flee; or the targets 1 to 4).
     ScreenRect RowFace(int row) const
     {
-        return OnScreen(kCommandLeft, kCommandRows[row], kCommandWidth, kCommandHeight,
-                        kSmallInset);
+        return ButtonFace(kCommandX, kCommandRowY[row], kCommandWidth, kCommandHeight, kSmallInset);
     }
     ScreenRect BackFace() const
     {
-        return OnScreen(kCommandLeft, kBackTop, kCommandWidth, kCommandHeight, kSmallInset);
+        return ButtonFace(kCommandX, kCommandBackY, kCommandWidth, kCommandHeight, kSmallInset);
     }
     ScreenRect ContinueFace() const
     {
-        return OnScreen(kContinueLeft, kContinueTop, kContinueWidth, kContinueHeight, kFaceInset);
+        return ButtonFace(kContinueX, kContinueY, kContinueWidth, kContinueHeight, kFaceInset);
     }
 
     // Clicks the button under a face.
