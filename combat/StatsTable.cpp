@@ -1,6 +1,6 @@
 #include "combat/StatsTable.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "entity/Character.h"
 
@@ -109,7 +109,7 @@ std::string StatsTable::ColumnLine(Text& ruler, const std::vector<std::string>& 
 
 const Text* StatsTable::DrawRows(const std::vector<Character*>& side, const Character* actor)
 {
-    const float step = gGameApp->ScaledFrameTime();
+    const float step = GameFrameTime();
     const Text* actorRow = nullptr;
     for (size_t i = 0; i < side.size() && i < rows.size(); ++i)
     {

@@ -1,7 +1,7 @@
 #include "menus/GameOverScene.h"
 
 #include "core/Audio.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuButtonPlaces.h"
@@ -121,7 +121,7 @@ void GameOverScene::Draw()
     }
     focus.Draw();
     Scene::Draw();
-    pulsePhase += gGameApp->ScaledFrameTime() * kPulseRate;
+    pulsePhase += GameFrameTime() * kPulseRate;
     gameOverBackground.tint.a = kPulseReach * std::sin(pulsePhase) + kPulseMiddle;
 }
 

@@ -1,6 +1,6 @@
 #include "world/common/Current.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameMath.h"
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
@@ -69,7 +69,7 @@ void Current::SetCurrentKind(int kind)
 
 void Current::Update()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     flowEmitter.Update();
     if (damageCooldown > 0.0f)
     {

@@ -1,7 +1,8 @@
 #include "world/island/IslandObstacle.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
+#include "core/GameLog.h"
 #include "entity/GameState.h"
 #include "entity/Graphics.h"
 #include "world/island/DoorRegistry.h"
@@ -72,15 +73,15 @@ void IslandObstacle::StepRuneSequence(IslandPlayer& player)
     {
         if (!missingDoorReported)
         {
-            gGameApp->LogError("Rune at (" + std::to_string(position.x) + ", " +
-                               std::to_string(position.y) + ") has no door " +
-                               std::to_string(targetDoor) + " on its island");
+            GameLogError("Rune at (" + std::to_string(position.x) + ", " +
+                         std::to_string(position.y) + ") has no door " +
+                         std::to_string(targetDoor) + " on its island");
             missingDoorReported = true;
         }
         return;
     }
     player.cutsceneActive = true;
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     const NEVec2 target = IslandScene::CameraOn(door->position);
     const NEVec2 current = {scene->cameraX, scene->cameraY};
 

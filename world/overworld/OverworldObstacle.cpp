@@ -1,6 +1,6 @@
 #include "world/overworld/OverworldObstacle.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "entity/Scene.h"
 #include "world/overworld/OverworldPlayer.h"
@@ -20,7 +20,7 @@ void OverworldObstacle::Update()
 {
     if (damageCooldown > 0.0f)
     {
-        damageCooldown -= gGameApp->ScaledFrameTime();
+        damageCooldown -= GameFrameTime();
     }
     if (damageCooldown > 0.0f)
     {
