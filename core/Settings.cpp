@@ -109,7 +109,6 @@ std::string Settings::TakeValues(std::string stored)
     {
         values_ = root.children.front()->parameters;
     }
-    root.DeleteChildren();
     return why;
 }
 
@@ -120,12 +119,9 @@ bool Settings::Save() const
         return false;
     }
     ArcNode root;
-    ArcNode* element = new ArcNode(&root, kElementName);
-    element->parameters = values_;
-    root.AddChild(element);
+    root.AddChild(kElementName).parameters = values_;
     std::string bytes;
     root.Serialize(bytes);
-    root.DeleteChildren();
     ArcNode::Scramble(bytes.data(), bytes.size());
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);

@@ -1,7 +1,7 @@
 #include "editor/ConfirmBox.h"
 
 #include "core/GameConstants.h"
-#include "core/Scene.h"
+#include "entity/Scene.h"
 
 namespace
 {

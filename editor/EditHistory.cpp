@@ -1,7 +1,7 @@
 #include "editor/EditHistory.h"
 
-#include "core/Scene.h"
 #include "editor/EditorEntity.h"
+#include "entity/Scene.h"
 
 EditHistory::EditHistory(Scene& owner) : scene(owner) {}
 

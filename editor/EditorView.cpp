@@ -2,12 +2,12 @@
 
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
-#include "core/Scene.h"
 #include "editor/EditorEntity.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/CollisionMask.h"
+#include "entity/Scene.h"
 
 #include <algorithm>
 #include <cmath>

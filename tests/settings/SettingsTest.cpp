@@ -30,12 +30,9 @@ protected:
                                    const std::string& value)
     {
         ArcNode root;
-        ArcNode* node = new ArcNode(&root, element);
-        node->SetParameter(key, value);
-        root.AddChild(node);
+        root.AddChild(element).SetParameter(key, value);
         std::string bytes;
         root.Serialize(bytes);
-        root.DeleteChildren();
         return Stored(bytes);
     }
 
