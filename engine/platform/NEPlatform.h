@@ -40,7 +40,8 @@ void NEPlatformSetApplicationId(const char* id);
 // The window system's description of its last failure (empty when it gave none).
 const char* NEPlatformLastError();
 // Shows a modal error box with the title and the text over the game window (or alone), and
-// returns once it is dismissed; does nothing when no box can be shown (no display).
+// returns once it is dismissed; does nothing while the video system is not running (no
+// display to show it on).
 void NEPlatformShowStopMessage(const char* title, const char* text);
 
 // Starts SDL's video subsystem (once; later calls only report success).

@@ -36,6 +36,10 @@ int sCursorCounter = 0;
 
 // Longest wait for the X server to apply a window change.
 constexpr Uint32 kApplyTimeoutMs = 1000;
+// A display that is named but refuses a connection (an X server too busy to take one this
+// instant) is tried this many times, this far apart, before the game says there is none.
+constexpr int kDisplayTries = 20;
+constexpr Uint32 kDisplayRetryMs = 100;
 
 // Pumps SDL's events (without taking them from the queue, so the frame's message pump still
 // sees them) until the window's client area is at (x, y) with size (width, height) or the
@@ -89,6 +93,26 @@ bool ShowsNothing(const char* driver)
 {
     return driver != nullptr &&
            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// True when the environment names an X11 or Wayland display to connect to.
+bool NamesADisplay()
+{
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// Starts SDL's video on a driver that shows something, or on the one SDL_VIDEODRIVER asks
+// for; false when only a driver that shows nothing could start.
+bool StartVisibleVideo()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    if (!ShowsNothing(SDL_GetCurrentVideoDriver()) || SDL_getenv("SDL_VIDEODRIVER") != nullptr)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 // Dispatches one message to the installed window procedure.
@@ -345,17 +369,19 @@ bool NEPlatformInit()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that activates the window also counts as a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
     // Without a display SDL falls back on drivers that show nothing; only a run that asks
-    // for one of them by name gets it.
-    if (!ShowsNothing(SDL_GetCurrentVideoDriver()) || SDL_getenv("SDL_VIDEODRIVER") != nullptr)
+    // for one of them by name gets it. A named display gets a few tries.
+    for (int tries = NamesADisplay() ? kDisplayTries : 1; tries > 0; --tries)
     {
-        // Without controller support the game is played with the keyboard alone.
-        NEPadDevicesInit();
-        return true;
+        if (StartVisibleVideo())
+        {
+            // Without controller support the game is played with the keyboard alone.
+            NEPadDevicesInit();
+            return true;
+        }
+        if (tries > 1)
+            SDL_Delay(kDisplayRetryMs);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetError("there is no X11 or Wayland display to connect to");
     return false;
 }
@@ -461,6 +487,10 @@ const char* NEPlatformLastError()
 
 void NEPlatformShowStopMessage(const char* title, const char* text)
 {
+    // Without a display there is nothing to show a box on; and should the display come
+    // back meanwhile, a box nobody sees would hold the stop open for ever.
+    if (!NEPlatformIsVideoRunning())
+        return;
     SDL_Window* parent = sWindow && !sDestroyed ? sWindow : nullptr;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, parent) != 0 && parent)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
