@@ -14,7 +14,6 @@
 #include "engine/NEKeys.h"
 #include "entity/LevelSchema.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +25,9 @@ constexpr const char* kLevelExtension = ".arc";
 // The result of the last load or save keeps its ink this far from the right edge of the
 // view, a name in it cut short with the cut mark if need be.
 constexpr float kMessageMargin = 8.0f;
+
+// What comes between a level's count and the elements the game needs that it lacks.
+constexpr const char* kRefusalIntro = "; the game needs ";
 
 // Colours of the result line.
 constexpr Color kMessageColour = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -106,10 +108,10 @@ void LevelFileActions::ShowMessage(const std::string& before, const std::string&
         --kept;
         editor.messageText.text = before + CutInMiddle(name, kept) + after;
     }
-    editor.messageText.color = kind == MessageKind::Failure || kind == MessageKind::Hint
-                                   ? kFailureColour
-                               : kind == MessageKind::Question ? kQuestionColour
-                                                               : kMessageColour;
+    editor.messageText.color =
+        kind == MessageKind::Failure || kind == MessageKind::Hint       ? kFailureColour
+        : kind == MessageKind::Question || kind == MessageKind::Warning ? kQuestionColour
+                                                                        : kMessageColour;
     if (kind == MessageKind::Failure)
     {
         gGameApp->LogError("Level editor: " + before + name + after);
@@ -141,12 +143,13 @@ void LevelFileActions::CancelReplaceOnOtherInput()
     }
 }
 
-bool LevelFileActions::ConvertElements(const ArcNode& level, bool paletteMode,
+bool LevelFileActions::ConvertElements(const ArcNode& level, const std::string& path,
+                                       bool paletteMode,
                                        std::vector<std::unique_ptr<EditorEntity>>& made,
                                        std::string& fault)
 {
     // A level must carry the numbers its world's loader needs; a palette is no level.
-    const LevelNeeds needs(level);
+    const LevelNeeds needs(level, path);
     for (std::size_t i = 0; i < level.children.size(); ++i)
     {
         const std::vector<std::string> needed =
@@ -191,7 +194,7 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
     std::string fault = report.Failure();
     std::vector<std::unique_ptr<EditorEntity>> made;
     const bool converted =
-        fault.empty() && ConvertElements(*root.children.front(), paletteMode, made, fault);
+        fault.empty() && ConvertElements(*root.children.front(), path, paletteMode, made, fault);
     root.DeleteChildren();
     root.Clear();
     if (!converted)
@@ -204,9 +207,10 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
         // Only now that the new level has been read does the old one go.
         editor.ClearLevel();
     }
-    const std::size_t count = made.size();
+    std::vector<std::string> kinds;
     for (std::unique_ptr<EditorEntity>& entity : made)
     {
+        kinds.push_back(entity->elementName);
         if (paletteMode)
         {
             editor.palette.push_back(std::move(entity));
@@ -218,7 +222,7 @@ bool LevelFileActions::Load(const std::string& name, bool paletteMode)
     }
     if (!paletteMode)
     {
-        ShowMessage("Loaded ", name, extension + " (" + CountText(count) + ")", MessageKind::Done);
+        ShowDone("Loaded ", name, kinds);
     }
     return true;
 }
@@ -227,13 +231,6 @@ void LevelFileActions::LoadDefinitions(const std::string& path)
 {
     editor.palette.clear();
     Load(path, true);
-}
-
-std::size_t LevelFileActions::ObjectCount() const
-{
-    return static_cast<std::size_t>(std::count_if(editor.entities.begin(), editor.entities.end(),
-                                                  [](Entity* entity)
-                                                  { return entity->HasTag(kEditorEntityTag); }));
 }
 
 void LevelFileActions::RefuseName(const std::string& name, const char* emptyMessage)
@@ -295,7 +292,29 @@ bool LevelFileActions::Save(const std::string& name, bool askFirst)
                     MessageKind::Failure);
         return false;
     }
-    ShowMessage("Saved ", name, extension + " (" + CountText(ObjectCount()) + ")",
-                MessageKind::Done);
+    std::vector<std::string> kinds;
+    for (Entity* entity : editor.entities)
+    {
+        if (entity->HasTag(kEditorEntityTag))
+        {
+            kinds.push_back(static_cast<EditorEntity*>(entity)->elementName);
+        }
+    }
+    ShowDone("Saved ", name, kinds);
     return true;
+}
+
+void LevelFileActions::ShowDone(const std::string& done, const std::string& name,
+                                const std::vector<std::string>& kinds)
+{
+    const std::vector<RequiredElement> missing = LevelNeeds(kinds, LevelPath(name)).Missing();
+    std::string after = std::string(kLevelExtension) + " (" + CountText(kinds.size()) + ")";
+    const char* separator = kRefusalIntro;
+    for (const RequiredElement& element : missing)
+    {
+        after +=
+            separator + std::string("element \"") + element.name + "\": " + element.missingReason;
+        separator = ", ";
+    }
+    ShowMessage(done, name, after, missing.empty() ? MessageKind::Done : MessageKind::Warning);
 }

@@ -25,14 +25,17 @@ public:
     // one), or of the palette file at path name in palette mode. A level replaces the one being
     // edited, which is cleared only once the new one has been read. When the name is refused or the
     // file is missing, unreadable or malformed, nothing changes; the reason is shown and
-    // false is returned.
+    // false is returned. A level lacking an element the game needs is loaded, and the game's
+    // reason for refusing it is shown after the count.
     bool Load(const std::string& name, bool paletteMode);
     // Replaces the palette with the entries of the file at path.
     void LoadDefinitions(const std::string& path);
     // Writes every object of the level to name + ".arc" in the player's levels folder, made
     // if need be; the result is shown, and false when nothing was written. An existing
     // level there is replaced only when this is asked for the same name twice in a row (the
-    // first time shows the question), or at once when askFirst is false.
+    // first time shows the question), or at once when askFirst is false. A level lacking an
+    // element the game needs is saved all the same, and the game's reason for refusing it is
+    // shown after the count.
     bool Save(const std::string& name, bool askFirst);
     // Forgets a pending question about replacing a level when anything but a press on
     // SAVE happened this frame.
@@ -60,6 +63,8 @@ private:
     enum class MessageKind
     {
         Done,
+        // Done, but the game will refuse the level as it stands.
+        Warning,
         Question,
         Hint,
         Failure
@@ -77,10 +82,13 @@ private:
     // Turns the elements of a parsed file into objects; false (and nothing made) on a
     // malformed element, or one of a level that lacks a number the game needs, whose fault
     // is kept in fault.
-    bool ConvertElements(const ArcNode& level, bool paletteMode,
+    bool ConvertElements(const ArcNode& level, const std::string& path, bool paletteMode,
                          std::vector<std::unique_ptr<EditorEntity>>& made, std::string& fault);
-    // The number of editor objects in the scene.
-    std::size_t ObjectCount() const;
+    // Shows done + name + ".arc (count)" for the level named name of objects of the kinds
+    // given and, for each element the game needs that it lacks, the game's reason, as a
+    // warning.
+    void ShowDone(const std::string& done, const std::string& name,
+                  const std::vector<std::string>& kinds);
 
     LevelEditor& editor;
     // The level name whose replacement SAVE has asked about; empty when nothing is asked.

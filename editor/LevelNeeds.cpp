@@ -2,19 +2,33 @@
 
 #include "core/ArcNode.h"
 #include "world/island/IslandKinds.h"
+#include "world/overworld/Overworld.h"
 #include "world/overworld/SeaKinds.h"
 
 #include <algorithm>
 
 namespace
 {
-// The element the sea's loader needs and an island's has not.
-constexpr const char* kSeaStart = "Ship";
+// The names of a parsed level's elements, in order.
+std::vector<std::string> KindsOf(const ArcNode& level)
+{
+    std::vector<std::string> kinds;
+    for (const auto& element : level.children)
+    {
+        kinds.push_back(element->name);
+    }
+    return kinds;
+}
 } // namespace
 
-LevelNeeds::LevelNeeds(const ArcNode& level)
-    : sea(std::any_of(level.children.begin(), level.children.end(),
-                      [](const auto& element) { return element->name == kSeaStart; }))
+LevelNeeds::LevelNeeds(const std::vector<std::string>& levelKinds, const std::string& path)
+    : kinds(levelKinds), sea(path == Overworld::kDefaultLevel ||
+                             std::find(kinds.begin(), kinds.end(), kSeaShip.name) != kinds.end())
+{
+}
+
+LevelNeeds::LevelNeeds(const ArcNode& level, const std::string& path)
+    : LevelNeeds(KindsOf(level), path)
 {
 }
 
@@ -29,4 +43,16 @@ std::vector<std::string> LevelNeeds::Of(const ArcNode& element) const
     const IslandKind* kind = FindIslandKind(element.name);
     return kind != nullptr ? NeededNumbers(IslandRequiredNumbers(kind->build), element)
                            : std::vector<std::string>();
+}
+
+std::vector<RequiredElement> LevelNeeds::Missing() const
+{
+    const std::span<const RequiredElement> required =
+        sea ? std::span<const RequiredElement>(kSeaRequiredElements)
+            : std::span<const RequiredElement>(kIslandRequiredElements);
+    std::vector<RequiredElement> missing;
+    std::copy_if(required.begin(), required.end(), std::back_inserter(missing),
+                 [this](const RequiredElement& element)
+                 { return std::find(kinds.begin(), kinds.end(), element.name) == kinds.end(); });
+    return missing;
 }

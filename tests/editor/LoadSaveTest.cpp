@@ -11,6 +11,9 @@ namespace
 {
 constexpr std::size_t kBox = 0;
 constexpr std::size_t kBall = 1;
+// What a level of the small palette's kinds shows after its count: it has no island's start.
+const std::string kNoPlayer =
+    "; the game needs element \"Player\": the level has no \"Player\" element to start from";
 
 // Every file under a folder with its content, to see that nothing changed.
 std::map<std::string, std::string> Snapshot(const std::string& root)
@@ -74,7 +77,7 @@ TEST_F(LoadSaveTest, TypedNameSavesTheLevelAndLoadBringsItBack)
     ball->SetProperty("speed", "9");
     TypeInto(editor->saveNameInput, "harbour2");
     ClickOn(editor->saveButton);
-    EXPECT_EQ(Message(), "Saved harbour2.arc (2 objects)");
+    EXPECT_EQ(Message(), "Saved harbour2.arc (2 objects)" + kNoPlayer);
     ASSERT_TRUE(std::filesystem::exists(SavedLevelFile("harbour2")));
     EXPECT_FALSE(std::filesystem::exists(LevelFile("harbour2"))) << "the shipped levels stay";
 
@@ -84,7 +87,7 @@ TEST_F(LoadSaveTest, TypedNameSavesTheLevelAndLoadBringsItBack)
     TypeInto(editor->loadNameInput, "harbour2");
     ClickOn(editor->loadButton);
     Frames(1);
-    EXPECT_EQ(Message(), "Loaded harbour2.arc (2 objects)");
+    EXPECT_EQ(Message(), "Loaded harbour2.arc (2 objects)" + kNoPlayer);
     const std::vector<EditorEntity*> loaded = Objects();
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0]->elementName, "Box");
@@ -103,7 +106,7 @@ TEST_F(LoadSaveTest, DeletedObjectsAreNotSaved)
     ClickAt(640.0f, 360.0f); // the ball, placed last
     Tap(kNEKeyDelete);
     Save("kept");
-    EXPECT_EQ(Message(), "Saved kept.arc (1 object)");
+    EXPECT_EQ(Message(), "Saved kept.arc (1 object)" + kNoPlayer);
     ClickOn(editor->newButton);
     Load("kept");
     const std::vector<EditorEntity*> loaded = Objects();
@@ -189,7 +192,7 @@ TEST_F(LoadSaveTest, BadNamesFoldersAndFilesShowWhyChangeNothingAndOnlyFileFailu
         EXPECT_EQ(timesLogged(c.message), loggedBefore + (c.logged ? 1 : 0));
     }
     Load("good");
-    EXPECT_EQ(Message(), "Loaded good.arc (1 object)");
+    EXPECT_EQ(Message(), "Loaded good.arc (1 object)" + kNoPlayer);
     const std::vector<EditorEntity*> loaded = Objects();
     ASSERT_EQ(loaded.size(), 1u) << "a level that loads replaces the one being edited";
     EXPECT_FLOAT_EQ(loaded[0]->position.x, 1.0f);
@@ -272,6 +275,57 @@ TEST_F(LoadSaveTest, ALevelSavedOverAShippedOneIsThePlayersCopyAndLoadsFirst)
     EXPECT_EQ(Message(), "Loaded harbour.arc (2 objects)") << "the player's copy comes first";
 }
 
+// A level lacking an element the game stops on still loads and saves, since a designer works
+// on half-made levels, and the line says which element the game needs and why, in the game's
+// words. The sea's own file is the sea's even without a "Ship".
+TEST_F(LoadSaveTest, ALevelLackingAnElementTheGameNeedsLoadsAndSavesWithTheGamesReason)
+{
+    const auto at =
+        [](const std::string& kind, std::vector<std::pair<std::string, std::string>> own)
+    {
+        own.insert(own.end(), {{"x", "0"}, {"y", "0"}, {"layer", "2"}});
+        return Entry(kind, own, {Mask("AABB", {{"width", "10"}, {"height", "10"}})});
+    };
+    const arcfixture::Element ship = at("Ship", {});
+    const arcfixture::Element boss =
+        at("BossShip",
+           {{"endpos.x", "1"}, {"endpos.y", "1"}, {"detectionRadius", "1"}, {"speed", "1"}});
+    const arcfixture::Element seaIsland = at("Island", {{"interactionRadius", "9"}});
+    const std::string noShip = "element \"Ship\": the sea has no player's ship";
+    const std::string noBoss = "element \"BossShip\": the sea has no boss ship";
+    struct Case
+    {
+        const char* name;
+        std::vector<arcfixture::Element> elements;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"harbour", {at("Island", {}), at("IslandGrass", {})}, kNoPlayer},
+        {"strait", {ship, seaIsland}, "; the game needs " + noBoss},
+        {"overworld", {boss, seaIsland}, "; the game needs " + noShip},
+        {"overworld", {seaIsland}, "; the game needs " + noShip + ", " + noBoss},
+        {"overworld", {ship, boss}, ""},
+        {"cove", {at("Player", {})}, ""},
+    };
+    OpenEditor();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name + c.note);
+        // The shipped level of the case, without a player's copy of an earlier case before it.
+        std::filesystem::remove(SavedLevelFile(c.name));
+        WriteLevel(c.name, c.elements);
+        const std::string count = " (" + std::to_string(c.elements.size()) +
+                                  (c.elements.size() == 1 ? " object)" : " objects)");
+        Load(c.name);
+        EXPECT_EQ(Message(), "Loaded " + std::string(c.name) + ".arc" + count + c.note);
+        EXPECT_TRUE(MessageFits());
+        EXPECT_EQ(Objects().size(), c.elements.size());
+        Save(c.name);
+        EXPECT_EQ(Message(), "Saved " + std::string(c.name) + ".arc" + count + c.note);
+        EXPECT_TRUE(MessageFits());
+    }
+}
+
 TEST_F(LoadSaveTest, SavingOverASavedLevelAsksAndOnlyASecondSaveReplacesIt)
 {
     WriteLevel("harbour", {Entry("Player", {{"x", "5"}}, {})});
@@ -328,11 +382,11 @@ TEST_F(LoadSaveTest, SavingOverASavedLevelAsksAndOnlyASecondSaveReplacesIt)
 
     Save("harbour");
     Save("other");
-    EXPECT_EQ(Message(), "Saved other.arc (1 object)") << "a new name is saved at once";
+    EXPECT_EQ(Message(), "Saved other.arc (1 object)" + kNoPlayer) << "a new name is saved at once";
     Save("harbour");
     EXPECT_EQ(Message(), question) << "another save in between asks again";
     Save("harbour");
-    EXPECT_EQ(Message(), "Saved harbour.arc (1 object)");
+    EXPECT_EQ(Message(), "Saved harbour.arc (1 object)" + kNoPlayer);
     ClickOn(editor->newButton);
     Load("harbour");
     const std::vector<EditorEntity*> loaded = Objects();
@@ -365,7 +419,7 @@ TEST_F(LoadSaveTest, TooLongNamesAreRefusedUpFrontWithAMessageThatFits)
     Save(name);
     EXPECT_TRUE(std::filesystem::exists(SavedLevelFile(name))) << Message();
     EXPECT_TRUE(Message().starts_with("Saved bbb")) << Message();
-    EXPECT_TRUE(Message().ends_with("bbb.arc (1 object)")) << Message();
+    EXPECT_TRUE(Message().ends_with("bbb.arc (1 object)" + kNoPlayer)) << Message();
     EXPECT_TRUE(MessageFits());
     Save(name);
     EXPECT_TRUE(Message().ends_with(".arc exists: press SAVE again to replace it")) << Message();

@@ -61,3 +61,8 @@ std::string UnknownKinds::Explain(const std::string& reason) const
     }
     return explained + ")";
 }
+
+void UnknownKinds::StopWithout(const std::string& file, const RequiredElement& required) const
+{
+    FatalDataError(file, required.name, "", Explain(required.missingReason));
+}

@@ -72,6 +72,15 @@ inline constexpr RequiredNumber kPatrolNumbers[] = {{"endpos.x", Needed::kAlways
                                                     {"detectionRadius", Needed::kAlways},
                                                     {"speed", Needed::kAlways}};
 
+// An element a world's loader cannot build a level without, and the reason the game gives
+// when it stops on a level that lacks it.
+struct RequiredElement
+{
+    // The element's name in a level file.
+    const char* name;
+    const char* missingReason;
+};
+
 // The number parameters that element (of a kind built with required) must carry: "x", "y"
 // and "layer", which every builder reads, then those of required that its "type" calls for.
 std::vector<std::string> NeededNumbers(std::span<const RequiredNumber> required,
@@ -124,6 +133,8 @@ public:
     void Report(const LevelElement& element);
     // The reason a required element is missing, followed by the skipped elements, if any.
     std::string Explain(const std::string& reason) const;
+    // Stops the game on file, which lacks the element required, naming the elements skipped.
+    [[noreturn]] void StopWithout(const std::string& file, const RequiredElement& required) const;
 
 private:
     std::vector<std::string> skipped;

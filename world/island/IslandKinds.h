@@ -32,6 +32,11 @@ enum class IslandBuild
 
 using IslandKind = ElementKind<IslandBuild>;
 
+// The walker's start, without which an island's loader stops.
+inline constexpr RequiredElement kIslandPlayer{"Player",
+                                               "the level has no \"Player\" element to start from"};
+inline constexpr RequiredElement kIslandRequiredElements[] = {kIslandPlayer};
+
 // Every kind of element of an island level.
 std::span<const IslandKind> IslandKinds();
 // The island's row named name, or null.

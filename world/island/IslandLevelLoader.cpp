@@ -37,8 +37,7 @@ void IslandLevelLoader::Build(const std::string& path)
     }
     if (island.player == nullptr)
     {
-        FatalDataError(level.Path(), "", "",
-                       unknown.Explain("the level has no \"Player\" element to start from"));
+        unknown.StopWithout(level.Path(), kIslandPlayer);
     }
 }
 

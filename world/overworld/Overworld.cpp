@@ -1,6 +1,5 @@
 #include "world/overworld/Overworld.h"
 
-#include "core/DataError.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/KeyBindings.h"
@@ -101,11 +100,11 @@ void Overworld::Load()
     level.Close();
     if (ship == nullptr)
     {
-        FatalDataError(levelPath, "Ship", "", unknown.Explain("the sea has no player's ship"));
+        unknown.StopWithout(levelPath, kSeaShip);
     }
     if (bossShip == nullptr)
     {
-        FatalDataError(levelPath, "BossShip", "", unknown.Explain("the sea has no boss ship"));
+        unknown.StopWithout(levelPath, kSeaBossShip);
     }
 
     ship->Load();

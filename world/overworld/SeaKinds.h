@@ -24,6 +24,11 @@ enum class SeaBuild
 
 using SeaKind = ElementKind<SeaBuild>;
 
+// The player's ship and the boss ship, without which the sea's loader stops.
+inline constexpr RequiredElement kSeaShip{"Ship", "the sea has no player's ship"};
+inline constexpr RequiredElement kSeaBossShip{"BossShip", "the sea has no boss ship"};
+inline constexpr RequiredElement kSeaRequiredElements[] = {kSeaShip, kSeaBossShip};
+
 // Every kind of element of a sea level.
 std::span<const SeaKind> SeaKinds();
 // The sea's row named name, or null.
