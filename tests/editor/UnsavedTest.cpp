@@ -81,7 +81,7 @@ TEST_F(UnsavedTest, LoadAsksBeforeReplacingUnsavedWorkAndCtrlSSavesUnderTheLevel
     CtrlTap(kNEKeyS);
     EXPECT_EQ(editor->titleText.text, "harbour") << "saved without asking to replace";
     ArcNode saved;
-    ASSERT_TRUE(saved.LoadFromFile(false, LevelFile("harbour")));
+    ASSERT_TRUE(saved.LoadFromFile(false, SavedLevelFile("harbour")));
     EXPECT_EQ(saved.children.front()->children.size(), 2u);
     saved.DeleteChildren();
     saved.Clear();
@@ -94,7 +94,7 @@ TEST_F(UnsavedTest, CtrlSOfANewLevelSavesUnderTheTypedName)
     TypeInto(editor->saveNameInput, "cove");
     Tap(kNEKeyEnter);
     CtrlTap(kNEKeyS);
-    EXPECT_TRUE(std::filesystem::is_regular_file(LevelFile("cove")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(SavedLevelFile("cove")));
     EXPECT_EQ(editor->titleText.text, "cove");
 }
 } // namespace
