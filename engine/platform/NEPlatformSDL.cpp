@@ -38,7 +38,7 @@ int sCursorCounter = 0;
 constexpr Uint32 kApplyTimeoutMs = 1000;
 // A display that is named but refuses a connection (an X server too busy to take one this
 // instant) is tried this many times, this far apart, before the game says there is none.
-constexpr int kDisplayTries = 20;
+constexpr int kDisplayTries = 50;
 constexpr Uint32 kDisplayRetryMs = 100;
 
 // Pumps SDL's events (without taking them from the queue, so the frame's message pump still
