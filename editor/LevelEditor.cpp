@@ -47,27 +47,12 @@ constexpr const char* kUnsavedMark = " *";
 // The result of the last load or save, at the foot of the view below the palette.
 constexpr float kMessageY = 690.0f;
 
-// Palette buttons: ten to a row from (0, 480), rows 32 apart.
-constexpr float kPaletteTop = 480.0f;
-constexpr float kPaletteRowEnd = 896.0f;
-
 // Resizing: pixels per frame; rotating: radians per second.
 constexpr float kResizeStep = 4.0f;
 constexpr float kRotateSpeed = 3.1415925f;
 // The selection outline is this much larger than the object on each side.
 constexpr float kSelectionMargin = 2.0f;
 
-// Cuts short a palette button's caption that the button could not step down far enough at
-// its smallest caption size, until its ink fits the face.
-void CutCaption(Button& button)
-{
-    const std::string caption = button.label.text;
-    for (std::size_t kept = caption.size(); !button.CaptionFits() && kept > 1;)
-    {
-        --kept;
-        button.SetText(caption.substr(0, kept) + LevelEditor::kCutMark);
-    }
-}
 } // namespace
 
 LevelEditor::LevelEditor() = default;
@@ -132,37 +117,17 @@ void LevelEditor::Initialize()
     saveFieldLabel.text = kSaveFieldCaption;
     view.SetUp();
     files.LoadDefinitions(kDefinitionsPath);
-    AddPaletteButtons();
+    paletteTabs.SetUp(*this, kDefinitionsPath);
     // Last, so that the box's buttons draw over the palette's.
     confirmBox.SetUp(*this);
     initialized = true;
-}
-
-void LevelEditor::AddPaletteButtons()
-{
-    float x = 0.0f;
-    float y = kPaletteTop;
-    for (const std::unique_ptr<EditorEntity>& entry : palette)
-    {
-        Button* button = AddEntity(std::make_unique<Button>());
-        SetUpButton(*button, entry->elementName.c_str(), y, 0.0f, 0.0f, 1.0f);
-        CutCaption(*button);
-        button->position.x = x;
-        button->onPress = [this](Button* pressed) { OnPalettePressed(pressed); };
-        paletteButtons.push_back(button);
-        x += kColumnWidth;
-        if (x >= kPaletteRowEnd)
-        {
-            x = 0.0f;
-            y += kButtonHeight;
-        }
-    }
 }
 
 void LevelEditor::Free()
 {
     ClearEntities();
     palette.clear();
+    paletteTabs.Free();
     propertyPanel.Free();
     paletteButtons.clear();
     selection.clear();
@@ -460,6 +425,7 @@ void LevelEditor::Draw()
     DrawSelectionBoxes();
     view.EndLevelDraw(*this);
     DrawLayers([](const Entity& entity) { return !entity.HasTag(kEditorEntityTag); });
+    paletteTabs.DrawPictures();
     const float dx = cameraX - lastDrawCameraX;
     const float dy = cameraY - lastDrawCameraY;
     for (Text* text :

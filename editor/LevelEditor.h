@@ -4,6 +4,7 @@
 #include "editor/EditHistory.h"
 #include "editor/EditorView.h"
 #include "editor/LevelFileActions.h"
+#include "editor/Palette.h"
 #include "editor/PropertyPanel.h"
 #include "entity/Entity.h"
 #include "entity/Scene.h"
@@ -19,8 +20,9 @@
 class EditorEntity;
 
 // The built-in level editor, opened with Left Ctrl+F1 and left with Escape for the main
-// menu. A palette of placeable kinds comes from "assets/data/Editor_Definitions.arc"; a
-// palette button places a copy in the middle of the view. Objects are selected with the
+// menu. A palette of placeable kinds, by world, comes from the worlds' tables of kinds with
+// each kind's default element from "assets/data/Editor_Definitions.arc"; a palette button
+// places a copy in the middle of the view. Objects are selected with the
 // mouse (Shift adds), dragged, deleted, resized (Z, X with the arrows) and rotated (C with
 // the arrows); a panel of text inputs at the right edge edits every property of the first
 // selected object. W, A, S, D move the camera, L / K (keypad + / -) change its speed. NEW
@@ -68,8 +70,10 @@ public:
     std::string levelName;
     // The history's state when the level was last loaded, saved or cleared.
     unsigned long savedState = 0;
-    // The palette buttons, one per palette entry at the same index (owned by the scene).
+    // The palette buttons, one per palette entry at the same index (owned by the scene),
+    // shown by world under the palette's tabs.
     std::vector<Button*> paletteButtons;
+    Palette paletteTabs;
     // Selected objects in the order they were selected (not owned).
     std::vector<EditorEntity*> selection;
     // False while a text input has the keyboard: level keys (Delete among them) and clicks
@@ -129,8 +133,6 @@ private:
     // Places one of the five interface widgets of the left column.
     void SetUpButton(Button& button, const char* caption, float y, float r, float g, float b);
     void SetUpNameInput(TextInput& input, float y);
-    // One palette button per palette entry, ten to a row.
-    void AddPaletteButtons();
     // The selection as it is changed by a press on the objects under the cursor.
     void SelectAt(float worldX, float worldY);
     // Dragging while the button is held; the end of a drag when it is released.

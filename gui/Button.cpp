@@ -69,7 +69,7 @@ float Button::FaceRight() const
 bool Button::CaptionFits() const
 {
     const NEGfxTextExtent extent = label.Measure();
-    return extent.inkRight - extent.inkLeft <= FaceRight() - FaceLeft();
+    return extent.inkRight - extent.inkLeft <= FaceRight() - FaceLeft() - captionInset;
 }
 
 void Button::SetCaptionSize(int size)
@@ -96,7 +96,7 @@ void Button::CentreLabel()
     // Draw puts the label's baseline across the middle of the button, plus labelOffset.y
     // (window y grows downward, the measure's upward).
     const NEGfxTextExtent extent = label.Measure();
-    labelOffset.x = width * 0.5f - (extent.inkLeft + extent.inkRight) * 0.5f;
+    labelOffset.x = (width + captionInset) * 0.5f - (extent.inkLeft + extent.inkRight) * 0.5f;
     labelOffset.y = (extent.inkTop + extent.inkBottom) * 0.5f;
 }
 

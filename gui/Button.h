@@ -55,6 +55,8 @@ public:
     // The caption's font size given by Setup; a caption too wide for the face is drawn
     // smaller, one size at a time, down to kSmallestCaptionSize.
     int captionSize = 0;
+    // Pixels at the left of the face kept clear of the caption, for a picture drawn there.
+    float captionInset = 0.0f;
 
     // The smallest size a caption steps down to; a caption still too wide stays at it.
     static constexpr int kSmallestCaptionSize = 9;

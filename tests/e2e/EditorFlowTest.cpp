@@ -1,6 +1,10 @@
 #include "tests/e2e/ScreenFlowTest.h"
 
 #include "core/ArcNode.h"
+#include "editor/Palette.h"
+#include "world/overworld/SeaKinds.h"
+
+#include <algorithm>
 
 #include <sys/wait.h>
 
@@ -21,9 +25,8 @@ constexpr int kLoadNameTop = 32;
 constexpr int kLoadTop = 64;
 constexpr int kSaveNameTop = 96;
 constexpr int kSaveTop = 128;
-// The palette's fourth button, the sea mark (a red buoy 64 pixels across).
-constexpr int kBuoyButtonLeft = 288;
-constexpr int kPaletteTop = 480;
+// The sea mark (a red buoy 64 pixels across), on the sea's tab that the editor opens on,
+// at its place in the sea's table of kinds.
 constexpr int kBuoySize = 64;
 // Where a placed copy stands (the middle of the view) and where the test drags it.
 constexpr int kPlacedX = 640;
@@ -33,6 +36,15 @@ constexpr int kDraggedY = 260;
 // Typed as one burst: no letter twice, since SDL takes a key's release followed within 2 ms
 // by another press of it for the keyboard's auto-repeat and drops that release.
 constexpr const char* kLevelName = "cove";
+
+// The place of the sea mark among the sea's kinds, and so on the sea's palette tab.
+int BuoyPlace()
+{
+    const auto kinds = SeaKinds();
+    const auto mark = std::ranges::find_if(kinds, [](const SeaKind& kind)
+                                           { return std::string(kind.name) == "SeaMark"; });
+    return static_cast<int>(mark - kinds.begin());
+}
 
 class EditorFlowTest : public ScreenFlowTest
 {
@@ -68,6 +80,17 @@ protected:
     {
         return OnScreen(left, top, width, height, kFaceInset);
     }
+    // The face of the sea mark's palette button, as the palette lays out the sea's tab.
+    ScreenRect BuoyButtonFace() const
+    {
+        const int column = BuoyPlace() % Palette::kEntriesPerRow;
+        const int row = BuoyPlace() / Palette::kEntriesPerRow;
+        return Face(static_cast<int>(Palette::kLeft + Palette::kEntryWidth * column),
+                    static_cast<int>(Palette::kEntriesTop + Palette::kEntryHeight * row),
+                    static_cast<int>(Palette::kEntryWidth),
+                    static_cast<int>(Palette::kEntryHeight));
+    }
+
     ScreenRect ColumnFace(int top) const
     {
         return OnScreen(0, top, kColumnWidth, kRowHeight, kFaceInset / 2);
@@ -130,7 +153,7 @@ TEST_F(EditorFlowTest, PlaceDragSaveLoadAndBackToTheMenu)
 
     // A palette button reacts to the press itself: held until the game reads it, it places one
     // buoy.
-    ClickOn(Face(kBuoyButtonLeft, kPaletteTop, kColumnWidth, kRowHeight));
+    ClickOn(BuoyButtonFace());
     const Screenshot placed =
         WaitForScreen([&](const Screenshot& s) { return BuoyShownAt(s, kPlacedX, kPlacedY); });
     Keep(placed, "2-placed");

@@ -154,10 +154,24 @@ protected:
                 widget.position.y - editor->cameraY + widget.height / 2);
     }
 
-    // Places a copy of palette entry i in the middle of the view and returns it.
+    // Clicks the palette tab of entry i unless it is shown.
+    void ShowTabOf(std::size_t entry)
+    {
+        const std::size_t tab = editor->paletteTabs.TabOf(entry);
+        ASSERT_LT(tab, editor->paletteTabs.tabs.size()) << "entry " << entry << " is on no tab";
+        if (editor->paletteTabs.shownTab != tab)
+        {
+            ClickOn(*editor->paletteTabs.tabs[tab].button);
+        }
+        ASSERT_EQ(editor->paletteTabs.shownTab, tab);
+    }
+
+    // Places a copy of palette entry i, clicking its tab first, in the middle of the view and
+    // returns it.
     EditorEntity* Place(std::size_t entry)
     {
         const std::size_t before = Objects().size();
+        ShowTabOf(entry);
         ClickOn(*editor->paletteButtons.at(entry));
         Frames(1);
         const std::vector<EditorEntity*> objects = Objects();

@@ -19,7 +19,8 @@ float Number(const EditorEntity& entity, const std::string& key)
     return ArcNode::ArcToFloat(entity.GetProperty(key)).value;
 }
 
-TEST_F(EditorRunTest, PaletteButtonsFillRowsOfTenFromTheFootOfTheView)
+// Kinds of no world go on a tab of their own, in file order, in rows under the tabs.
+TEST_F(EditorRunTest, PaletteButtonsFillRowsUnderTheTabs)
 {
     std::vector<arcfixture::Element> entries;
     for (int i = 0; i < 23; ++i)
@@ -32,8 +33,14 @@ TEST_F(EditorRunTest, PaletteButtonsFillRowsOfTenFromTheFootOfTheView)
     {
         const Button& button = *editor->paletteButtons[i];
         EXPECT_EQ(button.label.text, "Kind" + std::to_string(i));
-        EXPECT_FLOAT_EQ(button.position.x, 96.0f * static_cast<float>(i % 10)) << i;
-        EXPECT_FLOAT_EQ(button.position.y, 480.0f + 32.0f * static_cast<float>(i / 10)) << i;
+        EXPECT_FLOAT_EQ(button.position.x,
+                        Palette::kEntryWidth * static_cast<float>(i % Palette::kEntriesPerRow))
+            << i;
+        EXPECT_FLOAT_EQ(button.position.y,
+                        Palette::kEntriesTop +
+                            Palette::kEntryHeight * static_cast<float>(i / Palette::kEntriesPerRow))
+            << i;
+        EXPECT_TRUE(button.visible && button.active) << i;
     }
 }
 

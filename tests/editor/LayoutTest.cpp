@@ -181,5 +181,9 @@ TEST_F(LayoutTest, ShippedPaletteAndPanelOnScreen)
     ExpectLabelsEndBeforeTheirInputs();
     std::filesystem::create_directories(EDITOR_ARTIFACT_DIR);
     EXPECT_TRUE(PictureOf(*editor).SavePng(EDITOR_ARTIFACT_DIR "/palette-and-panel.png"));
+    // The island's tab, to look at its entries and their pictures.
+    ClickOn(*editor->paletteTabs.tabs.at(1).button);
+    ASSERT_EQ(editor->paletteTabs.shownTab, 1u);
+    EXPECT_TRUE(PictureOf(*editor).SavePng(EDITOR_ARTIFACT_DIR "/palette-island-tab.png"));
 }
 } // namespace

@@ -14,19 +14,20 @@
 
 namespace
 {
-// The names in a world's table of kinds: what its loader builds.
-template <typename Build> std::set<std::string> KindNames(std::span<const ElementKind<Build>> kinds)
+// The names in a world's table of kinds, in table order: what its loader builds.
+template <typename Build>
+std::vector<std::string> KindNames(std::span<const ElementKind<Build>> kinds)
 {
-    std::set<std::string> names;
+    std::vector<std::string> names;
     for (const ElementKind<Build>& kind : kinds)
     {
-        names.insert(kind.name);
+        names.emplace_back(kind.name);
     }
     return names;
 }
 
-const std::set<std::string> kSeaKinds = KindNames(SeaKinds());
-const std::set<std::string> kIslandKinds = KindNames(IslandKinds());
+const std::vector<std::string> kSeaKinds = KindNames(SeaKinds());
+const std::vector<std::string> kIslandKinds = KindNames(IslandKinds());
 
 // The parameters that decide what an object gives or costs the ship or the walker (a
 // pickup's negative damage is what it gives) and where it is drawn among the others.
@@ -74,43 +75,64 @@ std::string ImageOf(const EditorEntity& entity)
 
 using ShippedPaletteTest = EditorRunTest;
 
-TEST_F(ShippedPaletteTest, OffersEveryKindOfTheSeaAndTheIslands)
+// A tab per world in the tables' order, each holding every kind of its world's table once, in
+// the table's order, under a caption no other entry has.
+TEST_F(ShippedPaletteTest, OffersEveryKindOfEachWorldOnItsTab)
 {
     OpenShippedPalette();
     EXPECT_EQ(editor->messageText.text, "") << "the palette loads without a fault";
-    ASSERT_EQ(editor->paletteButtons.size(), kSeaKinds.size() + kIslandKinds.size());
-    // The sea's kinds come first, then the islands'.
-    for (std::size_t i = 0; i < editor->palette.size(); ++i)
+    const Palette& tabs = editor->paletteTabs;
+    ASSERT_EQ(tabs.tabs.size(), 2u) << "every definition is of a kind of the sea or the islands";
+    std::set<std::string> captions;
+    for (const auto& [tab, kinds] : {std::pair{0u, &kSeaKinds}, std::pair{1u, &kIslandKinds}})
     {
-        const EditorEntity& entry = *editor->palette[i];
-        const std::set<std::string>& kinds = i < kSeaKinds.size() ? kSeaKinds : kIslandKinds;
-        SCOPED_TRACE(entry.elementName + " #" + std::to_string(i + 1));
-        EXPECT_TRUE(kinds.contains(entry.elementName));
-        EXPECT_EQ(editor->paletteButtons[i]->label.text, entry.elementName);
-        EXPECT_FALSE(entry.masks.empty()) << "a copy could never be clicked";
-        EXPECT_TRUE(std::filesystem::is_regular_file(ImageOf(entry))) << ImageOf(entry);
-        EXPECT_TRUE(entry.properties.contains("layer"));
-    }
-    std::set<std::string> offered;
-    for (const std::unique_ptr<EditorEntity>& entry : editor->palette)
-    {
-        offered.insert(entry->elementName);
-    }
-    for (const std::set<std::string>* kinds : {&kSeaKinds, &kIslandKinds})
-    {
-        for (const std::string& kind : *kinds)
+        SCOPED_TRACE(tabs.tabs[tab].name);
+        std::vector<std::string> offered;
+        for (std::size_t entry : tabs.tabs[tab].entries)
         {
-            EXPECT_TRUE(offered.contains(kind)) << kind;
+            const EditorEntity& definition = *editor->palette.at(entry);
+            SCOPED_TRACE(definition.elementName);
+            offered.push_back(definition.elementName);
+            EXPECT_TRUE(captions.insert(editor->paletteButtons[entry]->label.text).second)
+                << "two entries read " << editor->paletteButtons[entry]->label.text;
+            EXPECT_FALSE(definition.masks.empty()) << "a copy could never be clicked";
+            EXPECT_TRUE(std::filesystem::is_regular_file(ImageOf(definition)))
+                << ImageOf(definition);
+            EXPECT_TRUE(definition.properties.contains("layer"));
+        }
+        EXPECT_EQ(offered, *kinds);
+    }
+    EXPECT_EQ(tabs.tabs[0].name, "Sea");
+    EXPECT_EQ(tabs.tabs[1].name, "Island");
+}
+
+// The editor opens on the sea's tab; choosing the island's shows only the island kinds, and
+// its "Island (ground)" places the island's ground, not the sea's island.
+TEST_F(ShippedPaletteTest, TheIslandTabShowsTheIslandKindsAndPlacesTheGround)
+{
+    OpenShippedPalette();
+    const Palette& tabs = editor->paletteTabs;
+    ASSERT_EQ(tabs.tabs.size(), 2u);
+    EXPECT_EQ(tabs.shownTab, 0u);
+    ClickOn(*tabs.tabs[1].button);
+    ASSERT_EQ(tabs.shownTab, 1u);
+    for (std::size_t tab = 0; tab < tabs.tabs.size(); ++tab)
+    {
+        for (std::size_t entry : tabs.tabs[tab].entries)
+        {
+            SCOPED_TRACE(editor->paletteButtons[entry]->label.text);
+            EXPECT_EQ(editor->paletteButtons[entry]->visible, tab == 1u);
         }
     }
-
-    // The second "Island" button places the island ground, not the sea's island.
-    EditorEntity* ground = Place(kSeaKinds.size() + 1);
-    ASSERT_NE(ground, nullptr);
-    EXPECT_EQ(ground->elementName, "Island");
-    EXPECT_FALSE(ground->properties.contains("sceneToLoad"));
+    const auto ground = std::ranges::find_if(editor->paletteButtons, [](const Button* button)
+                                             { return button->label.text == "Island (ground)"; });
+    ASSERT_NE(ground, editor->paletteButtons.end());
+    EditorEntity* placed = Place(static_cast<std::size_t>(ground - editor->paletteButtons.begin()));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->elementName, "Island");
+    EXPECT_FALSE(placed->properties.contains("sceneToLoad")) << "the sea's island was placed";
     ClickAt(640.0f, 360.0f);
-    EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{ground});
+    EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{placed});
 }
 
 // A carrot placed from the palette feeds the walker as the shipped carrots do, a reef hurts
@@ -127,7 +149,7 @@ TEST_F(ShippedPaletteTest, EntriesGiveAndCostWhatTheShippedObjectsOfTheirKindDo)
     {
         const EditorEntity& entry = *editor->palette[i];
         SCOPED_TRACE(entry.elementName + " #" + std::to_string(i + 1));
-        const KindValues& shipped = i < kSeaKinds.size() ? sea : islands;
+        const KindValues& shipped = editor->paletteTabs.TabOf(i) == 0 ? sea : islands;
         const auto kind = shipped.find(entry.elementName);
         if (kind == shipped.end())
         {
