@@ -1,7 +1,7 @@
 // A game controller plugged into the running game (SDL's virtual joystick through the test
-// seam): it is opened as it is plugged in, skips the splash, sails the ship with the left
-// stick as far as the stick is pushed, pauses with Start, and lets go of everything when
-// it is unplugged.
+// seam): it is opened as it is plugged in, skips the splash, starts the voyage from the
+// menu's focused Play, sails the ship with the left stick as far as the stick is pushed,
+// pauses with Start, and lets go of everything when it is unplugged.
 
 #include "controls/PlayRunTest.h"
 #include "core/Controls.h"
@@ -54,7 +54,10 @@ TEST_F(ControllerTest, APluggedInControllerSkipsTheSplashSailsAndPauses)
     Frames(1);
     ASSERT_TRUE(Current(app->mainMenu.get())) << "the splash would last seconds more";
 
-    ASSERT_TRUE(StartVoyage());
+    // The menu opens with the focus on Play: A presses it.
+    TapButton(kNEPadA);
+    ASSERT_TRUE(FramesUntil([this] { return Current(app->overworld.get()); }))
+        << "A at the menu started no voyage";
     OverworldPlayer& ship = *app->overworld->ship;
 
     // The stick pushed all the way sails faster than pushed a little; at rest it does nothing.
