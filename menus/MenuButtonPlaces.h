@@ -35,17 +35,17 @@ inline constexpr float kMainMenuVolumeRowY[] = {552.0f, 600.0f};
 inline constexpr float kMainMenuOptionsBackY = 648.0f;
 
 // The options pages' Controls button, which opens the Controls page: on the main menu in
-// the first row, on the pause menu above Back.
+// the first row; on the pause menu right below the title's rule, above Back.
 inline constexpr float kMainMenuControlsY = kMainMenuRowY[0];
-inline constexpr float kPauseMenuControlsY = 272.0f;
+inline constexpr float kPauseMenuControlsY = 306.0f;
 
 // The pause menu's column and the tops of its rows, 96 pixels apart.
 inline constexpr MenuColumn kPauseMenuColumn = {512.0f, 256.0f, 64.0f};
 inline constexpr float kPauseMenuRowY[] = {360.0f, 456.0f, 552.0f, 648.0f};
 // Its options page: the music and effect volumes below Windowed, down to the foot of the
-// view, so Back stands on the first row, above Mute Sound.
+// view, so Controls and Back share the room between the title's rule and Mute Sound.
 inline constexpr float kPauseMenuVolumeRowY[] = {624.0f, 672.0f};
-inline constexpr float kPauseMenuOptionsBackY = kPauseMenuRowY[0];
+inline constexpr float kPauseMenuOptionsBackY = 380.0f;
 
 // The game-over screen's column: Restart Game above Quit To Menu.
 inline constexpr MenuColumn kGameOverColumn = {480.0f, 320.0f, 64.0f};
