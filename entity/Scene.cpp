@@ -157,8 +157,10 @@ void Scene::QueueTouchedIfMoved()
     }
     touchers.clear();
     std::vector<Entity*> touched;
-    for (const auto& [tag, count] : wakeTags)
+    for (const auto& wakeTag : wakeTags)
     {
+        // A plain reference: clang before 16 cannot capture a structured binding.
+        const std::string& tag = wakeTag.first;
         const auto tagged = tagIndex.find(tag);
         if (tagged == tagIndex.end())
         {
@@ -185,8 +187,10 @@ void Scene::QueueTouchedIfMoved()
 bool Scene::TouchersMoved() const
 {
     std::size_t noted = 0;
-    for (const auto& [tag, count] : wakeTags)
+    for (const auto& wakeTag : wakeTags)
     {
+        // A plain reference: clang before 16 cannot capture a structured binding.
+        const std::string& tag = wakeTag.first;
         const auto tagged = tagIndex.find(tag);
         if (tagged == tagIndex.end())
         {
