@@ -583,12 +583,15 @@ void DrawPending()
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(gBatch.vertices.size() * sizeof(BatchVertex)),
                  gBatch.vertices.data(), GL_STREAM_DRAW);
+    // A piece needs the scissor test for its own box; every segment keeps the frame's box
+    // when the frame has one (the letterbox view, or the empty box of an unpresented frame).
     bool scissored = frame.on;
     for (const Segment& segment : gBatch.segments)
     {
-        if (segment.cut != scissored)
+        const bool needed = segment.cut || frame.on;
+        if (needed != scissored)
         {
-            scissored = segment.cut;
+            scissored = needed;
             scissored ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
         }
         if (!segment.cut && frame.on)
