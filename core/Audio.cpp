@@ -204,3 +204,17 @@ void RestartMusic(MusicRecord* music, int loops)
     gAudio.currentMusic = music;
     Mix_PlayMusic(music->stream, loops);
 }
+
+MusicRecord* CurrentMusic()
+{
+    return gAudio.currentMusic;
+}
+
+void StopMusic()
+{
+    if (gAudio.currentMusic != nullptr)
+    {
+        Mix_HaltMusic();
+    }
+    gAudio.currentMusic = nullptr;
+}

@@ -101,3 +101,7 @@ MusicRecord* RegisterMusic(const std::string& path, const std::string& name);
 void PlayMusic(MusicRecord* music);
 // Starts a track with the given loop count even when it is current (the game-over screen).
 void RestartMusic(MusicRecord* music, int loops);
+// The track playing now, or null when none is.
+MusicRecord* CurrentMusic();
+// Stops the music; the next PlayMusic starts its track.
+void StopMusic();

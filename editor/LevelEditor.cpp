@@ -23,7 +23,8 @@ constexpr int kFontSize = 16;
 // The grey the editor clears the frame to.
 constexpr float kBackgroundGrey = 0.2f;
 
-// The left column: NEW, the load name, LOAD, the save name, SAVE, then the camera line.
+// The left column: NEW, the load name, LOAD, the save name, SAVE, the camera and view
+// lines, PLAY.
 constexpr float kColumnWidth = 96.0f;
 constexpr float kButtonHeight = 32.0f;
 constexpr float kInputHeight = 31.0f;
@@ -34,6 +35,8 @@ constexpr float kSaveNameY = 96.0f;
 constexpr float kSaveY = 128.0f;
 constexpr float kStatusY = 160.0f;
 constexpr float kViewInfoY = 180.0f;
+// PLAY, below the view line.
+constexpr float kPlayY = 212.0f;
 // The names of the two fields, right of them.
 constexpr float kFieldLabelX = kColumnWidth + 8.0f;
 constexpr float kFieldLabelDown = 7.0f;
@@ -92,8 +95,10 @@ void LevelEditor::Initialize()
     SetUpNameInput(saveNameInput, kSaveNameY);
     SetUpButton(saveButton, "SAVE", kSaveY, 1.0f, 0.0f, 0.0f);
     saveButton.onClick = [this](Button* button) { OnSavePressed(button); };
+    SetUpButton(playButton, "PLAY", kPlayY, 0.0f, 0.6f, 0.0f);
+    playButton.onClick = [this](Button* button) { OnPlayPressed(button); };
     for (Entity* widget : std::initializer_list<Entity*>{&newButton, &loadNameInput, &loadButton,
-                                                         &saveButton, &saveNameInput})
+                                                         &saveButton, &saveNameInput, &playButton})
     {
         AddEntity(widget);
     }
@@ -125,6 +130,7 @@ void LevelEditor::Initialize()
 
 void LevelEditor::Free()
 {
+    play.End();
     ClearEntities();
     palette.clear();
     paletteTabs.Free();
@@ -135,6 +141,8 @@ void LevelEditor::Free()
 
 void LevelEditor::Enter()
 {
+    // Back from playing the level: everything of the editor is as it was left.
+    play.End();
     NEGfxSetBackgroundColor(kBackgroundGrey, kBackgroundGrey, kBackgroundGrey);
     MoveCamera(0.0f, 0.0f);
 }
@@ -162,6 +170,10 @@ void LevelEditor::Update()
     if (shortcutsEnabled && !NEInputCheckCurr(kNEKeyControl))
     {
         view.HandleInput(*this, cameraSpeed, entities);
+        if (NEInputCheckTriggered(kNEKeyF5))
+        {
+            PlayLevel();
+        }
     }
     Scene::Update();
 
@@ -577,6 +589,28 @@ void LevelEditor::OnSavePressed(Button*)
         return;
     }
     SaveNamedLevel(saveNameInput.text, true);
+}
+
+void LevelEditor::OnPlayPressed(Button*)
+{
+    if (!confirmBox.IsOpen())
+    {
+        PlayLevel();
+    }
+}
+
+void LevelEditor::PlayLevel()
+{
+    const std::string why = play.Start();
+    if (why.empty())
+    {
+        // A reason given for an earlier refusal no longer holds.
+        messageText.text.clear();
+    }
+    else
+    {
+        files.ShowHint("Cannot play the level: " + why);
+    }
 }
 
 void LevelEditor::OnPalettePressed(Button* button)

@@ -4,6 +4,7 @@
 #include "editor/EditHistory.h"
 #include "editor/EditorView.h"
 #include "editor/LevelFileActions.h"
+#include "editor/LevelTestPlay.h"
 #include "editor/Palette.h"
 #include "editor/PropertyPanel.h"
 #include "entity/Entity.h"
@@ -29,7 +30,8 @@ class EditorEntity;
 // clears the level, LOAD and SAVE read and write "assets/data/levels/<name>.arc" in the
 // game directory, and the result of each load and save is shown at the foot of the view.
 // SAVE asks before it replaces an existing level: a second SAVE of the same name replaces
-// it, anything else in between keeps it.
+// it, anything else in between keeps it. PLAY (F5) plays the level as it stands, from its
+// ship or its captain; Escape or the end of the play comes back to it.
 class LevelEditor : public Scene
 {
 public:
@@ -43,6 +45,8 @@ public:
     TextInput loadNameInput;
     Button saveButton;
     TextInput saveNameInput;
+    // Plays the level as it stands (F5 does the same).
+    Button playButton;
     // The outline drawn around each selected object; never in the scene.
     Entity selectionBox;
     Sprite selectionSprite;
@@ -58,6 +62,8 @@ public:
     Text messageText;
     // LOAD, SAVE and the palette file, and their results in messageText.
     LevelFileActions files{*this};
+    // The level being played from the editor, and what the play set aside.
+    LevelTestPlay play{*this};
     // The properties of the first selected object (its inputs owned by the scene).
     PropertyPanel propertyPanel;
     // Undo (Ctrl+Z) and redo (Ctrl+Y) of every edit of the level.
@@ -107,7 +113,8 @@ public:
     // Called at exit (by the destructor): destroys the palette, the labels and every
     // entity the editor made (palette buttons, objects, property inputs).
     void Free() override;
-    // Called by the main loop when the editor becomes current: grey background, camera.
+    // Called by the main loop when the editor becomes current: the end of a play of the
+    // level, grey background, camera.
     void Enter() override;
     // Called by the main loop every frame while current: keys, mouse, widgets.
     void Update() override;
@@ -125,6 +132,7 @@ public:
     void OnNewPressed(Button* button);
     void OnLoadPressed(Button* button);
     void OnSavePressed(Button* button);
+    void OnPlayPressed(Button* button);
     void OnPalettePressed(Button* button);
     void OnPropertyCommitted(TextInput* input);
     void OnInputFocusChanged(TextInput* input);
@@ -146,6 +154,8 @@ private:
     // SAVE and Ctrl+S: the level saved under name; replacing an existing file asks first
     // unless askFirst is false.
     void SaveNamedLevel(const std::string& name, bool askFirst);
+    // PLAY and F5: the level played from the next frame, or the reason it cannot be.
+    void PlayLevel();
     // Does action at once, or asks first when it would drop unsaved changes.
     void ConfirmIfUnsaved(const std::string& question, const std::string& caption,
                           const ConfirmBox::Action& action);

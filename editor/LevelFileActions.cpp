@@ -118,6 +118,11 @@ void LevelFileActions::ShowMessage(const std::string& before, const std::string&
     }
 }
 
+void LevelFileActions::ShowHint(const std::string& text)
+{
+    ShowMessage("", text, "", MessageKind::Hint);
+}
+
 void LevelFileActions::CancelReplaceOnOtherInput()
 {
     if (replaceAsked.empty())

@@ -37,6 +37,9 @@ public:
     // element the game needs is saved all the same, and the game's reason for refusing it is
     // shown after the count.
     bool Save(const std::string& name, bool askFirst);
+    // Shows text at the foot of the view as a hint: about what the designer asked for, not
+    // about a file, so it stays out of the log.
+    void ShowHint(const std::string& text);
     // Forgets a pending question about replacing a level when anything but a press on
     // SAVE happened this frame.
     void CancelReplaceOnOtherInput();

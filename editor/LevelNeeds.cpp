@@ -1,6 +1,5 @@
 #include "editor/LevelNeeds.h"
 
-#include "core/ArcNode.h"
 #include "world/island/IslandKinds.h"
 #include "world/overworld/Overworld.h"
 #include "world/overworld/SeaKinds.h"
@@ -9,11 +8,11 @@
 
 namespace
 {
-// The names of a parsed level's elements, in order.
-std::vector<std::string> KindsOf(const ArcNode& level)
+// The names of parsed elements, in order.
+std::vector<std::string> KindsOf(const ArcNodes& elements)
 {
     std::vector<std::string> kinds;
-    for (const auto& element : level.children)
+    for (const auto& element : elements)
     {
         kinds.push_back(element->name);
     }
@@ -28,7 +27,12 @@ LevelNeeds::LevelNeeds(const std::vector<std::string>& levelKinds, const std::st
 }
 
 LevelNeeds::LevelNeeds(const ArcNode& level, const std::string& path)
-    : LevelNeeds(KindsOf(level), path)
+    : LevelNeeds(level.children, path)
+{
+}
+
+LevelNeeds::LevelNeeds(const ArcNodes& elements, const std::string& path)
+    : LevelNeeds(KindsOf(elements), path)
 {
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/ArcNode.h"
 #include "world/common/ElementKind.h"
 
 #include <span>
 #include <string>
 #include <vector>
-
-class ArcNode;
 
 // What the game's loader of a level stops on, so that the editor shows it with the game's
 // own words: the number parameters an element must carry and the elements a level must
@@ -21,6 +20,11 @@ public:
     LevelNeeds(const std::vector<std::string>& kinds, const std::string& path);
     // Picks the world whose loader reads the parsed level at path.
     LevelNeeds(const ArcNode& level, const std::string& path);
+    // Picks the world whose loader reads a level of the parsed elements at path.
+    LevelNeeds(const ArcNodes& elements, const std::string& path);
+
+    // True when the sea's loader reads the level, false for an island's.
+    bool Sea() const { return sea; }
 
     // The numbers element must carry; none for a kind the world does not know, which the
     // game skips.

@@ -3,7 +3,6 @@
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/KeyBindings.h"
-#include "core/LevelFiles.h"
 #include "entity/Entity.h"
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandLevelLoader.h"
@@ -48,7 +47,7 @@ void IslandScene::Load()
     }
     topLayer = kIslandTopLayer;
     LoadPlay(kAmbiencePath, kMusicPath, kMusicName);
-    IslandLevelLoader(*this).Build(kShippedLevelFolder + levelName);
+    IslandLevelLoader(*this).Build(levelFolder + levelName);
     AddEntity(player);
     for (Entity* entity : islandEntities)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LevelFiles.h"
 #include "engine/NEVec2.h"
 #include "world/common/PlayScene.h"
 
@@ -20,6 +21,9 @@ public:
     // File name of the island level, relative to "assets/data/levels/" (the player's copy
     // of it is read instead when there is one).
     std::string levelName;
+    // The folder levelName is in: the shipped levels, or another for a level the editor
+    // plays.
+    std::string levelFolder = kShippedLevelFolder;
     // Load has run: an island is built only once.
     bool loaded = false;
     // Where F on the return point leads: the sea that holds the island (not owned).
