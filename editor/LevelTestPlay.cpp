@@ -96,6 +96,11 @@ bool LevelTestPlay::WriteLevel(const ArcNode& root, const std::string& file)
 
 std::string LevelTestPlay::Start()
 {
+    // PLAY and F5 in one frame start one play: the game is set aside only once.
+    if (Playing())
+    {
+        return std::string();
+    }
     ArcNode root;
     BuildLevelDocument(editor.entities, root);
     const ArcNodes& elements = root.children.front()->children;

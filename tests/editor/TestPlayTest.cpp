@@ -6,6 +6,7 @@
 
 #include "app/MenuHandOvers.h"
 #include "core/ArcNode.h"
+#include "core/GameConstants.h"
 #include "editor/Palette.h"
 #include "entity/GameState.h"
 #include "entity/LevelSchema.h"
@@ -30,6 +31,7 @@ constexpr float kShoreDistance = 260.0f;
 struct EditorSnapshot
 {
     std::vector<EditorEntity*> objects;
+    std::vector<EditorEntity*> selection;
     std::vector<std::map<std::string, std::string>> properties;
     float cameraX;
     float cameraY;
@@ -74,6 +76,7 @@ protected:
     EditorSnapshot Snapshot() const
     {
         EditorSnapshot shot{Objects(),
+                            editor->selection,
                             {},
                             editor->cameraX,
                             editor->cameraY,
@@ -130,10 +133,12 @@ TEST_F(TestPlayTest, F5PlaysTheIslandFromItsCaptainAndEscapeComesBackToItUnchang
     OpenShippedPalette();
     EditorEntity* captain = PlaceOnIsland("Player");
     ASSERT_NE(captain, nullptr);
+    ClickAt(kViewCentreX, kViewCentreY);
     MoveTheView();
     ASSERT_NE(PlaceOnIsland("Sea"), nullptr);
     const EditorSnapshot before = Snapshot();
     ASSERT_TRUE(before.unsaved);
+    ASSERT_EQ(before.selection, std::vector<EditorEntity*>{captain});
 
     auto* island = dynamic_cast<IslandScene*>(PressF5());
     ASSERT_NE(island, nullptr) << editor->messageText.text;
@@ -147,7 +152,7 @@ TEST_F(TestPlayTest, F5PlaysTheIslandFromItsCaptainAndEscapeComesBackToItUnchang
 
     Tap(kNEKeyEscape);
     EXPECT_EQ(app->currentScene, editor);
-    EXPECT_TRUE(Snapshot() == before) << "the level, the view and the unsaved mark";
+    EXPECT_TRUE(Snapshot() == before) << "the level, the selection, the view and the unsaved mark";
     ExpectGameBack();
     EXPECT_FALSE(std::filesystem::exists(PlayerLevelsFolder())) << "nothing saved";
     EXPECT_TRUE(std::filesystem::is_empty(LevelsFolder()));
