@@ -8,6 +8,7 @@
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/LevelSchema.h"
+#include "gui/WidgetLayout.h"
 #include "menus/MainMenu.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ void LevelEditor::Update()
     {
         pressX = static_cast<float>(cursorPositionX);
         pressY = static_cast<float>(cursorPositionY);
-        if (shortcutsEnabled)
+        if (shortcutsEnabled && !CursorOverWidget())
         {
             const NEVec2 world = view.ToWorld(*this, pressX, pressY);
             SelectAt(world.x, world.y);
@@ -236,6 +237,17 @@ void LevelEditor::UpdateTitle()
 bool LevelEditor::HasUnsavedChanges() const
 {
     return history.State() != savedState;
+}
+
+bool LevelEditor::CursorOverWidget()
+{
+    return std::any_of(entities.begin(), entities.end(),
+                       [](Entity* entity)
+                       {
+                           const bool widget = dynamic_cast<Button*>(entity) != nullptr ||
+                                               dynamic_cast<TextInput*>(entity) != nullptr;
+                           return widget && entity->visible && IsCursorOver(*entity);
+                       });
 }
 
 void LevelEditor::SelectAt(float worldX, float worldY)

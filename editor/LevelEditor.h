@@ -143,6 +143,9 @@ private:
     void SetUpNameInput(TextInput& input, float y);
     // The selection as it is changed by a press on the objects under the cursor.
     void SelectAt(float worldX, float worldY);
+    // True when the cursor is over a shown button or text field of the editor: a press
+    // there is for the widget, not for the level's objects beneath it.
+    bool CursorOverWidget();
     // Dragging while the button is held; the end of a drag when it is released.
     void Drag(int cursorDX, int cursorDY);
     // Z / X and C with the arrows.

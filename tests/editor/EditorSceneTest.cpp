@@ -104,6 +104,37 @@ TEST_F(EditorRunTest, ClickSelectsTheLaterObjectAndShiftAddsWithoutDeselecting)
     EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{first});
 }
 
+TEST_F(EditorRunTest, PressOnAWidgetLeavesTheObjectsBeneathItAlone)
+{
+    OpenEditor();
+    EditorEntity* box = Place(kBox);
+    EditorEntity* ball = Place(kBall);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(ball, nullptr);
+    ClickAt(kMiddleX + 20.0f, kMiddleY);
+    ASSERT_EQ(editor->selection, std::vector<EditorEntity*>{box});
+
+    // The ball moved under the box's first property field and under a palette button.
+    const auto under = [&](const auto& widget)
+    {
+        ball->SetProperty("x", std::to_string(widget.position.x + widget.width / 2));
+        ball->SetProperty("y", std::to_string(widget.position.y + widget.height / 2));
+    };
+    TextInput& field = *editor->propertyPanel.inputs.front();
+    under(field);
+    ClickOn(field);
+    EXPECT_TRUE(field.focused);
+    EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{box}) << "the field's object changed";
+    Tap(kNEKeyEnter);
+
+    Button& paletteButton = *editor->paletteButtons.at(kBox);
+    under(paletteButton);
+    const std::size_t before = Objects().size();
+    ClickOn(paletteButton);
+    EXPECT_EQ(Objects().size(), before + 1);
+    EXPECT_EQ(editor->selection, std::vector<EditorEntity*>{box});
+}
+
 TEST_F(EditorRunTest, DragMovesFromTheFrameAfterThePressAndPanelShowsSixDecimals)
 {
     OpenEditor();
