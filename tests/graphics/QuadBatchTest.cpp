@@ -292,6 +292,46 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
     NEGfxTextureUnload(framed);
 }
 
+TEST_F(QuadBatchTest, AFrameScissorBoxStillClipsWhatFollowsACutQuad)
+{
+    // The frame draws only inside a box (as a letterboxed view or an unpresented frame does),
+    // here one over the right of the middle. A red quad is cut round a green one over its
+    // middle, and a smaller red quad of another run follows: both reach left of the box.
+    const int box[4] = {gfxtest::kWidth / 2, gfxtest::kHeight / 2 - 100, 200, 200};
+    gfxtest::Pixels pictures[2];
+    for (bool batching : {false, true})
+    {
+        NETestSetQuadBatching(batching);
+        NESysFrameEnd();
+        NESysFrameStart();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box[0], box[1], box[2], box[3]);
+        NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
+        NEGfxQuadDraw(red, QuadAt(0, 0, 300.0f));
+        NEGfxQuadDraw(green, QuadAt(0, 0, 200.0f));
+        NEGfxQuadDraw(red, QuadAt(0, 0, 100.0f));
+        pictures[batching] = gfxtest::ReadPixels(0, 0, gfxtest::kWidth, gfxtest::kHeight);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    const gfxtest::Pixels& batched = pictures[1];
+    int touchedOutside = 0;
+    for (int y = 0; y < gfxtest::kHeight; ++y)
+    {
+        for (int x = 0; x < gfxtest::kWidth; ++x)
+        {
+            const bool inside =
+                x >= box[0] && x < box[0] + box[2] && y >= box[1] && y < box[1] + box[3];
+            touchedOutside += !inside && batched.At(x, y) != Rgba{0, 0, 0, 255};
+        }
+    }
+    EXPECT_EQ(touchedOutside, 0) << "pixels drawn outside the frame's box";
+    EXPECT_TRUE(pictures[0].data == pictures[1].data) << "the pictures differ";
+    // Inside the box all three quads show.
+    EXPECT_EQ(batched.At(box[0] + 10, box[1] + 100), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(batched.At(box[0] + 75, box[1] + 100), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(batched.At(box[0] + 125, box[1] + 100), (Rgba{255, 0, 0, 255}));
+}
+
 // Whether every texel that a box of texture coordinates reaches, and each texel next to one,
 // is opaque in a framed texture.
 bool OnlyOpaqueAround(const NEGfxTextureBox& box, int side, int border)
