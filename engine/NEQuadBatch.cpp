@@ -314,13 +314,15 @@ bool Hides(const NEGfxTexture& texture, const float* color)
            NEGfxCurrentBlendMode() == NE_GFX_BLEND_ALPHA;
 }
 
-// How the drawing space maps onto window pixels: x and y each scaled and moved on their own.
+// How the drawing space maps onto window pixels: x and y each scaled and moved on their own,
+// and the viewport's window pixels, outside which nothing is drawn.
 struct WindowMap
 {
     float scaleX = 1.0f;
     float moveX = 0.0f;
     float scaleY = 1.0f;
     float moveY = 0.0f;
+    NEGfxBox view = {};
 };
 
 // The window's map under the camera in effect; false when the camera turns or leans the drawing
@@ -350,6 +352,8 @@ bool MapToWindow(WindowMap& map)
     map.moveX = (m[12] / m[15] + 1.0f) * halfWidth + static_cast<float>(view[0]);
     map.scaleY = m[5] / m[15] * halfHeight;
     map.moveY = (m[13] / m[15] + 1.0f) * halfHeight + static_cast<float>(view[1]);
+    map.view = {static_cast<float>(view[0]), static_cast<float>(view[1]),
+                static_cast<float>(view[0] + view[2]), static_cast<float>(view[1] + view[3])};
     return true;
 }
 
@@ -376,6 +380,13 @@ NEGfxBox PixelsInside(const NEGfxBox& box)
             std::ceil(box.x1 - 0.5f), std::ceil(box.y1 - 0.5f)};
 }
 
+// The part of a box inside another (inside out when they do not meet).
+NEGfxBox Within(const NEGfxBox& box, const NEGfxBox& bounds)
+{
+    return {std::max(box.x0, bounds.x0), std::max(box.y0, bounds.y0), std::min(box.x1, bounds.x1),
+            std::min(box.y1, bounds.y1)};
+}
+
 float Area(const NEGfxBox& box)
 {
     return std::max(box.x1 - box.x0, 0.0f) * std::max(box.y1 - box.y0, 0.0f);
@@ -389,12 +400,13 @@ constexpr float kMinHiddenPixels = 160.0f * 160.0f;
 constexpr size_t kMaxPieces = 12;
 
 // The window boxes of a large upright quad that the hiders from first on (those of quads drawn
-// after it) leave in sight, in whole pixels; none when they hide it all. False when the quad is
-// better drawn whole.
+// after it) leave in sight, in whole pixels; none when they hide it all. Only the part of the
+// quad inside the viewport is cut up, so that no piece lies where nothing is drawn. False when
+// the quad is better drawn whole.
 bool CutPieces(const PendingQuad& quad, size_t first, const WindowMap& map)
 {
     const NEGfxBox box = BoxOf(quad);
-    const NEGfxBox touched = PixelsTouched(OnWindow(box, map));
+    const NEGfxBox touched = Within(PixelsTouched(OnWindow(box, map)), map.view);
     if (!quad.upright || Area(touched) < kMinCutPixels)
     {
         return false;

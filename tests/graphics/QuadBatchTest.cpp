@@ -252,20 +252,26 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
     NEGfxTexture* framed = FramedTexture(64, 4);
     NEGfxTexturedQuad faded = QuadAt(0, 0, 320.0f);
     faded.transparency = 0.5f;
+    NEGfxTexturedQuad wholeView = QuadAt(0, 0);
+    wholeView.transform = {{{gfxtest::kWidth, 0, 0}, {0, gfxtest::kHeight, 0}, {0, 0, 1}}};
     struct Case
     {
         const char* name;
+        NEGfxTexturedQuad underQuad;
         NEGfxTexture* over;
         NEGfxTexturedQuad overQuad;
         // The draw calls: none for a red quad hidden whole, one for each of the four pieces
         // of it round a hidden middle, one when nothing hides it; and one for the quad over it.
         int calls;
     };
+    const NEGfxTexturedQuad under = QuadAt(0, 0, 300.0f);
     const Case cases[] = {
-        {"an opaque quad over all of it", green, QuadAt(0, 0, 320.0f), 1},
-        {"an opaque quad over its middle", green, QuadAt(0, 0, 200.0f), 5},
-        {"opaque inside a transparent frame", framed, QuadAt(0, 0, 320.0f), 5},
-        {"a faded opaque quad", green, faded, 2},
+        {"an opaque quad over all of it", under, green, QuadAt(0, 0, 320.0f), 1},
+        {"an opaque quad over its middle", under, green, QuadAt(0, 0, 200.0f), 5},
+        {"opaque inside a transparent frame", under, framed, QuadAt(0, 0, 320.0f), 5},
+        {"a faded opaque quad", under, green, faded, 2},
+        // What reaches beyond the view is never drawn, so it needs no pieces.
+        {"an opaque quad over the whole view", QuadAt(0, 0, 4000.0f), green, wholeView, 1},
     };
     for (const Case& c : cases)
     {
@@ -273,7 +279,7 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
         auto draw = [&]()
         {
             NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
-            NEGfxQuadDraw(red, QuadAt(0, 0, 300.0f));
+            NEGfxQuadDraw(red, c.underQuad);
             NEGfxQuadDraw(c.over, c.overQuad);
         };
         gfxtest::Pixels pictures[2];
