@@ -4,9 +4,9 @@
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NETexture.h"
 #include "engine/NEUncovered.h"
+#include "engine/NEWindowMap.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -314,84 +314,6 @@ bool Hides(const NEGfxTexture& texture, const float* color)
            NEGfxCurrentBlendMode() == NE_GFX_BLEND_ALPHA;
 }
 
-// How the drawing space maps onto window pixels: x and y each scaled and moved on their own,
-// and the viewport's window pixels, outside which nothing is drawn.
-struct WindowMap
-{
-    float scaleX = 1.0f;
-    float moveX = 0.0f;
-    float scaleY = 1.0f;
-    float moveY = 0.0f;
-    NEGfxBox view = {};
-};
-
-// The window's map under the camera in effect; false when the camera turns or leans the drawing
-// space, which leaves boxes no longer boxes on the window.
-bool MapToWindow(WindowMap& map)
-{
-    float m[16];
-    const float* p = NEGfxProjectionColumns();
-    const float* v = NEGfxViewColumns();
-    for (int column = 0; column < 4; ++column)
-    {
-        for (int row = 0; row < 4; ++row)
-        {
-            m[column * 4 + row] = p[row] * v[column * 4] + p[4 + row] * v[column * 4 + 1] +
-                                  p[8 + row] * v[column * 4 + 2] + p[12 + row] * v[column * 4 + 3];
-        }
-    }
-    if (m[1] != 0.0f || m[4] != 0.0f || m[3] != 0.0f || m[7] != 0.0f || m[15] == 0.0f)
-    {
-        return false;
-    }
-    GLint view[4] = {};
-    glGetIntegerv(GL_VIEWPORT, view);
-    const float halfWidth = 0.5f * static_cast<float>(view[2]);
-    const float halfHeight = 0.5f * static_cast<float>(view[3]);
-    map.scaleX = m[0] / m[15] * halfWidth;
-    map.moveX = (m[12] / m[15] + 1.0f) * halfWidth + static_cast<float>(view[0]);
-    map.scaleY = m[5] / m[15] * halfHeight;
-    map.moveY = (m[13] / m[15] + 1.0f) * halfHeight + static_cast<float>(view[1]);
-    map.view = {static_cast<float>(view[0]), static_cast<float>(view[1]),
-                static_cast<float>(view[0] + view[2]), static_cast<float>(view[1] + view[3])};
-    return true;
-}
-
-NEGfxBox OnWindow(const NEGfxBox& box, const WindowMap& map)
-{
-    const float xa = box.x0 * map.scaleX + map.moveX;
-    const float xb = box.x1 * map.scaleX + map.moveX;
-    const float ya = box.y0 * map.scaleY + map.moveY;
-    const float yb = box.y1 * map.scaleY + map.moveY;
-    return {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
-}
-
-// The window pixels a box may touch, in whole pixels.
-NEGfxBox PixelsTouched(const NEGfxBox& box)
-{
-    return {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
-}
-
-// The window pixels whose centres lie inside a box, in whole pixels (empty boxes may come out
-// inside out).
-NEGfxBox PixelsInside(const NEGfxBox& box)
-{
-    return {std::floor(box.x0 - 0.5f) + 1.0f, std::floor(box.y0 - 0.5f) + 1.0f,
-            std::ceil(box.x1 - 0.5f), std::ceil(box.y1 - 0.5f)};
-}
-
-// The part of a box inside another (inside out when they do not meet).
-NEGfxBox Within(const NEGfxBox& box, const NEGfxBox& bounds)
-{
-    return {std::max(box.x0, bounds.x0), std::max(box.y0, bounds.y0), std::min(box.x1, bounds.x1),
-            std::min(box.y1, bounds.y1)};
-}
-
-float Area(const NEGfxBox& box)
-{
-    return std::max(box.x1 - box.x0, 0.0f) * std::max(box.y1 - box.y0, 0.0f);
-}
-
 // Quads covering fewer window pixels than this are drawn whole: cutting them saves too little.
 constexpr float kMinCutPixels = 256.0f * 256.0f;
 // Hiders covering fewer window pixels than this are not cut round.
@@ -403,11 +325,11 @@ constexpr size_t kMaxPieces = 12;
 // after it) leave in sight, in whole pixels; none when they hide it all. Only the part of the
 // quad inside the viewport is cut up, so that no piece lies where nothing is drawn. False when
 // the quad is better drawn whole.
-bool CutPieces(const PendingQuad& quad, size_t first, const WindowMap& map)
+bool CutPieces(const PendingQuad& quad, size_t first, const NEGfxWindowMap& map)
 {
     const NEGfxBox box = BoxOf(quad);
-    const NEGfxBox touched = Within(PixelsTouched(OnWindow(box, map)), map.view);
-    if (!quad.upright || Area(touched) < kMinCutPixels)
+    const NEGfxBox touched = NEGfxBoxWithin(NEGfxPixelsTouched(NEGfxOnWindow(box, map)), map.view);
+    if (!quad.upright || NEGfxBoxArea(touched) < kMinCutPixels)
     {
         return false;
     }
@@ -418,8 +340,8 @@ bool CutPieces(const PendingQuad& quad, size_t first, const WindowMap& map)
         {
             continue;
         }
-        const NEGfxBox inside = PixelsInside(OnWindow(gBatch.hiders[h].box, map));
-        if (Area(inside) >= kMinHiddenPixels)
+        const NEGfxBox inside = NEGfxPixelsInside(NEGfxOnWindow(gBatch.hiders[h].box, map));
+        if (NEGfxBoxArea(inside) >= kMinHiddenPixels)
         {
             gBatch.covers.push_back(inside);
         }
@@ -463,8 +385,8 @@ void LayOutVertices()
 {
     gBatch.vertices.clear();
     gBatch.segments.clear();
-    WindowMap map;
-    const bool mapped = !gBatch.hiders.empty() && MapToWindow(map);
+    NEGfxWindowMap map;
+    const bool mapped = !gBatch.hiders.empty() && NEGfxMapToWindow(map);
     size_t firstHider = 0;
     for (size_t i = 0; i < gBatch.quads.size(); ++i)
     {
