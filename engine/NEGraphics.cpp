@@ -7,7 +7,6 @@
 #include "engine/platform/NEPlatform.h"
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 float gNEWinMinX = 0.0f;
@@ -30,9 +29,6 @@ constexpr float kCameraHeight = 60.0f;
 constexpr int kRequiredGLVersion = 20;
 // Room for a stop sentence.
 constexpr int kStopSentenceSize = 256;
-
-// Most shaders a program can have attached (vertex and fragment, with room for one more).
-constexpr int kMaxAttachedShaders = 3;
 
 const char* const kColorVertexSource = R"(#version 110
 uniform mat4 uPMatrix;
@@ -123,17 +119,6 @@ struct GraphicsState
 
 GraphicsState gState;
 
-// Prints a start-up failure's halt report, then stops with the plain sentence saying what
-// is missing.
-[[noreturn]] void HaltWithMessage(int line, const char* function, const char* message,
-                                  const char* sentence)
-{
-    std::printf("HALT:\nLine: %d\nFunc: %s\nFile: %s\n%s\n\n", line, function, kSourceFile,
-                message);
-    std::fflush(stdout);
-    NESysStop(sentence);
-}
-
 // Stops the program when the context offers less than OpenGL 2.0, whose shaders the engine
 // draws with.
 void RequireOpenGL2()
@@ -148,82 +133,9 @@ void RequireOpenGL2()
                   "The graphics driver offers OpenGL %d.%d, but the game needs OpenGL 2.0 or newer "
                   "with shaders.",
                   version / 10, version % 10);
-    HaltWithMessage(__LINE__, __func__, "Mesg: OpenGL 2.0 is not supported!!", sentence);
+    NEGfxHaltWithMessage(kSourceFile, __LINE__, __func__, "Mesg: OpenGL 2.0 is not supported!!",
+                         sentence);
 }
-
-// Stops the program when one of the engine's programs did not link: the driver cannot run
-// the shaders everything is drawn with.
-void RequireLinked(const NEGfxProgram& program)
-{
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE)
-    {
-        HaltWithMessage(__LINE__, __func__, "Mesg: the shaders could not be built!!",
-                        "The graphics driver cannot build the game's OpenGL shaders.");
-    }
-}
-
-// Compiles one stage and attaches it; a stage that fails to compile is left out.
-void AttachStage(GLuint program, GLenum stage, const char* source)
-{
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
-    {
-        glAttachShader(program, shader);
-    }
-    else
-    {
-        glDeleteShader(shader);
-    }
-}
-
-} // namespace
-
-NEGfxProgram NEGfxBuildProgram(const char* vertexSource, const char* fragmentSource)
-{
-    // Every held uniform value starts at zero, as in a freshly linked program.
-    NEGfxProgram program = {};
-    program.name = glCreateProgram();
-    AttachStage(program.name, GL_VERTEX_SHADER, vertexSource);
-    AttachStage(program.name, GL_FRAGMENT_SHADER, fragmentSource);
-    glLinkProgram(program.name);
-    RequireLinked(program);
-
-    program.aPosition = glGetAttribLocation(program.name, "aPosition");
-    program.aColor = glGetAttribLocation(program.name, "aColor");
-    program.aTextureCoordinate = glGetAttribLocation(program.name, "aTextureCoordinate");
-    program.uPMatrix = glGetUniformLocation(program.name, "uPMatrix");
-    program.uVMatrix = glGetUniformLocation(program.name, "uVMatrix");
-    program.uWorldMatrix = glGetUniformLocation(program.name, "uWorldMatrix");
-    program.uBlendColor = glGetUniformLocation(program.name, "uBlendColor");
-    program.uTransparencyValue = glGetUniformLocation(program.name, "uTransparencyValue");
-    program.uTintColor = glGetUniformLocation(program.name, "uTintColor");
-    program.uTexture = glGetUniformLocation(program.name, "uTexture");
-    program.uTextureOffset = glGetUniformLocation(program.name, "uTextureOffset");
-    return program;
-}
-
-void NEGfxDestroyProgram(NEGfxProgram& program)
-{
-    GLuint shaders[kMaxAttachedShaders] = {};
-    GLsizei count = 0;
-    glGetAttachedShaders(program.name, kMaxAttachedShaders, &count, shaders);
-    for (GLsizei i = 0; i < count; ++i)
-    {
-        glDeleteShader(shaders[i]);
-    }
-    glDeleteProgram(program.name);
-    NEGfxCheckErrors(__LINE__, "Shader::Destroy");
-    program = {};
-}
-
-namespace
-{
 
 // Row-major engine matrix to the column-major layout OpenGL reads.
 void ToColumnMajor(const Matrix4& m, float* out)
@@ -310,23 +222,15 @@ void ClearWindow(const ViewBox& view)
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool SameFloats(const float* a, const float* b, int count)
-{
-    return std::memcmp(a, b, sizeof(float) * static_cast<size_t>(count)) == 0;
-}
-
-// Uploads a vec4 uniform when it differs from the value the program holds.
-void UploadVec4(GLint location, float* held, const float* value)
-{
-    if (location < 0 || SameFloats(held, value, 4))
-    {
-        return;
-    }
-    std::memcpy(held, value, sizeof(float) * 4);
-    glUniform4fv(location, 1, value);
-}
-
 } // namespace
+
+void NEGfxHaltWithMessage(const char* file, int line, const char* function, const char* message,
+                          const char* sentence)
+{
+    std::printf("HALT:\nLine: %d\nFunc: %s\nFile: %s\n%s\n\n", line, function, file, message);
+    std::fflush(stdout);
+    NESysStop(sentence);
+}
 
 NEGfxProgram* NEGfxBoundProgram()
 {
@@ -380,55 +284,6 @@ void NEGfxBindTexture(GLuint texture)
     }
     gState.boundTexture = texture;
     glBindTexture(GL_TEXTURE_2D, texture);
-}
-
-void NEGfxUploadWorldMatrix(const float* columnMajor)
-{
-    NEGfxProgram* program = NEGfxBoundProgram();
-    if (program == nullptr || program->uWorldMatrix < 0)
-    {
-        return;
-    }
-    std::memcpy(program->values.world, columnMajor, sizeof(program->values.world));
-    glUniformMatrix4fv(program->uWorldMatrix, 1, GL_FALSE, columnMajor);
-}
-
-void NEGfxUploadTextureOffset(float u, float v)
-{
-    NEGfxProgram* program = NEGfxBoundProgram();
-    if (program == nullptr || program->uTextureOffset < 0)
-    {
-        return;
-    }
-    float* held = program->values.textureOffset;
-    if (held[0] == u && held[1] == v)
-    {
-        return;
-    }
-    held[0] = u;
-    held[1] = v;
-    glUniform2f(program->uTextureOffset, u, v);
-}
-
-void NEGfxUploadSampler(int unit)
-{
-    NEGfxProgram* program = NEGfxBoundProgram();
-    if (program == nullptr || program->uTexture < 0 || program->values.sampler == unit)
-    {
-        return;
-    }
-    program->values.sampler = unit;
-    glUniform1i(program->uTexture, unit);
-}
-
-void NEGfxUploadValues(const NEGfxUniformValues& values)
-{
-    NEGfxUploadWorldMatrix(values.world);
-    NEGfxSetTintColor(values.tint[0], values.tint[1], values.tint[2], values.tint[3]);
-    NEGfxSetBlendColor(values.blend[0], values.blend[1], values.blend[2], values.blend[3]);
-    NEGfxSetTransparency(values.transparency);
-    NEGfxUploadTextureOffset(values.textureOffset[0], values.textureOffset[1]);
-    NEGfxUploadSampler(values.sampler);
 }
 
 void NEGfxUseProgramOfRenderMode()
@@ -710,7 +565,7 @@ void NEGfxSetBlendColor(float red, float green, float blue, float amount)
     if (program != nullptr)
     {
         const float value[4] = {red, green, blue, amount};
-        UploadVec4(program->uBlendColor, program->values.blend, value);
+        NEGfxUploadVec4(program->uBlendColor, program->values.blend, value);
     }
     NE_GFX_CHECK_ERRORS();
 }
@@ -721,7 +576,7 @@ void NEGfxSetTintColor(float red, float green, float blue, float opacity)
     if (program != nullptr)
     {
         const float value[4] = {red, green, blue, opacity};
-        UploadVec4(program->uTintColor, program->values.tint, value);
+        NEGfxUploadVec4(program->uTintColor, program->values.tint, value);
     }
 }
 

@@ -3,44 +3,10 @@
 // Graphics state shared by the engine's drawing modules (graphics core, meshes, textures and
 // fonts). Not exported: the game reaches this state only through the NEGfx functions.
 
+#include "engine/NEShaderProgram.h"
+
 #include <epoxy/gl.h>
 
-// The uniform values last uploaded to one program. Uniforms live in the program, so each
-// program keeps its own values; uploads that would not change a value are skipped.
-struct NEGfxUniformValues
-{
-    float world[16];
-    float tint[4];
-    float blend[4];
-    float transparency;
-    float textureOffset[2];
-    int sampler;
-};
-
-// One built-in program with the locations of its inputs (-1 where the program has none).
-struct NEGfxProgram
-{
-    GLuint name;
-    GLint aPosition;
-    GLint aColor;
-    GLint aTextureCoordinate;
-    GLint uPMatrix;
-    GLint uVMatrix;
-    GLint uWorldMatrix;
-    GLint uBlendColor;
-    GLint uTransparencyValue;
-    GLint uTintColor;
-    GLint uTexture;
-    GLint uTextureOffset;
-    NEGfxUniformValues values;
-};
-
-// Builds a program from its two stages and looks up its inputs; a stage that does not compile
-// is left out, and a program that does not link stops the game, saying the driver cannot
-// build its shaders.
-NEGfxProgram NEGfxBuildProgram(const char* vertexSource, const char* fragmentSource);
-// Deletes a program and its stages.
-void NEGfxDestroyProgram(NEGfxProgram& program);
 // Binds the program of the current render mode again after another was used directly.
 void NEGfxUseProgramOfRenderMode();
 // The uniform values the texture program holds.
@@ -59,21 +25,17 @@ void NEGfxQuadBatchExit();
 // program and blended as asked (the path that pictures are compared with).
 void NEGfxSetQuadBatching(bool on);
 
+// Prints a start-up failure's halt report naming the source file, then stops with the plain
+// sentence saying what is missing.
+[[noreturn]] void NEGfxHaltWithMessage(const char* file, int line, const char* function,
+                                       const char* message, const char* sentence);
+
 // The program of the current render mode, or null when none is bound.
 NEGfxProgram* NEGfxBoundProgram();
 // The current render mode (0 none, 1 colour, 2 texture).
 int NEGfxCurrentRenderMode();
 // The current blend mode (0 off, 1 by source opacity, 2 additive).
 int NEGfxCurrentBlendMode();
-
-// Uploads a column-major world matrix to the bound program.
-void NEGfxUploadWorldMatrix(const float* columnMajor);
-// Uploads the texture offset to the bound program.
-void NEGfxUploadTextureOffset(float u, float v);
-// Points the bound program's sampler at a texture unit.
-void NEGfxUploadSampler(int unit);
-// Uploads a complete set of uniform values to the bound program.
-void NEGfxUploadValues(const NEGfxUniformValues& values);
 
 // The horizontal screen scale (1 when windowed).
 float NEGfxScaleX();
