@@ -68,7 +68,15 @@ void FocusRing::Draw(float left, float top, float width, float height)
         edge.offset = edgeCentres[side];
         edge.width = (horizontal ? across : kPieceSize) * kEdgeMirrors[side].x;
         edge.height = (horizontal ? kPieceSize : down) * kEdgeMirrors[side].y;
+    }
+    // The pieces do not overlap, so they are drawn by image: the corners, the top and bottom
+    // edges, then the left and right edges, three draw calls where sides in turn took eight.
+    for (Sprite& corner : corners)
+    {
         corner.Draw();
-        edge.Draw();
+    }
+    for (int side : {0, 2, 1, 3})
+    {
+        edges[side].Draw();
     }
 }
