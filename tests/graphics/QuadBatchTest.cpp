@@ -300,9 +300,10 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
 
 TEST_F(QuadBatchTest, AFrameScissorBoxStillClipsWhatFollowsACutQuad)
 {
-    // The frame draws only inside a box (as a letterboxed view or an unpresented frame does),
-    // here one over the right of the middle. A red quad is cut round a green one over its
-    // middle, and a smaller red quad of another run follows: both reach left of the box.
+    // The frame draws only inside a scissor box of its own (as an unpresented frame does with
+    // an empty one), here one over the right of the middle. A red quad is cut round a green
+    // one over its middle, and a smaller red quad of another run follows: both reach left of
+    // the box.
     const int box[4] = {gfxtest::kWidth / 2, gfxtest::kHeight / 2 - 100, 200, 200};
     gfxtest::Pixels pictures[2];
     for (bool batching : {false, true})
