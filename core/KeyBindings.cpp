@@ -5,6 +5,7 @@
 #include "engine/NEKeys.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -23,6 +24,12 @@ constexpr const char* kEntryPrefix = "Key_";
 // Codes below this are the mouse buttons; the key table has this many entries.
 constexpr int kFirstKeyboardCode = static_cast<int>(kNEKeyBackspace);
 constexpr int kLastKeyCode = 255;
+
+// A sentence's name between braces for the four walking keys, in the order players know
+// them: up, left, down, right (W A S D).
+constexpr std::string_view kWalkName = "Walk";
+constexpr std::array<Action, 4> kWalkActions = {Action::Thrust, Action::TurnLeft, Action::Reverse,
+                                                Action::TurnRight};
 
 int IndexOf(Action action)
 {
@@ -63,6 +70,74 @@ unsigned KeyBindings::KeyOf(Action action) const
 std::string KeyBindings::KeyName(Action action) const
 {
     return NEInputKeyName(KeyOf(action));
+}
+
+std::string KeyBindings::NameKeys(const std::string& sentence, char spaceInNames) const
+{
+    std::string named;
+    std::size_t from = 0;
+    while (from < sentence.size())
+    {
+        const std::size_t open = sentence.find('{', from);
+        const std::size_t close =
+            open == std::string::npos ? std::string::npos : sentence.find('}', open);
+        if (close == std::string::npos)
+        {
+            break;
+        }
+        named.append(sentence, from, open - from);
+        std::string words;
+        const std::string_view name(sentence.data() + open + 1, close - open - 1);
+        named +=
+            NamedKeys(name, spaceInNames, words) ? words : sentence.substr(open, close - open + 1);
+        from = close + 1;
+    }
+    named.append(sentence, from, std::string::npos);
+    return named;
+}
+
+bool KeyBindings::NamedKeys(std::string_view name, char spaceInNames, std::string& words) const
+{
+    if (name == kWalkName)
+    {
+        words = WalkKeys(spaceInNames);
+        return true;
+    }
+    for (int index = 0; index < kActionCount; ++index)
+    {
+        if (name == kActionNames[index])
+        {
+            words = KeyName(static_cast<Action>(index), spaceInNames);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string KeyBindings::WalkKeys(char spaceInNames) const
+{
+    std::array<std::string, kWalkActions.size()> names;
+    bool letters = true;
+    for (std::size_t index = 0; index < names.size(); ++index)
+    {
+        names[index] = KeyName(kWalkActions[index], spaceInNames);
+        letters = letters && names[index].size() == 1;
+    }
+    std::string list = names[0];
+    for (std::size_t index = 1; index < names.size(); ++index)
+    {
+        const bool last = index + 1 == names.size();
+        list += letters ? " " : (last ? " and " : ", ");
+        list += names[index];
+    }
+    return list;
+}
+
+std::string KeyBindings::KeyName(Action action, char spaceInNames) const
+{
+    std::string name = KeyName(action);
+    std::replace(name.begin(), name.end(), ' ', spaceInNames);
+    return name;
 }
 
 void KeyBindings::Bind(Action action, unsigned key)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class Settings;
 
@@ -27,6 +28,11 @@ public:
     unsigned KeyOf(Action action) const;
     // The name of the key bound to the action, as the keyboard's layout labels it.
     std::string KeyName(Action action) const;
+    // The sentence with every action's name between braces ("{Thrust}", "{MenuConfirm}") replaced
+    // by the name of its key; "{Walk}" names the four walking keys ("W A S D"). Any other
+    // name between braces stays as it is. The spaces inside a key's name ("Right Shift")
+    // become spaceInNames, so that a text wrapped at spaces can keep such a name whole.
+    std::string NameKeys(const std::string& sentence, char spaceInNames = ' ') const;
     // Binds the key to the action. Another action of the same kind (play or menu) that had
     // the key takes this action's old key instead, so no key does two things at once.
     void Bind(Action action, unsigned key);
@@ -40,6 +46,14 @@ public:
     bool operator==(const KeyBindings& other) const { return keys == other.keys; }
 
 private:
+    // The words a name between braces stands for; false when it names nothing.
+    bool NamedKeys(std::string_view name, char spaceInNames, std::string& words) const;
+    // The four walking keys: "W A S D" while every name is one letter, else a list that
+    // keeps names of several words apart ("Up, Left, Down and Right").
+    std::string WalkKeys(char spaceInNames) const;
+    // The name of the action's key with its spaces replaced.
+    std::string KeyName(Action action, char spaceInNames) const;
+
     std::array<unsigned, kActionCount> keys = {};
 };
 
