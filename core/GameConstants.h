@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Color.h"
+
 // Names the whole game shares: the reference view, the interface font and why a
 // voyage can end.
 
@@ -16,6 +18,9 @@ constexpr const char* kApplicationId = "net.brinmoor.Voyages";
 
 // The font of every interface text.
 constexpr const char* kInterfaceFont = "Gill Sans MT";
+// The dark brown ink of the words the game prints on parchment: the lesson signs and the
+// How To Play page.
+constexpr Color kParchmentInk = {0x2A / 255.0f, 0x1E / 255.0f, 0x1A / 255.0f, 1.0f};
 
 // Why a voyage ended: the value of GameOverScene::reason.
 constexpr int kGameOverStarved = 0;

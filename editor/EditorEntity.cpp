@@ -122,6 +122,21 @@ void EditorEntity::CopyGraphic(const Graphics* source)
     // The level is drawn under the view's zoom.
     copy->ignoreZoom = false;
     SetGraphics(std::move(copy));
+    LetterSign();
+}
+
+void EditorEntity::Draw()
+{
+    Entity::Draw();
+    if (visible && graphics != nullptr && lettering != nullptr)
+    {
+        lettering->Draw(*graphics);
+    }
+}
+
+void EditorEntity::LetterSign()
+{
+    lettering = SignLettering::ForBoard(graphics);
 }
 
 void EditorEntity::CopyMasks(const EditorEntity& source)

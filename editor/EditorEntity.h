@@ -1,8 +1,10 @@
 #pragma once
 
 #include "entity/Entity.h"
+#include "world/common/SignLettering.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 // The tag every editor entity carries; the editor finds its objects by it, and the level
@@ -22,6 +24,8 @@ public:
     std::string elementName;
     // Text properties in ascending byte order of the keys; saved as the parameters.
     std::map<std::string, std::string> properties;
+    // A lesson sign's words over its board, as the game prints them; null for other objects.
+    std::unique_ptr<SignLettering> lettering;
 
     // An entity at the origin with the properties "x" and "y" and the editor tag.
     EditorEntity();
@@ -31,6 +35,10 @@ public:
     EditorEntity& operator=(const EditorEntity&) = delete;
     // Called by the scene every frame: points the drawable at this entity's position again.
     void Update() override;
+    // Called by the scene's draw pass: the drawable, then a lesson sign's words over it.
+    void Draw() override;
+    // Called once the drawable is set: a lesson sign's board gets its words.
+    void LetterSign();
 
     // Stores the value under the key and applies it to the entity.
     void SetProperty(const std::string& key, const std::string& value);

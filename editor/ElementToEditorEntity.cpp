@@ -247,6 +247,7 @@ void AddGraphic(const ArcNode& child, EditorEntity& entity, ElementReader& reade
     // The level is drawn under the editor view's zoom.
     graphic->ignoreZoom = false;
     entity.SetGraphics(std::move(graphic));
+    entity.LetterSign();
     for (const QuadProperty* entry = first; entry != last; ++entry)
     {
         entity.SetProperty(entry->property, child.GetParameter(entry->parameter, ""));

@@ -2,9 +2,9 @@
 // buoys, kelp, the islands the ship lands on, and the floating tutorial signs.
 
 #include "content/images/ImageFamilies.h"
-#include "content/images/Lettering.h"
 #include "content/images/Paint.h"
 #include "content/images/TopDown.h"
+#include "core/LessonSigns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -351,9 +351,9 @@ void DrawIsland(cairo_t* cr, double w, double h, IslandShape shape, std::uint64_
     }
 }
 
-// A wooden signboard floating on a buoyant frame, with its lines of instructions.
-void DrawSign(cairo_t* cr, double w, double h, const std::string& title, const std::string& text,
-              bool onLand)
+// A wooden signboard with a blank parchment notice, floating on a buoyant frame or standing on
+// the ground; the game prints the lesson's words on the notice.
+void DrawSign(cairo_t* cr, double w, double h, bool onLand)
 {
     if (onLand)
     {
@@ -395,36 +395,8 @@ void DrawSign(cairo_t* cr, double w, double h, const std::string& title, const s
     SetColor(cr, Palette::Parchment);
     FillKeep(cr);
     StrokeInk(cr, 2, Palette::WoodDark);
-    // The heading in red, then the instructions wrapped to the notice, shrunk only when
-    // they would not fit its height.
-    const double noticeWidth = w - 90;
-    const double noticeHeight = h - 70;
-    TextStyle head{"Linux Libertine O", "Bold", 30, Palette::PirateRedDark};
-    TextStyle body{"Gillius ADF", "Bold", 23, Palette::Ink};
-    std::vector<std::string> lines = WrapText(cr, body, text, noticeWidth);
-    while (body.size > 12 && head.size * 1.1 + lines.size() * body.size * 1.2 > noticeHeight)
-    {
-        body.size -= 1;
-        lines = WrapText(cr, body, text, noticeWidth);
-    }
-    const double block = head.size * 1.1 + lines.size() * body.size * 1.2;
-    double y = h / 2 - block / 2 + head.size * 0.85;
-    DrawText(cr, head, w / 2, y, title, Align::Center);
-    y += head.size * 0.3 + body.size * 1.1;
-    for (const std::string& line : lines)
-    {
-        DrawText(cr, body, w / 2, y, line, Align::Center);
-        y += body.size * 1.2;
-    }
 }
 
-struct SignText
-{
-    const char* file;
-    bool onLand;
-    const char* title;
-    const char* text;
-};
 } // namespace
 
 void AddSeaImages(ImageCatalog& catalog)
@@ -456,26 +428,10 @@ void AddSeaImages(ImageCatalog& catalog)
                 Brushed([](cairo_t* cr, double w, double h)
                         { DrawIsland(cr, w, h, IslandShape::Small, 211); }));
 
-    static const SignText signs[] = {
-        {"Tutorial_Sail.png", false, "Setting Sail",
-         "W and S sail forward and back. A and D turn."},
-        {"Tutorial_Land.png", false, "Landfall",
-         "Sail close to an island and press F to go ashore."},
-        {"Tutorial_Hazards.png", false, "Beware!",
-         "Reefs, sea marks and the storm wall damage your ship. Currents push you off course!"},
-        {"Tutorial_Pirates.png", false, "Pirates!",
-         "Enemy ships give chase: touch one and your crew must fight. Press Tab to see your crew."},
-        {"Tutorial_Walk.png", true, "Ashore",
-         "Walk with W A S D. Carrots feed your crew and logs mend your ship."},
-        {"Tutorial_Runes.png", true, "Rune Doors",
-         "Step on a glowing rune to open the door it belongs to."},
-        {"Tutorial_Return.png", true, "Back to Sea",
-         "Walk to your landing boat and press F to sail on."},
-    };
-    for (const SignText& sign : signs)
+    for (const LessonSign& sign : kLessonSigns)
     {
-        catalog.Add(dir + sign.file, 384, 192,
-                    Brushed([&sign](cairo_t* cr, double w, double h)
-                            { DrawSign(cr, w, h, sign.title, sign.text, sign.onLand); }));
+        catalog.Add(
+            dir + sign.board, 384, 192,
+            Brushed([&sign](cairo_t* cr, double w, double h) { DrawSign(cr, w, h, sign.onLand); }));
     }
 }

@@ -24,3 +24,17 @@ void WorldObstacle::SetUpFromLevel(const LevelElement& element, bool harmless)
     SetUpObstacle(element.Number("dmgIntervalTime"), passThrough, element.Integer("dmgOnHit"),
                   destroy);
 }
+
+void WorldObstacle::LetterSign()
+{
+    lettering = SignLettering::ForBoard(graphics);
+}
+
+void WorldObstacle::Draw()
+{
+    Entity::Draw();
+    if (visible && graphics != nullptr && lettering != nullptr)
+    {
+        lettering->Draw(*graphics);
+    }
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "entity/Entity.h"
+#include "world/common/SignLettering.h"
+
+#include <memory>
 
 class LevelElement;
 
@@ -18,6 +21,8 @@ public:
     int damageOnHit = 0;
     // Least seconds between two damage ticks.
     float damageInterval = 0.0f;
+    // A lesson sign's words, printed over its board; null for every other obstacle.
+    std::unique_ptr<SignLettering> lettering;
 
     // Called by the level loaders after Load: stores the behaviour and tags the obstacle
     // as pass-through or blocking.
@@ -25,4 +30,9 @@ public:
     // SetUpObstacle with the element's "dmgIntervalTime", "canPassThrough", "dmgOnHit" and
     // "destroyOnCollide"; a harmless one (a sign) reads only the two flags.
     void SetUpFromLevel(const LevelElement& element, bool harmless = false);
+    // Called by the level loaders for a lesson sign: its words go over its board picture
+    // when the picture is a lesson's board.
+    void LetterSign();
+    // Called by the scene's draw pass: the picture, then a lesson sign's words over it.
+    void Draw() override;
 };

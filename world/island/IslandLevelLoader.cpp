@@ -197,4 +197,5 @@ void IslandLevelLoader::MakeSign(const LevelElement& element, const IslandKind& 
     element.Apply(*sign, kind.masks, kind.graphics);
     sign->Load();
     sign->SetUpFromLevel(element, true);
+    sign->LetterSign();
 }

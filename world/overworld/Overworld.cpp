@@ -244,6 +244,10 @@ void Overworld::LoadObstacle(const LevelElement& element, const SeaKind& kind)
     }
     obstacle->Load();
     obstacle->SetUpFromLevel(element, kind.build == SeaBuild::kSign);
+    if (kind.build == SeaBuild::kSign)
+    {
+        obstacle->LetterSign();
+    }
     seaEntities.push_back(obstacle);
 }
 
