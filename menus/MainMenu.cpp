@@ -105,6 +105,7 @@ void MainMenu::SetUpPictures()
                     {kViewCentreX, kViewCentreY});
     SetUpMenuPanel(panel);
     SetUpPageImage(howToPlayImage, kHowToPlayImagePath);
+    howToPlayKeys.SetUp(howToPlayImage);
     SetUpPageImage(creditsImage, kCreditsPath);
     PlaceMenuSprite(loadingScreen, kLoadingScreenPath, kViewWidth, kViewHeight,
                     {kViewCentreX, kViewCentreY});
@@ -246,6 +247,10 @@ void MainMenu::Draw()
     {
         panel.Draw();
         PagePicture()->Draw();
+    }
+    if (howToPlayBackButton.scene != nullptr)
+    {
+        howToPlayKeys.Draw();
     }
     if (IsQuitPageOpen())
     {

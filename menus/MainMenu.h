@@ -5,9 +5,10 @@
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/Button.h"
-#include "menus/ControlsPage.h"
-#include "menus/OptionsVolumes.h"
 #include "gui/FocusNavigator.h"
+#include "menus/ControlsPage.h"
+#include "menus/HowToPlayKeys.h"
+#include "menus/OptionsVolumes.h"
 
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     Button cancelQuitButton;
 
     Sprite howToPlayImage;
+    // The how-to-play page's key caps and words, over its picture.
+    HowToPlayKeys howToPlayKeys;
     Sprite creditsImage;
     // "Are you sure?" on the quit page.
     Text confirmText;

@@ -82,6 +82,7 @@ void PauseScene::SetUpPictures()
                     {kViewCentreX, kViewCentreY});
     SetUpMenuPanel(panel);
     SetUpPageImage(howToPlayImage, kHowToPlayImagePath);
+    howToPlayKeys.SetUp(howToPlayImage);
     SetUpConfirmText(confirmText);
 }
 
@@ -180,6 +181,10 @@ void PauseScene::Draw()
     {
         panel.Draw();
         PagePicture()->Draw();
+    }
+    if (howToPlayBackButton.scene != nullptr)
+    {
+        howToPlayKeys.Draw();
     }
     if (IsQuitPageOpen())
     {

@@ -6,6 +6,7 @@
 #include "gui/Button.h"
 #include "gui/FocusNavigator.h"
 #include "menus/ControlsPage.h"
+#include "menus/HowToPlayKeys.h"
 #include "menus/OptionsVolumes.h"
 
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Button howToPlayBackButton;
 
     Sprite howToPlayImage;
+    // The how-to-play page's key caps and words, over its picture.
+    HowToPlayKeys howToPlayKeys;
 
     // Quit page.
     Button quitToMenuButton;

@@ -134,6 +134,35 @@ void DrawFocusLeftEdge(cairo_t* cr, double, double h)
     cairo_fill(cr);
 }
 
+// A key cap of the How To Play page, painted at twice the size it is shown at: its face is
+// a pale, rounded plate kKeyCapFace pixels tall with an ink rim, one pixel in from the image's
+// edges. The game builds caps of every width from the left end and a stretched middle.
+constexpr double kKeyCapScale = 2.0;
+constexpr double kKeyCapFace = 25.0;
+constexpr double kKeyCapRadius = 5.0;
+
+// The cap's face with its left edge at left, reaching far enough right to fill the image.
+void PaintKeyCapFace(cairo_t* cr, double left)
+{
+    cairo_scale(cr, kKeyCapScale, kKeyCapScale);
+    RoundedRect(cr, left, 1, 4 * kKeyCapFace, kKeyCapFace, kKeyCapRadius);
+    SetLinear(cr, 0, 1, 0, 1 + kKeyCapFace, {{0.0, Palette::White}, {1.0, Hex(0xD8CCB0)}});
+    FillKeep(cr);
+    StrokeInk(cr, 1.8);
+}
+
+// The cap's left end: the rounded corners and the start of the straight rims.
+void DrawKeyCapEnd(cairo_t* cr, double, double)
+{
+    PaintKeyCapFace(cr, 1);
+}
+
+// A stretch of the cap's middle: face and rims only, the same in every column.
+void DrawKeyCapMiddle(cairo_t* cr, double, double)
+{
+    PaintKeyCapFace(cr, -2 * kKeyCapFace);
+}
+
 void DrawProgressBase(cairo_t* cr, double w, double h)
 {
     RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h * 0.3);
@@ -412,6 +441,8 @@ void AddGuiImages(ImageCatalog& catalog)
     catalog.Add(gui + "GUI_FocusRing_TopEdge.png", 4, 20, DrawFocusTopEdge);
     catalog.Add(gui + "GUI_FocusRing_LeftEdge.png", 20, 4, DrawFocusLeftEdge);
     catalog.Add(gui + "GUI_Editor_SelectionBox.png", 128, 128, DrawSelectionBox);
+    catalog.Add(gui + "GUI_KeyCap_End.png", 16, 54, DrawKeyCapEnd);
+    catalog.Add(gui + "GUI_KeyCap_Middle.png", 4, 54, DrawKeyCapMiddle);
     catalog.Add(gui + "MainMenu_Cross.png", 64, 64, DrawMapCross);
     catalog.Add(gui + "MainMenu_Dot.png", 64, 64, DrawMapDot);
 }

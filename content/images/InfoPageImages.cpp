@@ -1,12 +1,13 @@
-// The information pages: how to play (the game's real controls, at sea, ashore, in battle
-// and in the level editor), the credits of the free software the game is built with, and
-// the loading page shown while a voyage is prepared.
+// The information pages: how to play (the headings of the game's controls, at sea, ashore,
+// anywhere and in the level editor, whose keys the game draws on it), the credits of the free
+// software the game is built with, and the loading page shown while a voyage is prepared.
 
 #include "content/images/ImageFamilies.h"
 #include "content/images/Lettering.h"
 #include "content/images/Paint.h"
 #include "content/images/Scenery.h"
 #include "core/GameConstants.h"
+#include "core/HowToPlayTable.h"
 
 #include <cmath>
 #include <string>
@@ -16,8 +17,12 @@ namespace
 {
 constexpr const char* BodyFamily = "Gillius ADF";
 constexpr const char* HeadFamily = "Linux Libertine O";
-// Vertical step between two lines of controls.
-constexpr double LineStep = 28;
+// A heading's rule lies this far below its baseline and reaches this far past where the
+// lines' words start.
+constexpr double RuleDrop = 6;
+constexpr double RuleBeyondWords = 230;
+// The tip at the foot of the page stands this far above the page's bottom edge.
+constexpr double TipRise = 24;
 
 // A sheet of parchment with darkened, slightly torn edges filling the page.
 void Parchment(cairo_t* cr, double w, double h, std::uint64_t seed)
@@ -55,59 +60,17 @@ void Parchment(cairo_t* cr, double w, double h, std::uint64_t seed)
     Speckle(cr, rng, w, h, 140, 2, 8, WithAlpha(Hex(0xB89560), 0.25), false);
 }
 
-// A key cap with its label, the way the game's keys are shown on the page; returns its width.
-double KeyCap(cairo_t* cr, double x, double baseline, const std::string& label)
-{
-    TextStyle style{BodyFamily, "Bold", 17, Palette::Ink};
-    const double textW = TextWidth(cr, style, label);
-    const double w = std::fmax(26, textW + 14);
-    RoundedRect(cr, x, baseline - 19, w, 25, 5);
-    SetLinear(cr, 0, baseline - 19, 0, baseline + 6, {{0.0, Palette::White}, {1.0, Hex(0xD8CCB0)}});
-    FillKeep(cr);
-    StrokeInk(cr, 1.8);
-    DrawText(cr, style, x + w / 2, baseline, label, Align::Center);
-    return w;
-}
-
-struct ControlLine
-{
-    std::vector<std::string> keys;
-    std::string action;
-};
-
-struct ControlGroup
-{
-    std::string title;
-    std::vector<ControlLine> lines;
-};
-
-// One column of control groups; keys on the left, what they do on the right.
-void ControlColumn(cairo_t* cr, double x, double y, double keyWidth,
-                   const std::vector<ControlGroup>& groups)
+// A group's heading over a faint rule across its column.
+void GroupHeading(cairo_t* cr, const HowToPlayColumn& column, const HowToPlayGroup& group,
+                  double baseline)
 {
     TextStyle title{HeadFamily, "Bold", 23, Palette::PirateRedDark};
-    TextStyle action{BodyFamily, "Regular", 17, Palette::Ink};
-    for (const ControlGroup& group : groups)
-    {
-        DrawText(cr, title, x, y, group.title, Align::Left);
-        cairo_move_to(cr, x, y + 6);
-        cairo_line_to(cr, x + keyWidth + 230, y + 6);
-        SetColor(cr, WithAlpha(Palette::WoodDark, 0.5));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        y += 31;
-        for (const ControlLine& line : group.lines)
-        {
-            double kx = x;
-            for (const std::string& key : line.keys)
-            {
-                kx += KeyCap(cr, kx, y, key) + 4;
-            }
-            DrawText(cr, action, x + keyWidth, y, line.action, Align::Left);
-            y += LineStep;
-        }
-        y += 10;
-    }
+    DrawText(cr, title, column.x, baseline, group.title, Align::Left);
+    cairo_move_to(cr, column.x, baseline + RuleDrop);
+    cairo_line_to(cr, column.wordsX + RuleBeyondWords, baseline + RuleDrop);
+    SetColor(cr, WithAlpha(Palette::WoodDark, 0.5));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
 }
 
 void DrawHowToPlay(cairo_t* cr, double w, double h)
@@ -122,35 +85,13 @@ void DrawHowToPlay(cairo_t* cr, double w, double h)
     DrawText(cr, aim, w / 2, 74,
              "Your voyage: sail north, find the boss ship and beat it to win the game.",
              Align::Center);
-    const std::vector<ControlGroup> left = {
-        {"At Sea",
-         {{{"W"}, "sail forward"},
-          {{"S"}, "sail back"},
-          {{"A", "D"}, "turn the ship"},
-          {{"F"}, "land on a nearby island"}}},
-        {"Ashore", {{{"W", "A", "S", "D"}, "walk"}, {{"F"}, "back to the ship at the landing"}}},
-        {"Anywhere",
-         {{{"Tab"}, "show or hide your crew"},
-          {{"Esc"}, "pause the game"},
-          {{"Mouse"}, "menus and battle commands"}}},
-    };
-    const std::vector<ControlGroup> right = {
-        {"Level Editor",
-         {{{"L Ctrl", "F1"}, "open the editor"},
-          {{"W", "A", "S", "D"}, "move the view"},
-          {{"K", "L"}, "slower or faster view"},
-          {{"Mouse"}, "click to select, drag to move"},
-          {{"Z"}, "+ arrows: resize the hit box"},
-          {{"X"}, "+ arrows: resize the picture"},
-          {{"C"}, "+ Left / Right: rotate"},
-          {{"Del"}, "delete the selection"},
-          {{"Shift"}, "+ click: select more"},
-          {{"Esc"}, "leave to the main menu"}}},
-    };
-    ControlColumn(cr, 44, 106, 130, left);
-    ControlColumn(cr, 452, 106, 140, right);
+    // The headings; the game draws the lines' key caps and words under them, with the keys
+    // as bound.
+    ForEachHowToPlayPlace([cr](const HowToPlayColumn& column, const HowToPlayGroup& group,
+                               float baseline) { GroupHeading(cr, column, group, baseline); },
+                          [](const HowToPlayColumn&, const HowToPlayLine&, float) {});
     TextStyle tip{BodyFamily, "Italic", 16, Palette::InkSoft};
-    DrawText(cr, tip, w / 2, h - 28,
+    DrawText(cr, tip, w / 2, h - TipRise,
              "Keep your crew fed: hunger drops every second, and an empty larder costs health.",
              Align::Center);
 }
