@@ -36,7 +36,9 @@ constexpr ActionText kActionTexts[kActionCount] = {
 };
 constexpr const char* kColumnTitles[] = {"At sea and ashore", "In menus and battles"};
 constexpr const char* kHeading = "Controls";
-constexpr const char* kChangeHint = "Click a key to change it.";
+// Names the confirm key as bound.
+constexpr const char* kChangeHint =
+    "Click a key, or pick it and press {MenuConfirm}, to change it.";
 constexpr const char* kAwaitHintStart = "Press the new key for \"";
 constexpr const char* kAwaitHintEnd = "\". Escape cancels.";
 constexpr const char* kAwaitCaption = "...";
@@ -120,7 +122,7 @@ void ControlsPage::SetUp(Button::Callback onBack)
     board.tint.a = kBoardOpacity;
     SetUpText(heading, kHeadingSize, true, kHeading, {0.0f, kHeadingY});
     heading.CentreOnX(kViewCentreX);
-    SetUpText(hint, kHintSize, false, kChangeHint, {0.0f, kHintY});
+    SetUpText(hint, kHintSize, false, "", {0.0f, kHintY});
     for (int column = 0; column < 2; ++column)
     {
         SetUpText(columnTitles[column], kColumnTitleSize, true, kColumnTitles[column],
@@ -266,6 +268,6 @@ void ControlsPage::ShowBindings()
     {
         keyButtons[index].SetText(gKeyBindings.KeyName(static_cast<Action>(index)));
     }
-    hint.text = kChangeHint;
+    hint.text = gKeyBindings.NameKeys(kChangeHint);
     hint.CentreOnX(kViewCentreX);
 }
