@@ -12,7 +12,6 @@ constexpr int kFontSize = 16;
 // The box in window pixels, centred on the view, and its buttons along its foot.
 constexpr float kBoxWidth = 560.0f;
 constexpr float kBoxHeight = 112.0f;
-constexpr float kBoxLeft = kViewCentreX - kBoxWidth * 0.5f;
 constexpr float kBoxTop = kViewCentreY - kBoxHeight * 0.5f;
 constexpr float kQuestionY = kBoxTop + 20.0f;
 constexpr float kButtonWidth = 128.0f;

@@ -47,6 +47,10 @@ public:
     // A combatant at full health with the given stats.
     Character(int health, int startLevel, int experience, int attack, int defence, int startSpeed,
               Skill* startSkill);
+    // Enemies are kept through this base, so they are destroyed through it too.
+    virtual ~Character() = default;
+    Character(const Character&) = default;
+    Character& operator=(const Character&) = default;
 
     // Called by skills and damage rules to tell enemies from party members.
     virtual bool IsAI() const;
