@@ -457,11 +457,13 @@ NEGfxTextExtent MeasureRaster(const FontRecord& font, const char* text)
     return extent;
 }
 
-// Draws glyph quads with the texture program, which must be bound.
+// Draws glyph quads with the texture program, which must be bound. A line without ink (empty,
+// or spaces only) costs no draw call.
 void DrawQuads(const std::vector<float>& vertices)
 {
     const NEGfxProgram* program = NEGfxBoundProgram();
-    if (program == nullptr || program->aPosition < 0 || program->aTextureCoordinate < 0)
+    if (vertices.empty() || program == nullptr || program->aPosition < 0 ||
+        program->aTextureCoordinate < 0)
     {
         return;
     }

@@ -118,7 +118,8 @@ struct Run
 };
 
 // A stretch of the vertex buffer drawn in one call: quads of one run, or one piece of a quad cut
-// round what later quads hide, drawn inside the piece's window pixels.
+// round what later quads hide, drawn inside the piece's window pixels. A piece where the quad
+// draws only opaque pixels is drawn without blending.
 struct Segment
 {
     size_t run = 0;
@@ -126,6 +127,7 @@ struct Segment
     size_t vertexCount = 0;
     bool cut = false;
     NEGfxBox piece = {};
+    bool opaque = false;
 };
 
 // A quad waiting to be drawn. An upright quad (its sides along the drawing axes) can be cut
@@ -161,6 +163,7 @@ struct QuadBatch
     // Scratch lists of the cutting, kept to spare their allocations.
     std::vector<NEGfxBox> covers;
     std::vector<NEGfxBox> parts;
+    std::vector<NEGfxBox> opaqueParts;
 };
 
 QuadBatch gBatch;
@@ -321,11 +324,35 @@ constexpr float kMinHiddenPixels = 160.0f * 160.0f;
 // A quad that would fall into more pieces than this is drawn whole.
 constexpr size_t kMaxPieces = 12;
 
-// The window boxes of a large upright quad that the hiders from first on (those of quads drawn
-// after it) leave in sight, in whole pixels; none when they hide it all. Only the part of the
-// quad inside the viewport is cut up, so that no piece lies where nothing is drawn. False when
-// the quad is better drawn whole.
-bool CutPieces(const PendingQuad& quad, size_t first, const NEGfxWindowMap& map)
+// The hiders of one waiting quad: those from first up to (not including) end.
+struct HiderSpan
+{
+    size_t first = 0;
+    size_t end = 0;
+};
+
+// An inside-out box: no pixels.
+constexpr NEGfxBox kNoPixels = {0.0f, 0.0f, -1.0f, -1.0f};
+
+// The window pixels where a quad drawn blended gives only opaque pixels: inside its own largest
+// hider (they come largest first). None when it draws unblended anyway or has no hider large
+// enough to be worth a piece of its own.
+NEGfxBox OwnOpaquePixels(const PendingQuad& quad, HiderSpan own, const NEGfxWindowMap& map)
+{
+    if (gBatch.runs[quad.run].key.blendOff || own.first == own.end)
+    {
+        return kNoPixels;
+    }
+    const NEGfxBox inside = NEGfxPixelsInside(NEGfxOnWindow(gBatch.hiders[own.first].box, map));
+    return NEGfxBoxArea(inside) >= kMinHiddenPixels ? inside : kNoPixels;
+}
+
+// The window boxes of a large upright quad that the later hiders (those of quads drawn after
+// it) leave in sight, in whole pixels; none when they hide it all. Where the quad itself draws
+// only opaque pixels, the boxes left in sight there go to the opaque parts, to be drawn without
+// blending, and the rest to the parts. Only the part of the quad inside the viewport is cut up,
+// so that no piece lies where nothing is drawn. False when the quad is better drawn whole.
+bool CutPieces(const PendingQuad& quad, HiderSpan own, HiderSpan later, const NEGfxWindowMap& map)
 {
     const NEGfxBox box = BoxOf(quad);
     const NEGfxBox touched = NEGfxBoxWithin(NEGfxPixelsTouched(NEGfxOnWindow(box, map)), map.view);
@@ -334,7 +361,7 @@ bool CutPieces(const PendingQuad& quad, size_t first, const NEGfxWindowMap& map)
         return false;
     }
     gBatch.covers.clear();
-    for (size_t h = first; h < gBatch.hiders.size(); ++h)
+    for (size_t h = later.first; h < later.end; ++h)
     {
         if (!Overlap(box, gBatch.hiders[h].box))
         {
@@ -346,12 +373,19 @@ bool CutPieces(const PendingQuad& quad, size_t first, const NEGfxWindowMap& map)
             gBatch.covers.push_back(inside);
         }
     }
+    const NEGfxBox opaque = NEGfxBoxWithin(OwnOpaquePixels(quad, own, map), touched);
+    gBatch.opaqueParts.clear();
+    if (NEGfxBoxArea(opaque) > 0.0f)
+    {
+        NEGfxUncoveredParts(opaque, gBatch.covers, gBatch.opaqueParts);
+        gBatch.covers.push_back(opaque);
+    }
     if (gBatch.covers.empty())
     {
         return false;
     }
     NEGfxUncoveredParts(touched, gBatch.covers, gBatch.parts);
-    return gBatch.parts.size() <= kMaxPieces;
+    return gBatch.parts.size() + gBatch.opaqueParts.size() <= kMaxPieces;
 }
 
 // Adds a quad's vertices to the stretch of its run being laid out, or starts a stretch.
@@ -365,7 +399,7 @@ void AppendToSegment(const PendingQuad& quad)
         gBatch.segments.back().vertexCount += kVerticesPerQuad;
         return;
     }
-    gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, false, {}});
+    gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, false, {}, false});
 }
 
 // Adds a cut quad: its vertices once, drawn once for each piece inside the piece's pixels, so
@@ -376,7 +410,11 @@ void AppendPieces(const PendingQuad& quad)
     gBatch.vertices.insert(gBatch.vertices.end(), quad.corners, quad.corners + kVerticesPerQuad);
     for (const NEGfxBox& piece : gBatch.parts)
     {
-        gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, true, piece});
+        gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, true, piece, false});
+    }
+    for (const NEGfxBox& piece : gBatch.opaqueParts)
+    {
+        gBatch.segments.push_back({quad.run, first, kVerticesPerQuad, true, piece, true});
     }
 }
 
@@ -387,15 +425,17 @@ void LayOutVertices()
     gBatch.segments.clear();
     NEGfxWindowMap map;
     const bool mapped = !gBatch.hiders.empty() && NEGfxMapToWindow(map);
-    size_t firstHider = 0;
+    HiderSpan own;
     for (size_t i = 0; i < gBatch.quads.size(); ++i)
     {
-        while (firstHider < gBatch.hiders.size() && gBatch.hiders[firstHider].quad <= i)
+        own.first = own.end;
+        while (own.end < gBatch.hiders.size() && gBatch.hiders[own.end].quad <= i)
         {
-            ++firstHider;
+            ++own.end;
         }
+        const HiderSpan later = {own.end, gBatch.hiders.size()};
         const PendingQuad& quad = gBatch.quads[i];
-        if (mapped && CutPieces(quad, firstHider, map))
+        if (mapped && CutPieces(quad, own, later, map))
         {
             AppendPieces(quad);
         }
@@ -476,7 +516,8 @@ void DrawSegment(const Segment& segment, const FrameScissor& frame)
     const NEGfxProgram& program = UseProgram(run.key);
     NEGfxBindTexture(run.key.texture);
     const bool blending = NEGfxCurrentBlendMode() != NE_GFX_BLEND_OFF;
-    if (run.key.blendOff && blending)
+    const bool unblended = run.key.blendOff || segment.opaque;
+    if (unblended && blending)
     {
         glDisable(GL_BLEND);
     }
@@ -492,7 +533,7 @@ void DrawSegment(const Segment& segment, const FrameScissor& frame)
     DisableAttribute(program.aColor);
     DisableAttribute(program.aTextureCoordinate);
     DisableAttribute(program.aPosition);
-    if (run.key.blendOff && blending)
+    if (unblended && blending)
     {
         glEnable(GL_BLEND);
     }

@@ -261,14 +261,15 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
         NEGfxTexture* over;
         NEGfxTexturedQuad overQuad;
         // The draw calls: none for a red quad hidden whole, one for each of the four pieces
-        // of it round a hidden middle, one when nothing hides it; and one for the quad over it.
+        // of it round a hidden middle, one when nothing hides it; and one for the quad over it,
+        // or five for a framed one (its opaque middle unblended, its frame in four pieces).
         int calls;
     };
     const NEGfxTexturedQuad under = QuadAt(0, 0, 300.0f);
     const Case cases[] = {
         {"an opaque quad over all of it", under, green, QuadAt(0, 0, 320.0f), 1},
         {"an opaque quad over its middle", under, green, QuadAt(0, 0, 200.0f), 5},
-        {"opaque inside a transparent frame", under, framed, QuadAt(0, 0, 320.0f), 5},
+        {"opaque inside a transparent frame", under, framed, QuadAt(0, 0, 320.0f), 9},
         {"a faded opaque quad", under, green, faded, 2},
         // What reaches beyond the view is never drawn, so it needs no pieces.
         {"an opaque quad over the whole view", QuadAt(0, 0, 4000.0f), green, wholeView, 1},
@@ -281,6 +282,60 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
             NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
             NEGfxQuadDraw(red, c.underQuad);
             NEGfxQuadDraw(c.over, c.overQuad);
+        };
+        gfxtest::Pixels pictures[2];
+        for (bool batching : {false, true})
+        {
+            NETestSetQuadBatching(batching);
+            NESysFrameEnd();
+            NESysFrameStart();
+            draw();
+            NEGfxFlush();
+            pictures[batching] = gfxtest::ReadPixels(0, 0, gfxtest::kWidth, gfxtest::kHeight);
+        }
+        EXPECT_TRUE(pictures[0].data == pictures[1].data) << "the pictures differ";
+        EXPECT_EQ(CallsOf(draw), c.calls);
+    }
+    NEGfxTextureUnload(framed);
+}
+
+TEST_F(QuadBatchTest, ABlendedQuadDrawsItsOpaqueMiddleApartAndThePictureStaysTheSame)
+{
+    // A framed quad over a red one that fills the view: where the framed texture is opaque the
+    // batch draws it in a piece of its own without blending, and the frame round it blended.
+    NEGfxTexture* framed = FramedTexture(64, 4);
+    NEGfxTexturedQuad wholeView = QuadAt(0, 0);
+    wholeView.transform = {{{gfxtest::kWidth, 0, 0}, {0, gfxtest::kHeight, 0}, {0, 0, 1}}};
+    NEGfxTexturedQuad faded = QuadAt(0, 0, 320.0f);
+    faded.transparency = 0.5f;
+    NEGfxTexturedQuad tinted = QuadAt(0, 0, 320.0f);
+    tinted.tint[0] = 0.5f;
+    struct Case
+    {
+        const char* name;
+        NEGfxTexturedQuad quad;
+        int blendMode;
+        // The red quad in four pieces round the framed one's opaque middle, or whole; the framed
+        // one in its opaque middle and four pieces of frame, or whole.
+        int calls;
+    };
+    const Case cases[] = {
+        {"at full opacity", QuadAt(0, 0, 320.0f), NE_GFX_BLEND_ALPHA, 4 + 5},
+        {"tinted at full opacity", tinted, NE_GFX_BLEND_ALPHA, 4 + 5},
+        {"faded", faded, NE_GFX_BLEND_ALPHA, 1 + 1},
+        {"added to what lies under it", QuadAt(0, 0, 320.0f), NE_GFX_BLEND_ADDITIVE, 1 + 1},
+        {"too small to be worth cutting", QuadAt(0, 0, 100.0f), NE_GFX_BLEND_ALPHA, 1 + 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto draw = [&]()
+        {
+            NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
+            NEGfxQuadDraw(red, wholeView);
+            NEGfxSetBlendMode(c.blendMode);
+            NEGfxQuadDraw(framed, c.quad);
+            NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
         };
         gfxtest::Pixels pictures[2];
         for (bool batching : {false, true})
