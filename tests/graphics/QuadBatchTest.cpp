@@ -62,6 +62,23 @@ protected:
         return calls;
     }
 
+    // Whether a frame drawn by draw comes out the same unbatched and batched.
+    template <typename Draw> static bool SamePictureBothWays(Draw draw)
+    {
+        gfxtest::Pixels pictures[2];
+        for (bool batching : {false, true})
+        {
+            NETestSetQuadBatching(batching);
+            NESysFrameEnd();
+            NESysFrameStart();
+            draw();
+            NEGfxFlush();
+            pictures[batching] = gfxtest::ReadPixels(0, 0, gfxtest::kWidth, gfxtest::kHeight);
+        }
+        NETestSetQuadBatching(true);
+        return pictures[0].data == pictures[1].data;
+    }
+
     static Rgba PixelAt(float x, float y)
     {
         int px = 0;
@@ -283,17 +300,7 @@ TEST_F(QuadBatchTest, WhatALaterOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSam
             NEGfxQuadDraw(red, c.underQuad);
             NEGfxQuadDraw(c.over, c.overQuad);
         };
-        gfxtest::Pixels pictures[2];
-        for (bool batching : {false, true})
-        {
-            NETestSetQuadBatching(batching);
-            NESysFrameEnd();
-            NESysFrameStart();
-            draw();
-            NEGfxFlush();
-            pictures[batching] = gfxtest::ReadPixels(0, 0, gfxtest::kWidth, gfxtest::kHeight);
-        }
-        EXPECT_TRUE(pictures[0].data == pictures[1].data) << "the pictures differ";
+        EXPECT_TRUE(SamePictureBothWays(draw)) << "the pictures differ";
         EXPECT_EQ(CallsOf(draw), c.calls);
     }
     NEGfxTextureUnload(framed);
@@ -337,17 +344,7 @@ TEST_F(QuadBatchTest, ABlendedQuadDrawsItsOpaqueMiddleApartAndThePictureStaysThe
             NEGfxQuadDraw(framed, c.quad);
             NEGfxSetBlendMode(NE_GFX_BLEND_ALPHA);
         };
-        gfxtest::Pixels pictures[2];
-        for (bool batching : {false, true})
-        {
-            NETestSetQuadBatching(batching);
-            NESysFrameEnd();
-            NESysFrameStart();
-            draw();
-            NEGfxFlush();
-            pictures[batching] = gfxtest::ReadPixels(0, 0, gfxtest::kWidth, gfxtest::kHeight);
-        }
-        EXPECT_TRUE(pictures[0].data == pictures[1].data) << "the pictures differ";
+        EXPECT_TRUE(SamePictureBothWays(draw)) << "the pictures differ";
         EXPECT_EQ(CallsOf(draw), c.calls);
     }
     NEGfxTextureUnload(framed);
