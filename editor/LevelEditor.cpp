@@ -3,6 +3,7 @@
 #include "core/ArcNode.h"
 #include "core/GameApp.h"
 #include "core/GameConstants.h"
+#include "editor/EditorColumnPlaces.h"
 #include "editor/EditorEntity.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
@@ -26,14 +27,14 @@ constexpr float kBackgroundGrey = 0.2f;
 
 // The left column: NEW, the load name, LOAD, the save name, SAVE, the camera and view
 // lines, PLAY.
-constexpr float kColumnWidth = 96.0f;
-constexpr float kButtonHeight = 32.0f;
+constexpr float kColumnWidth = kEditorColumnWidth;
+constexpr float kButtonHeight = kEditorButtonHeight;
 constexpr float kInputHeight = 31.0f;
-constexpr float kNewY = 0.0f;
-constexpr float kLoadNameY = 32.0f;
-constexpr float kLoadY = 64.0f;
-constexpr float kSaveNameY = 96.0f;
-constexpr float kSaveY = 128.0f;
+constexpr float kNewY = kEditorNewY;
+constexpr float kLoadNameY = kEditorLoadNameY;
+constexpr float kLoadY = kEditorLoadY;
+constexpr float kSaveNameY = kEditorSaveNameY;
+constexpr float kSaveY = kEditorSaveY;
 constexpr float kStatusY = 160.0f;
 constexpr float kViewInfoY = 180.0f;
 // PLAY, below the view line.

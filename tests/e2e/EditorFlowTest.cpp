@@ -1,6 +1,7 @@
 #include "tests/e2e/ScreenFlowTest.h"
 
 #include "core/ArcNode.h"
+#include "editor/EditorColumnPlaces.h"
 #include "editor/Palette.h"
 #include "world/overworld/SeaKinds.h"
 
@@ -17,20 +18,20 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The editor's left column, 96 wide: NEW, load name, LOAD, save name, SAVE.
-constexpr int kColumnWidth = 96;
-constexpr int kRowHeight = 32;
-constexpr int kNewTop = 0;
-constexpr int kLoadNameTop = 32;
-constexpr int kLoadTop = 64;
-constexpr int kSaveNameTop = 96;
-constexpr int kSaveTop = 128;
+// The editor's left column: NEW, load name, LOAD, save name, SAVE.
+constexpr int kColumnWidth = static_cast<int>(kEditorColumnWidth);
+constexpr int kRowHeight = static_cast<int>(kEditorButtonHeight);
+constexpr int kNewTop = static_cast<int>(kEditorNewY);
+constexpr int kLoadNameTop = static_cast<int>(kEditorLoadNameY);
+constexpr int kLoadTop = static_cast<int>(kEditorLoadY);
+constexpr int kSaveNameTop = static_cast<int>(kEditorSaveNameY);
+constexpr int kSaveTop = static_cast<int>(kEditorSaveY);
 // The sea mark (a red buoy 64 pixels across), on the sea's tab that the editor opens on,
 // at its place in the sea's table of kinds.
 constexpr int kBuoySize = 64;
 // Where a placed copy stands (the middle of the view) and where the test drags it.
-constexpr int kPlacedX = 640;
-constexpr int kPlacedY = 360;
+constexpr int kPlacedX = static_cast<int>(kViewCentreX);
+constexpr int kPlacedY = static_cast<int>(kViewCentreY);
 constexpr int kDraggedX = 840;
 constexpr int kDraggedY = 260;
 // Typed as one burst: no letter twice, since SDL takes a key's release followed within 2 ms

@@ -1,3 +1,4 @@
+#include "gui/PartyHudPlaces.h"
 #include "tests/e2e/ScreenFlowTest.h"
 #include "tests/e2e/SeaLevelText.h"
 
@@ -11,14 +12,11 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The fill of the hunger bar (full at the start of a voyage).
-constexpr int kHungerFillLeft = 72;
-constexpr int kHungerFillTop = 40;
-constexpr int kHungerFillWidth = 112;
-constexpr int kHungerFillHeight = 16;
-// The line "Press F to return to your ship".
-constexpr int kPromptLeft = 483;
-constexpr int kPromptTop = 533;
+// The fill of the hunger bar (full at the start of a voyage): the bar's middle, this far in
+// from its rim.
+constexpr int kHungerFillInset = 8;
+// A band across the middle of the view under the line "Press F to return to your ship",
+// wide and high enough for the line's letters.
 constexpr int kPromptWidth = 320;
 constexpr int kPromptHeight = 30;
 // The prompt's white letters cover about a tenth of its rectangle; nothing else of the
@@ -66,7 +64,8 @@ protected:
     ScreenRect View() const { return OnScreen(0, 0, kViewWidth, kViewHeight, 0); }
     ScreenRect Prompt() const
     {
-        return OnScreen(kPromptLeft, kPromptTop, kPromptWidth, kPromptHeight, 0);
+        return OnScreen(static_cast<int>(kViewCentreX) - kPromptWidth / 2,
+                        static_cast<int>(kHudPromptTop), kPromptWidth, kPromptHeight, 0);
     }
 
     bool PromptShown(const Screenshot& shot) const
@@ -103,7 +102,9 @@ TEST_F(IslandLandingTest, FLandsOnTheFirstIslandAndFTakesTheCaptainBack)
     ASSERT_FALSE(ShowsSea(island)) << "F did not land on the island";
     EXPECT_TRUE(PromptShown(island)) << "no return prompt on the return point";
     const ScreenRect hunger =
-        OnScreen(kHungerFillLeft, kHungerFillTop, kHungerFillWidth, kHungerFillHeight, 0);
+        OnScreen(static_cast<int>(kHungerBarHome.x - kHudBarWidth / 2),
+                 static_cast<int>(kHungerBarHome.y - kHudBarHeight / 2),
+                 static_cast<int>(kHudBarWidth), static_cast<int>(kHudBarHeight), kHungerFillInset);
     EXPECT_TRUE(FaceIs(island, hunger, IsGreenFill)) << "no hunger bar on the island";
     // At half scale the whole island fits the view: sea at both edges.
     for (int left : {0, kViewWidth - kEdgeWidth})

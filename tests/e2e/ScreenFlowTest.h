@@ -7,6 +7,7 @@
 #include "tests/support/RunningProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XDesktop.h"
+#include "world/overworld/SeaHudPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +199,12 @@ protected:
     // The sea's HUD is up: the bar of the distance to the boss ship, shown at sea only.
     bool ShowsSea(const Screenshot& shot) const
     {
-        return FaceIs(shot, OnScreen(kBossBarLeft, kBossBarTop, kBossBarWidth, kBossBarHeight, 0),
-                      IsDark);
+        const ScreenRect stretch =
+            OnScreen(static_cast<int>(kBossBarHome.x - kBossBarWidth / 2) + kBossBarInsetX,
+                     static_cast<int>(kBossBarHome.y - kBossBarHeight / 2) + kBossBarInsetY,
+                     static_cast<int>(kBossBarWidth) - 2 * kBossBarInsetX,
+                     static_cast<int>(kBossBarHeight) - 2 * kBossBarInsetY, 0);
+        return FaceIs(shot, stretch, IsDark);
     }
 
     // Waits until the sea is up after a load; false when it does not come.
@@ -475,11 +480,10 @@ protected:
     int nudgeDirection = 1;
 
 private:
-    // A stretch of the bar of the distance to the boss ship, in view pixels.
-    static constexpr int kBossBarLeft = 440;
-    static constexpr int kBossBarTop = 44;
-    static constexpr int kBossBarWidth = 340;
-    static constexpr int kBossBarHeight = 8;
+    // The stretch of the bar of the distance to the boss ship that is looked at: the bar
+    // this far in from its ends (clear of the ship and boss icons) and from its rim.
+    static constexpr int kBossBarInsetX = 24;
+    static constexpr int kBossBarInsetY = 8;
     // The game's pointer image in its own pixels (kCursorSize across): the rows down from the
     // tip where its left edge runs straight, the screen columns right of the tip the dark edge
     // is looked for in, and the column of its fill. The edge is the image's ink, the fill a

@@ -2,6 +2,7 @@
 #include "EditorRunTest.h"
 
 #include "core/ArcNode.h"
+#include "core/GameConstants.h"
 #include "entity/LevelSchema.h"
 #include "menus/MainMenu.h"
 
@@ -9,8 +10,8 @@
 
 namespace
 {
-constexpr float kMiddleX = 640.0f;
-constexpr float kMiddleY = 360.0f;
+constexpr float kMiddleX = kViewCentreX;
+constexpr float kMiddleY = kViewCentreY;
 constexpr std::size_t kBox = 0;
 constexpr std::size_t kBall = 1;
 

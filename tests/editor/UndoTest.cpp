@@ -3,14 +3,15 @@
 #include "EditorRunTest.h"
 
 #include "core/ArcNode.h"
+#include "core/GameConstants.h"
 
 #include <functional>
 #include <map>
 
 namespace
 {
-constexpr float kMiddleX = 640.0f;
-constexpr float kMiddleY = 360.0f;
+constexpr float kMiddleX = kViewCentreX;
+constexpr float kMiddleY = kViewCentreY;
 constexpr std::size_t kBox = 0;
 
 class UndoTest : public EditorRunTest

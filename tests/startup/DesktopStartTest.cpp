@@ -1,4 +1,5 @@
 #include "core/DataDirectory.h"
+#include "menus/MenuButtonPlaces.h"
 #include "tests/support/EnvironmentSet.h"
 #include "tests/support/PlayerFiles.h"
 #include "tests/support/PrivateXServer.h"
@@ -36,10 +37,11 @@ constexpr const char* kGLSentence =
 constexpr const char* kNoDisplaySentence = "No display was found to show the game on";
 // The main menu's Play button face in view pixels, inset from its rim; on a screen of the
 // view's size it is where it is drawn.
-constexpr int kPlayLeft = 522;
-constexpr int kPlayTop = 322;
-constexpr int kPlayWidth = 236;
-constexpr int kPlayHeight = 44;
+constexpr int kPlayInset = 10;
+constexpr int kPlayLeft = static_cast<int>(kMainMenuColumn.x) + kPlayInset;
+constexpr int kPlayTop = static_cast<int>(kMainMenuRowY[0]) + kPlayInset;
+constexpr int kPlayWidth = static_cast<int>(kMainMenuColumn.width) - 2 * kPlayInset;
+constexpr int kPlayHeight = static_cast<int>(kMainMenuColumn.height) - 2 * kPlayInset;
 // A minimised game may use this share of one core at most (a game still drawing its frames
 // uses all of one).
 constexpr double kMostMinimisedShare = 0.15;
