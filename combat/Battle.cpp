@@ -2,7 +2,7 @@
 
 #include "combat/BattleEvents.h"
 #include "combat/CombatFile.h"
-#include "core/GameApp.h"
+#include "core/DebugFlags.h"
 #include "core/GameMath.h"
 #include "core/GlobalData.h"
 #include "entity/GameState.h"
@@ -201,7 +201,7 @@ bool Battle::AwaitingCommand() const
 int Battle::AttackDamage(const Character& attacker, const Character& target)
 {
     int damage = 0;
-    if (!attacker.IsAI() && gGameApp->debugHeavyHits)
+    if (!attacker.IsAI() && DebugHeavyHits())
     {
         damage = attacker.attackPower * kHeavyHitFactor;
     }

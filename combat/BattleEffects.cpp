@@ -1,6 +1,6 @@
 #include "combat/BattleEffects.h"
 
-#include "core/GameApp.h"
+#include "core/Audio.h"
 #include "core/GameMath.h"
 #include "entity/Character.h"
 #include "entity/Skill.h"
@@ -123,7 +123,7 @@ void BattleEffects::ShowAttack(const Character& attacker, const Character& targe
     BurstAtCaster(attacker);
     effectEmitters[kAttackEmitter - 1].EmitBurst(target.sprite.offset.x, target.sprite.offset.y,
                                                  kAttackBurst);
-    if (!gGameApp->muted)
+    if (!SoundMuted())
     {
         const int last = kAttackSoundCount - 1;
         const int pick = std::min(last, static_cast<int>(RandomUnit() * kAttackSoundCount));
@@ -137,7 +137,7 @@ void BattleEffects::ShowSkill(Skill& skill, const Character& caster, const Chara
     ParticleEmitter& effect = effectEmitters[known ? skill.particleEffect - 1 : 0];
     effect.EmitBurst(target.sprite.offset.x, target.sprite.offset.y, kSkillBurst);
     BurstAtCaster(caster);
-    if (!gGameApp->muted)
+    if (!SoundMuted())
     {
         skill.PlaySound();
     }
@@ -145,7 +145,7 @@ void BattleEffects::ShowSkill(Skill& skill, const Character& caster, const Chara
 
 void BattleEffects::PlayFlee()
 {
-    if (!gGameApp->muted)
+    if (!SoundMuted())
     {
         fleeSound.Play(0);
     }

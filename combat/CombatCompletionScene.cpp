@@ -2,8 +2,10 @@
 
 #include "combat/BattleButtonPlaces.h"
 #include "core/Audio.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
+#include "core/SceneSwitch.h"
+#include "core/WorldView.h"
 #include "engine/NEGraphics.h"
 #include "entity/GameState.h"
 
@@ -97,7 +99,7 @@ void CombatCompletionScene::Initialize()
 void CombatCompletionScene::Enter()
 {
     Scene::Enter();
-    gGameApp->clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
     NEGfxSetBackgroundColor(0.0f, 0.0f, 0.0f);
     SetCamera(0.0f, 0.0f);
     focus.SetPage({&continueButton}, &continueButton);
@@ -112,7 +114,7 @@ void CombatCompletionScene::Update()
     showCursor = true;
     Scene::Update();
     focus.Update();
-    pulseAngle += kPulseRate * gGameApp->ScaledFrameTime();
+    pulseAngle += kPulseRate * GameFrameTime();
     background.tint.a = kPulseMiddle + kPulseSwing * std::sin(pulseAngle);
 }
 
@@ -132,6 +134,6 @@ void CombatCompletionScene::OnContinuePressed(Button*)
 {
     if (returnScene != nullptr)
     {
-        gGameApp->requestedScene = returnScene;
+        RequestScene(returnScene);
     }
 }

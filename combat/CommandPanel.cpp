@@ -3,7 +3,7 @@
 #include "combat/BattleButtonPlaces.h"
 #include "core/GameConstants.h"
 #include "entity/Character.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 #include "entity/Skill.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ std::array<Button*, CommandPanel::kCommandCount> CommandPanel::Commands()
     return {&buttons.attack, &buttons.defend, &buttons.skill, &buttons.flee};
 }
 
-void CommandPanel::AddTo(Scene& scene)
+void CommandPanel::AddTo(EntityHost& scene)
 {
     for (Button* button : Commands())
     {

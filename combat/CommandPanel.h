@@ -6,7 +6,7 @@
 #include <array>
 
 class Character;
-class Scene;
+class EntityHost;
 
 // The battle's buttons: the four commands, "Back" and one target button per place on
 // either side. A button is active (reacting, fully opaque), inactive (shown, half
@@ -46,7 +46,7 @@ public:
     // Sets up the buttons' looks, places and handlers.
     void SetUp(const Handlers& handlers);
     // Adds the buttons to the scene, the commands inactive and the rest hidden.
-    void AddTo(Scene& scene);
+    void AddTo(EntityHost& scene);
 
     // Labels the skill button with the actor's skill and the turns it still rests.
     void LabelSkill(const Character& actor);

@@ -140,6 +140,11 @@ void SetSoundMuted(bool muted)
     SetMusicVolume(muted ? kMusicVolumeMuted : PlayerMusicVolume(kMusicVolumeNormal));
 }
 
+bool SoundMuted()
+{
+    return gGameApp != nullptr && gGameApp->muted;
+}
+
 int PlayerMusicVolume(int fullVolume)
 {
     return fullVolume * gAudio.musicLevel / kVolumeSteps;

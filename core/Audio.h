@@ -86,6 +86,8 @@ void SetMusicVolume(int volume);
 // Muting: the muted flag, master volume 0 and music volume 0; unmuting restores the
 // player's volumes (1 and 64 at full).
 void SetSoundMuted(bool muted);
+// True while sound effects are muted (false before the application exists).
+bool SoundMuted();
 // A music volume of the mixer's scale (kMusicVolumeNormal, kMusicVolumePaused) at the
 // player's music volume.
 int PlayerMusicVolume(int fullVolume);

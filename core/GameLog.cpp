@@ -4,6 +4,11 @@
 
 #include <utility>
 
+bool GameLogOpen()
+{
+    return gGameApp != nullptr;
+}
+
 void GameLog(std::string message)
 {
     if (gGameApp != nullptr)

@@ -6,6 +6,8 @@
 // and not the whole application object. Every call does nothing before the application
 // exists.
 
+// True once the application exists, so that lines given to the log are kept.
+bool GameLogOpen();
 // Buffers an informational line (dropped while the application's logging is off).
 void GameLog(std::string message);
 // Buffers "WARNING: " + message (see GameApp::LogWarning).

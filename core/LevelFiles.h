@@ -10,6 +10,8 @@
 
 // The shipped levels' folder, relative to the data folder, as the game names its levels.
 inline constexpr const char* kShippedLevelFolder = "assets/data/levels/";
+// The shipped sea, relative to the data folder.
+inline constexpr const char* kShippedSeaLevel = "assets/data/levels/overworld.arc";
 
 // The player's levels folder, or empty text when there is no home folder to keep it in.
 std::string PlayerLevelFolder();

@@ -1,7 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AtomicFile.h"
-#include "core/GameApp.h"
+#include "core/GameLog.h"
 #include "core/PlayerFolders.h"
 
 #include <algorithm>
@@ -126,9 +126,9 @@ bool Settings::Save() const
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     const bool written = WriteFileAtomically(path_, bytes) == AtomicFileResult::Written;
-    if (!written && gGameApp != nullptr)
+    if (!written)
     {
-        gGameApp->LogError("Cannot write the settings to " + path_ + ": " + std::strerror(errno));
+        GameLogError("Cannot write the settings to " + path_ + ": " + std::strerror(errno));
     }
     return written;
 }
@@ -143,10 +143,7 @@ void Settings::ReportDamage(const std::string& what)
     const std::string line =
         "The settings file " + path_ + " is damaged (" + what + "): the defaults are used.";
     std::fprintf(stderr, "%s\n", line.c_str());
-    if (gGameApp != nullptr)
-    {
-        gGameApp->LogWarning(line);
-    }
+    GameLogWarning(line);
 }
 
 void Settings::ReplaceDamagedFile(const std::string& what)

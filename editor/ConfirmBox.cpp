@@ -1,7 +1,7 @@
 #include "editor/ConfirmBox.h"
 
 #include "core/GameConstants.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 
 namespace
 {
@@ -21,7 +21,7 @@ constexpr float kButtonY = kBoxTop + kBoxHeight - kButtonHeight - 16.0f;
 constexpr Color kPanelTint = {0.35f, 0.38f, 0.45f, 1.0f};
 } // namespace
 
-void ConfirmBox::SetUp(Scene& owner)
+void ConfirmBox::SetUp(EntityHost& owner)
 {
     scene = &owner;
     panel.SetTexture(kPanelPath);

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-class Scene;
+class EntityHost;
 
 // A question in a small box in the middle of the editor's view with two buttons: the first
 // does what was asked, the second (or Escape) cancels. Asked before the editor drops
@@ -23,7 +23,7 @@ public:
     Button cancelButton;
 
     // Called once by the editor: the buttons join the scene, hidden until asked.
-    void SetUp(Scene& scene);
+    void SetUp(EntityHost& scene);
     // Shows the question with the confirming button's caption; a click on it closes the box
     // and runs onConfirm, a click on the other button only closes it.
     void Ask(const std::string& text, const std::string& confirmCaption, Action onConfirm);
@@ -39,7 +39,7 @@ private:
     // Shows or hides the buttons and lets them take clicks or not.
     void ShowButtons(bool shown);
 
-    Scene* scene = nullptr;
+    EntityHost* scene = nullptr;
     Action pending;
     bool open = false;
 };

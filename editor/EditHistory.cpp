@@ -1,9 +1,9 @@
 #include "editor/EditHistory.h"
 
 #include "editor/EditorEntity.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 
-EditHistory::EditHistory(Scene& owner) : scene(owner) {}
+EditHistory::EditHistory(EntityHost& owner) : scene(owner) {}
 
 void EditHistory::Begin(const std::vector<EditorEntity*>& objects)
 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 class EditorEntity;
-class Scene;
+class EntityHost;
 
 // The level editor's undo and redo: every edit of the level (placing, moving, resizing,
 // rotating, deleting, a property typed in the panel) is kept as the properties and the
@@ -18,7 +18,7 @@ public:
     using Properties = std::map<std::string, std::string>;
 
     // The history of the level in a scene, which outlives it.
-    explicit EditHistory(Scene& scene);
+    explicit EditHistory(EntityHost& scene);
 
     // Starts an edit of objects that goes on over several frames (a drag, a held resize or
     // turn): their properties now are its before state. Nothing when one is open already.
@@ -69,7 +69,7 @@ private:
     // Gives every object of an edit its before (undo) or after state.
     void Apply(const Edit& edit, bool after);
 
-    Scene& scene;
+    EntityHost& scene;
     std::vector<Edit> done;
     std::vector<Edit> undone;
     // The edit Begin opened, not kept yet.

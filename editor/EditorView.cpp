@@ -1,13 +1,14 @@
 #include "editor/EditorView.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
+#include "core/WorldView.h"
 #include "editor/EditorEntity.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/CollisionMask.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ float EditorView::Zoom() const
     return kZoomSteps[zoomStep];
 }
 
-NEVec2 EditorView::ToWorld(const Scene& scene, float windowX, float windowY) const
+NEVec2 EditorView::ToWorld(const EntityHost& scene, float windowX, float windowY) const
 {
     const NEVec2 delta = ToWorldDelta(windowX - kViewCentreX, windowY - kViewCentreY);
     return {scene.cameraX + kViewCentreX + delta.x, scene.cameraY + kViewCentreY + delta.y};
@@ -66,7 +67,7 @@ NEVec2 EditorView::ToWorldDelta(float windowDX, float windowDY) const
     return {windowDX / Zoom(), windowDY / Zoom()};
 }
 
-void EditorView::HandleInput(Scene& scene, float speed, const std::vector<Entity*>& entities)
+void EditorView::HandleInput(EntityHost& scene, float speed, const std::vector<Entity*>& entities)
 {
     int cursorX = 0;
     int cursorY = 0;
@@ -83,7 +84,7 @@ void EditorView::HandleInput(Scene& scene, float speed, const std::vector<Entity
         NEInputGetCursorPositionDelta(&dx, &dy);
         pan = {-static_cast<float>(dx), -static_cast<float>(dy)};
     }
-    const float step = speed * gGameApp->ScaledFrameTime();
+    const float step = speed * GameFrameTime();
     const bool arrowsFree =
         !NEInputCheckCurr(kNEKeyZ) && !NEInputCheckCurr(kNEKeyX) && !NEInputCheckCurr(kNEKeyC);
     const auto held = [arrowsFree](unsigned letter, unsigned arrow)
@@ -105,7 +106,7 @@ void EditorView::HandleInput(Scene& scene, float speed, const std::vector<Entity
     }
 }
 
-void EditorView::ZoomAbout(Scene& scene, int notches, float windowX, float windowY)
+void EditorView::ZoomAbout(EntityHost& scene, int notches, float windowX, float windowY)
 {
     const NEVec2 anchor = ToWorld(scene, windowX, windowY);
     const long step = std::clamp(static_cast<long>(zoomStep) + notches, 0L,
@@ -115,7 +116,7 @@ void EditorView::ZoomAbout(Scene& scene, int notches, float windowX, float windo
     scene.SetCamera(anchor.x - kViewCentreX - offset.x, anchor.y - kViewCentreY - offset.y);
 }
 
-void EditorView::FrameAll(Scene& scene, const std::vector<Entity*>& entities)
+void EditorView::FrameAll(EntityHost& scene, const std::vector<Entity*>& entities)
 {
     NEVec2 low = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     NEVec2 high = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -179,27 +180,26 @@ std::string EditorView::Describe() const
     return zoom + ", " + grid + " (G)";
 }
 
-void EditorView::BeginLevelDraw(const Scene& scene) const
+void EditorView::BeginLevelDraw(const EntityHost& scene) const
 {
     PlaceEngineCamera(scene, Zoom());
 }
 
-void EditorView::EndLevelDraw(const Scene& scene) const
+void EditorView::EndLevelDraw(const EntityHost& scene) const
 {
     PlaceEngineCamera(scene, 1.0f);
 }
 
-void EditorView::PlaceEngineCamera(const Scene& scene, float zoom)
+void EditorView::PlaceEngineCamera(const EntityHost& scene, float zoom)
 {
-    gGameApp->zoomX = zoom;
-    gGameApp->zoomY = zoom;
+    SetWorldZoom(zoom, zoom);
     NEGfxSetCamPosition(zoom * scene.cameraX, -(zoom * scene.cameraY));
     // The engine takes a new camera into its view at the next switch of render mode: this
     // one makes the next draw, whatever its mode, switch and draw under the new view.
     NEGfxSetRenderMode(NE_GFX_RENDER_NONE);
 }
 
-void EditorView::DrawGrid(const Scene& scene)
+void EditorView::DrawGrid(const EntityHost& scene)
 {
     if (!gridShown)
     {

@@ -7,7 +7,7 @@
 #include <vector>
 
 class Entity;
-class Scene;
+class EntityHost;
 
 // The level editor's view of the level: a zoom in fixed steps turned by the mouse wheel
 // about the pointer, panning with the middle button, the arrow keys and W, A, S, D, Home to
@@ -33,20 +33,20 @@ public:
     // The zoom now: drawn pixels per world pixel.
     float Zoom() const;
     // The world point drawn at a point of the window (reference-window pixels).
-    NEVec2 ToWorld(const Scene& scene, float windowX, float windowY) const;
+    NEVec2 ToWorld(const EntityHost& scene, float windowX, float windowY) const;
     // A movement of the pointer in the window as a movement in the world.
     NEVec2 ToWorldDelta(float windowDX, float windowDY) const;
 
     // Called every frame the level keys are free: the wheel, middle-button panning, the
     // arrows (unless Z, X or C hold them for resizing and turning), W, A, S, D at speed
     // pixels per second of the window, Home over the objects of entities, and G.
-    void HandleInput(Scene& scene, float speed, const std::vector<Entity*>& entities);
+    void HandleInput(EntityHost& scene, float speed, const std::vector<Entity*>& entities);
     // Turns the zoom by notches (positive zooms in) keeping the world point under the
     // window point where it is.
-    void ZoomAbout(Scene& scene, int notches, float windowX, float windowY);
+    void ZoomAbout(EntityHost& scene, int notches, float windowX, float windowY);
     // Centres the editor objects among entities in the view at the largest zoom step that
     // shows them all; the origin at full size when there are none.
-    void FrameAll(Scene& scene, const std::vector<Entity*>& entities);
+    void FrameAll(EntityHost& scene, const std::vector<Entity*>& entities);
 
     // World pixels between two lines of the grid at this zoom.
     float GridStep() const;
@@ -57,12 +57,12 @@ public:
 
     // Called by the editor's draw around the level: the zoom and the engine camera of the
     // level, then back to full size for the widgets.
-    void BeginLevelDraw(const Scene& scene) const;
-    void EndLevelDraw(const Scene& scene) const;
+    void BeginLevelDraw(const EntityHost& scene) const;
+    void EndLevelDraw(const EntityHost& scene) const;
     // Draws the grid lines over the view, under the objects, while it is shown.
-    void DrawGrid(const Scene& scene);
+    void DrawGrid(const EntityHost& scene);
 
 private:
     // Puts the engine camera where the scene's camera shows the world at zoom.
-    static void PlaceEngineCamera(const Scene& scene, float zoom);
+    static void PlaceEngineCamera(const EntityHost& scene, float zoom);
 };

@@ -1,7 +1,7 @@
 #include "editor/LevelNeeds.h"
 
+#include "core/LevelFiles.h"
 #include "world/island/IslandKinds.h"
-#include "world/overworld/Overworld.h"
 #include "world/overworld/SeaKinds.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ std::vector<std::string> KindsOf(const ArcNodes& elements)
 } // namespace
 
 LevelNeeds::LevelNeeds(const std::vector<std::string>& levelKinds, const std::string& path)
-    : kinds(levelKinds), sea(path == Overworld::kDefaultLevel ||
+    : kinds(levelKinds), sea(path == kShippedSeaLevel ||
                              std::find(kinds.begin(), kinds.end(), kSeaShip.name) != kinds.end())
 {
 }

@@ -2,7 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "editor/EditorEntity.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void PropertyPanel::SetUpLabel(Text& label, float x, float y)
     label.offset = {x, y};
 }
 
-void PropertyPanel::SetUp(Scene& owner, const TextInput::Callback& focusGained,
+void PropertyPanel::SetUp(EntityHost& owner, const TextInput::Callback& focusGained,
                           const TextInput::Callback& focusLost)
 {
     scene = &owner;

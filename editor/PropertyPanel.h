@@ -8,7 +8,7 @@
 #include <vector>
 
 class EditorEntity;
-class Scene;
+class EntityHost;
 
 // The property panel at the right edge of the editor's view: one row per property of an
 // object in key order, the key as a label and the value in a text input. Rows are made on
@@ -22,7 +22,7 @@ public:
 
     // Called by the editor before the first row is made: the scene the inputs join and
     // belong to, and what an input calls when it gains the keyboard and when it lets go of it.
-    void SetUp(Scene& owner, const TextInput::Callback& focusGained,
+    void SetUp(EntityHost& owner, const TextInput::Callback& focusGained,
                const TextInput::Callback& focusLost);
     // Destroys the labels and forgets the inputs (their scene destroys them).
     void Free();
@@ -50,7 +50,7 @@ private:
     // usual place when every key fits there.
     void PlaceLabels(float widestKey, float cameraX);
 
-    Scene* scene = nullptr;
+    EntityHost* scene = nullptr;
     TextInput::Callback onFocusGained;
     TextInput::Callback onFocusLost;
 };

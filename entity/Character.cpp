@@ -1,6 +1,6 @@
 #include "entity/Character.h"
 
-#include "core/GameApp.h"
+#include "core/DebugFlags.h"
 
 #include <algorithm>
 #include <climits>
@@ -53,7 +53,7 @@ void Character::Heal(int amount)
 
 void Character::LoseHp(int amount)
 {
-    if (!IsAI() && gGameApp->debugInvulnerable)
+    if (!IsAI() && DebugInvulnerable())
     {
         return;
     }

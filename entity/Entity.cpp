@@ -3,8 +3,8 @@
 #include "core/GameClock.h"
 #include "entity/CollisionGrid.h"
 #include "entity/CollisionMask.h"
+#include "entity/EntityHost.h"
 #include "entity/Graphics.h"
-#include "entity/Scene.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 class CollisionMask;
 class Graphics;
-class Scene;
+class EntityHost;
 
 // Base of every object that lives in a scene. It carries a world position and velocity
 // (pixels, y grows downwards), tags, collision masks and at most one drawable. The scene
@@ -25,7 +25,7 @@ public:
     // Receives the push-out vector of a blocking hit when a derived class asks for it.
     NEVec2 pushVector = {0.0f, 0.0f};
     // The scene holding this entity, or null.
-    Scene* scene = nullptr;
+    EntityHost* scene = nullptr;
     // Kind name as written by the level loaders ("Corals", "SeaMark", ...).
     std::string name;
     // Drawn only while set.

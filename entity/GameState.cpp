@@ -1,6 +1,6 @@
 #include "entity/GameState.h"
 
-#include "core/GameApp.h"
+#include "core/DebugFlags.h"
 #include "core/GlobalData.h"
 #include "entity/Skill.h"
 
@@ -89,7 +89,7 @@ void RefreshPartySprites()
 
 bool ApplyHungerDamage()
 {
-    if (gGameApp->debugInvulnerable)
+    if (DebugInvulnerable())
     {
         return false;
     }
@@ -128,7 +128,7 @@ bool AdvanceHungerClock(float& tick, float& seconds, float dt)
     }
     tick -= kSecond;
     seconds += kSecond;
-    if (gGameApp->debugInvulnerable)
+    if (DebugInvulnerable())
     {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "entity/Graphics.h"
 
-#include "core/GameApp.h"
+#include "core/GameLog.h"
+#include "core/WorldView.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEMesh.h"
 #include "engine/NEQuadBatch.h"
@@ -66,7 +67,7 @@ NEVec2 Graphics::Zoom() const
     {
         return {1.0f, 1.0f};
     }
-    return {gGameApp->zoomX, gGameApp->zoomY};
+    return {WorldZoomX(), WorldZoomY()};
 }
 
 void Graphics::Reach(NEVec2& centre, NEVec2& halfExtents) const
@@ -162,9 +163,9 @@ NEGfxTexture* LoadTexture(const std::string& path)
     {
         return nullptr;
     }
-    if (texture->missing && gGameApp != nullptr)
+    if (texture->missing)
     {
-        gGameApp->LogError("Cannot load image " + path);
+        GameLogError("Cannot load image " + path);
     }
     textureCache[path] = texture;
     return texture;

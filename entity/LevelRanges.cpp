@@ -1,6 +1,6 @@
 #include "entity/LevelRanges.h"
 
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 
 #include <map>
 
@@ -59,7 +59,7 @@ const std::map<std::string, IntRange, std::less<>>& IntegerRanges()
 {
     static const std::map<std::string, IntRange, std::less<>> ranges = {
         // Layers above the top one are never drawn.
-        {"layer", {0, Scene::kDefaultTopLayer}},
+        {"layer", {0, EntityHost::kDefaultTopLayer}},
         // Negative damage heals.
         {"dmgOnHit", {-kLargestCount, kLargestCount}},
         {"targetDoor", {0, kLargestCount}},

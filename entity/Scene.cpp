@@ -1,9 +1,8 @@
 #include "entity/Scene.h"
 
-#include "core/GameApp.h"
 #include "core/GameClock.h"
 #include "core/GameConstants.h"
-#include "core/GameMath.h"
+#include "core/WorldView.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
 #include "entity/CollisionGrid.h"
@@ -276,8 +275,8 @@ void Scene::CollectFixturesInView()
     }
     // The view in world pixels for graphics drawn with the zoom and for those without it
     // (as IsInView places them); the fixtures that may reach into either.
-    const float zoomX = gGameApp->zoomX;
-    const float zoomY = gGameApp->zoomY;
+    const float zoomX = WorldZoomX();
+    const float zoomY = WorldZoomY();
     const float zoomedHalfWidth = kViewCentreX / zoomX;
     const float zoomedHalfHeight = kViewCentreY / zoomY;
     const float left = std::min(kViewCentreX + cameraX - zoomedHalfWidth, zoomX * cameraX);
@@ -332,8 +331,8 @@ bool Scene::IsInView(const Entity* entity) const
     // spans the view divided by the graphic's zoom. The graphic spans its size about its
     // centre, turned any way when it is rotated (Reach).
     const NEVec2 zoom = graphics->Zoom();
-    const float viewCentreX = kViewCentreX + gGameApp->zoomX * cameraX / zoom.x;
-    const float viewCentreY = kViewCentreY + gGameApp->zoomY * cameraY / zoom.y;
+    const float viewCentreX = kViewCentreX + WorldZoomX() * cameraX / zoom.x;
+    const float viewCentreY = kViewCentreY + WorldZoomY() * cameraY / zoom.y;
     const float viewHalfWidth = kViewCentreX / zoom.x;
     const float viewHalfHeight = kViewCentreY / zoom.y;
     // Only what lies wholly outside the view is dropped.
@@ -343,20 +342,10 @@ bool Scene::IsInView(const Entity* entity) const
 
 void Scene::SetCamera(float x, float y)
 {
-    NEGfxSetCamPosition(gGameApp->zoomX * x, -(gGameApp->zoomY * y));
+    NEGfxSetCamPosition(WorldZoomX() * x, -(WorldZoomY() * y));
     cameraX = x;
     cameraY = y;
     PlaceCursorSprite();
-}
-
-void Scene::AddEntity(Entity* entity)
-{
-    pendingAdds.push_back(entity);
-}
-
-void Scene::RemoveEntity(Entity* entity)
-{
-    pendingRemoves.push_back(entity);
 }
 
 void Scene::ApplyPendingAdds()
@@ -473,12 +462,6 @@ void Scene::RemoveFromWalks(Entity* entity)
     }
 }
 
-void Scene::FileTag(const std::string& tag, Entity* entity)
-{
-    tagIndex[tag].push_back(entity);
-    ++tagChanges[tag];
-}
-
 void Scene::MoveToLayer(Entity* entity, unsigned newLayer)
 {
     // The first occurrence leaves the old layer, and the entity joins the back of the new.
@@ -563,17 +546,10 @@ void Scene::ClearEntities()
 void Scene::MoveCamera(float dx, float dy)
 {
     // The delta is zoomed, the old camera is not.
-    NEGfxSetCamPosition(cameraX + gGameApp->zoomX * dx, -(cameraY + gGameApp->zoomY * dy));
+    NEGfxSetCamPosition(cameraX + WorldZoomX() * dx, -(cameraY + WorldZoomY() * dy));
     cameraX += dx;
     cameraY += dy;
     PlaceCursorSprite();
-}
-
-void Scene::FollowCamera(float x, float y, float step)
-{
-    const float newX = static_cast<float>(Approach(cameraX, x, step));
-    const float newY = static_cast<float>(Approach(cameraY, y, step));
-    SetCamera(newX, newY);
 }
 
 bool Scene::TickHunger()

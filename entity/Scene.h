@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entity/EntityHost.h"
 #include "entity/FixtureGrid.h"
 
 #include <functional>
@@ -23,42 +24,18 @@ class Sprite;
 // Fixtures (see Entity::fixture) are kept out of the frame's walks: each frame runs the
 // others and, at their place in joining order, the fixtures that are not at rest or that an
 // entity of their wake tag touches; it draws those of them that may show in the view.
-class Scene
+class Scene : public EntityHost
 {
 public:
-    // Highest layer drawn unless a scene lowers it.
-    static constexpr int kDefaultTopLayer = 100;
-
-    // Cursor in reference-window pixels, refreshed by Update.
-    int cursorX = 0;
-    int cursorY = 0;
     // Timer of the hunger clock: fraction of the current second and whole seconds counted.
     float hungerTick = 0.0f;
     float hungerSeconds = 0.0f;
     // Draw the pointer sprite after the entities.
     bool showCursor = true;
-    // Every entity in the scene, in the order added.
-    std::vector<Entity*> entities;
-    // Entities queued by AddEntity and RemoveEntity.
-    std::vector<Entity*> pendingAdds;
-    std::vector<Entity*> pendingRemoves;
-    // The entities the scene owns, in or out of the lists, in the order handed over.
-    std::vector<std::unique_ptr<Entity>> ownedEntities;
-    // World position of the view's top-left corner.
-    float cameraX = 0.0f;
-    float cameraY = 0.0f;
     // The entities that are not fixtures, in the order added, and by draw layer: what each
     // frame walks.
     std::vector<Entity*> runners;
     std::map<unsigned, std::vector<Entity*>> runnerLayers;
-    // Entities filed under each of their tags when added; keys are never erased.
-    std::map<std::string, std::vector<Entity*>> tagIndex;
-    // How many times each tag's list changed; tells the tag's collision grid to file afresh.
-    std::map<std::string, unsigned long, std::less<>> tagChanges;
-    // Collision grids of the tags queried so far, made at the first query of each.
-    std::map<std::string, std::unique_ptr<CollisionGrid>, std::less<>> tagGrids;
-    // Updates run so far; tells the grids when positions may have changed.
-    unsigned long updateCount = 0;
     // Entities by draw layer; lists are created on first use and never erased.
     std::map<unsigned, std::vector<Entity*>> layers;
     // Layers are drawn from this one down to 0.
@@ -67,7 +44,7 @@ public:
     // Starts with the cursor at its current position.
     Scene();
     // Called at exit, when the owner is destroyed.
-    virtual ~Scene();
+    ~Scene() override;
     // Called by the owner to set the scene up (menus at start-up, the editor on first use).
     virtual void Initialize();
     // Called by the owner before Unload at exit: releases what Initialize made.
@@ -86,41 +63,20 @@ public:
     virtual void UpdateMotion();
     // Called by the main loop after UpdateMotion: entities by layer, then the pointer.
     virtual void Draw();
-    // Called by scenes and entities to place the camera's top-left corner at (x, y).
-    virtual void SetCamera(float x, float y);
+    // Places the camera's top-left corner at (x, y) and turns it into the engine camera.
+    void SetCamera(float x, float y) override;
+    // Moves an entity of the scene to the back of another draw layer.
+    void MoveToLayer(Entity* entity, unsigned newLayer) override;
+    // Registers an entity at once (null is ignored): its Initialize, tags, Enter and walks.
+    void AddEntityNow(Entity* entity) override;
 
-    // Files an entity of the scene under a tag (Entity::AddTag).
-    void FileTag(const std::string& tag, Entity* entity);
-    // Moves an entity of the scene to the back of another draw layer (Entity::SetLayer).
-    void MoveToLayer(Entity* entity, unsigned newLayer);
-
-    // Queues an entity to join at the start of the next Update; its holder keeps it.
-    void AddEntity(Entity* entity);
-    // Keeps an entity without adding it (a loader adds its objects in order later); returns it.
-    template <typename T> T* Adopt(std::unique_ptr<T> entity)
-    {
-        T* kept = entity.get();
-        ownedEntities.push_back(std::move(entity));
-        return kept;
-    }
-    // Keeps an entity and queues it to join; returns it.
-    template <typename T> T* AddEntity(std::unique_ptr<T> entity)
-    {
-        T* kept = Adopt(std::move(entity));
-        AddEntity(kept);
-        return kept;
-    }
     // Takes an entity out at once (with its Exit when it is in) and out of the queues, and
     // unloads and destroys it when the scene owns it.
     void DestroyEntity(Entity* entity);
-    // Queues an entity to leave at the start of the next Update.
-    void RemoveEntity(Entity* entity);
     // Adds every queued entity, including ones queued while applying, then empties the queue.
     void ApplyPendingAdds();
     // Removes every queued entity, including ones queued while applying, then empties the queue.
     void ApplyPendingRemoves();
-    // Registers an entity at once (null is ignored).
-    void AddEntityNow(Entity* entity);
     // Unregisters one occurrence of an entity (the last one) at once; does not delete it.
     void RemoveEntityNow(Entity* entity);
     // Removes entities from the back of the list until none is left.
@@ -131,8 +87,6 @@ public:
     void ClearEntities();
     // Moves the camera by a delta; the delta is zoomed for the engine camera.
     void MoveCamera(float dx, float dy);
-    // Moves the camera toward (x, y) by at most step on each axis.
-    void FollowCamera(float x, float y, float step);
     // The hunger clock of the play scenes, run from their Update; true when hunger damage
     // has made the whole party fall, and the caller then ends the game.
     bool TickHunger();

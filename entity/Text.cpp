@@ -1,6 +1,6 @@
 #include "entity/Text.h"
 
-#include "core/GameApp.h"
+#include "core/GameLog.h"
 #include "engine/NEGraphics.h"
 #include "engine/NETexture.h"
 
@@ -23,18 +23,18 @@ std::set<std::string> gReportedFaces;
 void ReportFontProblem(const std::string& face, NEGfxFont font)
 {
     const bool missing = font == 0;
-    if ((!missing && !NEGfxFontIsSubstitute(font)) || gGameApp == nullptr ||
+    if ((!missing && !NEGfxFontIsSubstitute(font)) || !GameLogOpen() ||
         !gReportedFaces.insert(face).second)
     {
         return;
     }
     if (missing)
     {
-        gGameApp->LogError("No usable font for \"" + face + "\": its texts stay blank");
+        GameLogError("No usable font for \"" + face + "\": its texts stay blank");
         return;
     }
-    gGameApp->LogWarning("Font \"" + face + "\" is not installed; \"" + NEGfxFontFamily(font) +
-                         "\" stands in for it");
+    GameLogWarning("Font \"" + face + "\" is not installed; \"" + NEGfxFontFamily(font) +
+                   "\" stands in for it");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "gui/Button.h"
 
-#include "core/GameApp.h"
+#include "core/Audio.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "gui/WidgetLayout.h"
@@ -127,7 +127,7 @@ void Button::SetFocused(bool on)
 void Button::OnPress()
 {
     InvokeCallback(onPress, this);
-    if (!gGameApp->muted)
+    if (!SoundMuted())
     {
         clickSound.Play(0);
     }

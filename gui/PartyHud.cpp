@@ -1,11 +1,12 @@
 #include "gui/PartyHud.h"
 
 #include "core/Controls.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
+#include "entity/EntityHost.h"
 #include "entity/GameState.h"
-#include "entity/Scene.h"
+#include "gui/PartyHudPlaces.h"
 
 #include <algorithm>
 
@@ -21,8 +22,6 @@ constexpr const char* kStarvingText = "You are losing HP from hunger!";
 // Columns of a member line are parted by six spaces, as in the header.
 constexpr const char* kColumnGap = "      ";
 
-constexpr float kBarWidth = 128.0f;
-constexpr float kBarHeight = 32.0f;
 constexpr float kIconSize = 32.0f;
 constexpr float kStatsTabWidth = 320.0f;
 constexpr float kStatsTabHeight = 128.0f;
@@ -31,15 +30,12 @@ constexpr int kHeaderSize = 14;
 constexpr int kMemberSize = 16;
 constexpr int kCallSize = 24;
 
-constexpr NEVec2 kHungerBarHome = {128.0f, 48.0f};
-constexpr NEVec2 kHealthBarHome = {128.0f, 96.0f};
 constexpr NEVec2 kHungerIconHome = {64.0f, 48.0f};
 constexpr NEVec2 kHealthIconHome = {64.0f, 96.0f};
 constexpr float kHeaderHomeY = 144.0f;
 constexpr float kFirstMemberHomeY = 160.0f;
 constexpr float kMemberSpacing = 16.0f;
-// The prompt and the starvation warning stand centred across the view, their tops here.
-constexpr float kPromptTop = 533.3333f;
+// The starvation warning stands centred across the view below the prompt, its top here.
 constexpr float kStarvingTop = 565.3333f;
 
 // Pixels per second the tab and the panel slide.
@@ -78,8 +74,8 @@ void PartyHud::Load()
 {
     hungerBar.Setup();
     shipHealthBar.Setup();
-    hungerBar.Configure(kBarWidth, kBarHeight, 1.0f);
-    shipHealthBar.Configure(kBarWidth, kBarHeight, 1.0f);
+    hungerBar.Configure(kHudBarWidth, kHudBarHeight, 1.0f);
+    shipHealthBar.Configure(kHudBarWidth, kHudBarHeight, 1.0f);
     hungerIcon.SetTexture(kHungerIconPath);
     healthIcon.SetTexture(kHealthIconPath);
     statsTab.SetTexture(kStatsTabPath);
@@ -94,8 +90,8 @@ void PartyHud::Load()
 
 void PartyHud::Initialize(const std::string& promptText)
 {
-    hungerBar.Configure(kBarWidth, kBarHeight, 1.0f);
-    shipHealthBar.Configure(kBarWidth, kBarHeight, 1.0f);
+    hungerBar.Configure(kHudBarWidth, kHudBarHeight, 1.0f);
+    shipHealthBar.Configure(kHudBarWidth, kHudBarHeight, 1.0f);
     for (Sprite* icon : {&hungerIcon, &healthIcon})
     {
         icon->width = kIconSize;
@@ -126,7 +122,7 @@ void PartyHud::PlaceAtHome()
         memberLines[i].offset = {homes.panelX,
                                  kFirstMemberHomeY + kMemberSpacing * static_cast<float>(i)};
     }
-    prompt.offset.y = kPromptTop;
+    prompt.offset.y = kHudPromptTop;
     prompt.CentreOnX(kViewCentreX);
     starvingWarning.offset.y = kStarvingTop;
     starvingWarning.CentreOnX(kViewCentreX);
@@ -180,7 +176,7 @@ void PartyHud::ShowStarvation(bool starving)
 
 void PartyHud::SlidePanel()
 {
-    const double step = gGameApp->frameTime * gGameApp->timeScale * kSlideSpeed;
+    const double step = GameFrameSeconds() * GameTimeScale() * kSlideSpeed;
     const float iconX = healthIcon.offset.x;
     const float tabTarget = iconX + (statsHidden ? kHiddenTabFromIcon : kShownTabFromIcon);
     const float hiddenPanel =
@@ -238,7 +234,7 @@ void PartyHud::Draw()
     }
 }
 
-void PartyHud::AddBarsTo(Scene& scene)
+void PartyHud::AddBarsTo(EntityHost& scene)
 {
     scene.AddEntity(&hungerBar);
     scene.AddEntity(&shipHealthBar);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class Scene;
+class EntityHost;
 
 // Where the parts of the party HUD rest when the camera is at (0, 0): offsets from the
 // top-left corner of the view. The sea and the islands place the stats tab and the party
@@ -68,7 +68,7 @@ public:
     // The bars are entities of the scene and draw in its own pass.
     void Draw();
     // Called by the scene's loading code: queues the two bars as entities of the scene.
-    void AddBarsTo(Scene& scene);
+    void AddBarsTo(EntityHost& scene);
     // Called by the scene's Unload: frees the bars' images and captions.
     void Unload();
 

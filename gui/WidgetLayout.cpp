@@ -3,7 +3,7 @@
 #include "engine/NEInput.h"
 #include "entity/AABB.h"
 #include "entity/Entity.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 #include "entity/Sprite.h"
 
 void SetWidgetWidth(float width, std::initializer_list<Sprite*> images, AABB& mask)

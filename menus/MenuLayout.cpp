@@ -1,7 +1,7 @@
 #include "menus/MenuLayout.h"
 
 #include "core/GameConstants.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,7 @@ void SetUpMenuButton(Button& button, const MenuButtonLook& look, Button::Callbac
     button.onClick = std::move(onClick);
 }
 
-void ShowMenuPage(Scene& scene, const std::vector<Button*>& allButtons,
+void ShowMenuPage(EntityHost& scene, const std::vector<Button*>& allButtons,
                   const std::vector<Button*>& page)
 {
     for (Button* button : allButtons)

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class Scene;
+class EntityHost;
 
 // What the menus share about their looks: how their pictures and buttons are set up, how a
 // menu switches between pages of buttons, and the swaying background.
@@ -47,7 +47,7 @@ void SetUpMenuButton(Button& button, const MenuButtonLook& look, Button::Callbac
 // Queues additions and removals so that at the scene's next update exactly the page's
 // buttons, out of all the menu's buttons, are in the scene, each once. A page shown earlier
 // in the same frame is overridden, not combined.
-void ShowMenuPage(Scene& scene, const std::vector<Button*>& allButtons,
+void ShowMenuPage(EntityHost& scene, const std::vector<Button*>& allButtons,
                   const std::vector<Button*>& page);
 
 // Advances the sway by dt seconds and sets the background's centre to it: the background

@@ -1,8 +1,9 @@
 #include "menus/PauseScene.h"
 
 #include "core/Audio.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
+#include "core/SceneSwitch.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuButtonPlaces.h"
 #include "menus/MenuLayout.h"
@@ -125,7 +126,7 @@ void PauseScene::Enter()
     {
         resumeButton.onClick = [this](Button* clicked) { ResumeGame(clicked); };
     }
-    if (!gGameApp->muted)
+    if (!SoundMuted())
     {
         SetMusicVolume(PlayerMusicVolume(kMusicVolumePaused));
     }
@@ -138,7 +139,7 @@ void PauseScene::Enter()
 
 void PauseScene::Exit()
 {
-    if (!gGameApp->muted)
+    if (!SoundMuted())
     {
         SetMusicVolume(PlayerMusicVolume(kMusicVolumeNormal));
     }
@@ -157,7 +158,7 @@ void PauseScene::Update()
     // Before the buttons, so that the press that asks for a new key is not taken as one.
     controlsTookKeys = controls.IsOpen() && controls.Update();
     Scene::Update();
-    SwayBackground(background, swayPhase, gGameApp->ScaledFrameTime());
+    SwayBackground(background, swayPhase, GameFrameTime());
     // The pause key resumes from every page; the back action alone goes back a page.
     if (!controlsTookKeys && ActionTriggered(Action::Pause))
     {
@@ -237,7 +238,7 @@ void PauseScene::ResumeGame(Button*)
 {
     if (returnScene != nullptr)
     {
-        gGameApp->requestedScene = returnScene;
+        RequestScene(returnScene);
     }
     resumeButton.onClick = nullptr;
 }

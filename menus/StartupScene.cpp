@@ -1,6 +1,7 @@
 #include "menus/StartupScene.h"
 
-#include "core/GameApp.h"
+#include "core/GameClock.h"
+#include "core/SceneSwitch.h"
 #include "engine/NEGamepad.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEInput.h"
@@ -69,12 +70,12 @@ float StartupScene::OpacityAt(float seconds) const
 
 void StartupScene::Update()
 {
-    elapsed += gGameApp->ScaledFrameTime();
+    elapsed += GameFrameTime();
     logoImage.tint.a = OpacityAt(elapsed);
     const bool over = elapsed >= fadeInTime + holdTime + fadeOutTime;
     if (nextScene != nullptr && (over || AnyKeyTriggered()))
     {
-        gGameApp->requestedScene = nextScene;
+        RequestScene(nextScene);
     }
 }
 

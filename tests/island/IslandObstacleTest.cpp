@@ -1,6 +1,7 @@
 #include "IslandTest.h"
 
 #include "gui/TextFeedBack.h"
+#include "world/common/PlayCamera.h"
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandCurrent.h"
 
@@ -167,7 +168,7 @@ TEST_F(IslandTest, ARuneOpensAFarDoorWhileTheCameraAndHungerWait)
     ASSERT_NE(rune, nullptr);
     ASSERT_NE(door, nullptr);
     EXPECT_TRUE(island.player->cutsceneActive);
-    const NEVec2 target = IslandScene::CameraOn(door->position);
+    const NEVec2 target = PlayCameraOn(door->position);
     gGameState.hunger = 100;
 
     // The pan reaches the door within three seconds, the hunger clock standing still.

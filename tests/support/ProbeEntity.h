@@ -53,9 +53,9 @@ public:
     std::function<void(ProbeEntity*)> onEnter;
     std::function<void(ProbeEntity*)> onUpdate;
     // The scene pointer each hook saw.
-    Scene* sceneAtInitialize = nullptr;
-    Scene* sceneAtEnter = nullptr;
-    Scene* sceneAtExit = nullptr;
+    EntityHost* sceneAtInitialize = nullptr;
+    EntityHost* sceneAtEnter = nullptr;
+    EntityHost* sceneAtExit = nullptr;
 
 private:
     void Record(const std::string& operation) { journal->push_back(name + "." + operation); }

@@ -89,6 +89,7 @@ void PatrolEnemy::StartEncounter()
         combat.StartCombat(kBossBattle);
     }
     Initialize();
-    combat.returnScene = scene;
+    // Every entity host is a scene: the battle returns to the one this enemy is in.
+    combat.returnScene = static_cast<Scene*>(scene);
     gGameApp->requestedScene = &combat;
 }

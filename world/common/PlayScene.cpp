@@ -1,9 +1,10 @@
 #include "world/common/PlayScene.h"
 
 #include "core/Audio.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/PlayHandOvers.h"
+#include "core/WorldView.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ void PlayScene::EnterPlay()
         ambienceLoop.Resume();
     }
     PlayMusic(music);
-    gGameApp->frameTime = kPlayFrameTime;
+    SetGameFrameSeconds(kPlayFrameTime);
 }
 
 void PlayScene::ExitPlay()
@@ -72,6 +73,6 @@ void PlayScene::SetCamera(float x, float y)
 {
     // The HUD does not scale with the zoom, but the view moves by the zoomed camera: the
     // HUD follows by as much to stay in place on the screen.
-    hud.Move((x - cameraX) * gGameApp->zoomX, (y - cameraY) * gGameApp->zoomY);
+    hud.Move((x - cameraX) * WorldZoomX(), (y - cameraY) * WorldZoomY());
     Scene::SetCamera(x, y);
 }

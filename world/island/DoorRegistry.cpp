@@ -2,13 +2,13 @@
 
 DoorRegistry gDoorRegistry;
 
-void DoorRegistry::Register(const Scene* island, unsigned number, IslandObstacle* door)
+void DoorRegistry::Register(const EntityHost* island, unsigned number, IslandObstacle* door)
 {
     // A multimap keeps entries of equal keys in insertion order.
     doors.emplace(std::make_pair(island, number), door);
 }
 
-IslandObstacle* DoorRegistry::Find(const Scene* island, unsigned number) const
+IslandObstacle* DoorRegistry::Find(const EntityHost* island, unsigned number) const
 {
     auto found = doors.lower_bound(std::make_pair(island, number));
     if (found == doors.end() || found->first != std::make_pair(island, number))

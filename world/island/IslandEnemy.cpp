@@ -1,7 +1,7 @@
 #include "world/island/IslandEnemy.h"
 
 #include "core/GameConstants.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 #include "world/island/WalkerSprite.h"
 
 #include <cmath>

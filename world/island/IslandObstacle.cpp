@@ -3,11 +3,12 @@
 #include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/GameLog.h"
+#include "entity/EntityHost.h"
 #include "entity/GameState.h"
 #include "entity/Graphics.h"
+#include "world/common/PlayCamera.h"
 #include "world/island/DoorRegistry.h"
 #include "world/island/IslandPlayer.h"
-#include "world/island/IslandScene.h"
 
 #include <algorithm>
 
@@ -82,7 +83,7 @@ void IslandObstacle::StepRuneSequence(IslandPlayer& player)
     }
     player.cutsceneActive = true;
     const float dt = GameFrameTime();
-    const NEVec2 target = IslandScene::CameraOn(door->position);
+    const NEVec2 target = PlayCameraOn(door->position);
     const NEVec2 current = {scene->cameraX, scene->cameraY};
 
     panProgress += dt / kSequenceSeconds;

@@ -2,12 +2,13 @@
 
 #include "core/Audio.h"
 #include "core/Controls.h"
-#include "core/GameApp.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/GlobalData.h"
+#include "core/SceneSwitch.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 #include "gui/TextFeedBack.h"
 #include "world/island/IslandObstacle.h"
 #include "world/island/WalkerSprite.h"
@@ -120,7 +121,7 @@ void IslandPlayer::Unload()
 
 void IslandPlayer::Update()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     const float speed = std::hypot(velocity.x, velocity.y);
     velocity.x *= friction;
     velocity.y *= friction;
@@ -132,7 +133,7 @@ void IslandPlayer::Update()
     bodySprite->PlayAnimation(speed >= kWalkSpeed ? "Walk" : "Idle");
     const int volume =
         std::clamp(static_cast<int>(speed * kFootstepVolumePerSpeed), 0, kMixerMaxVolume);
-    footstepsLoop.SetVolume(gGameApp->muted ? 0 : volume);
+    footstepsLoop.SetVolume(SoundMuted() ? 0 : volume);
 
     const bool walking = !cutsceneActive && ApplyMovementKeys(dt);
     if (velocity.x != 0.0f || velocity.y != 0.0f)
@@ -206,13 +207,13 @@ void IslandPlayer::CheckReturnPoint()
     auto* point = dynamic_cast<IslandObstacle*>(hit);
     if (point != nullptr && point->isReturnPoint)
     {
-        gGameApp->requestedScene = overworldScene;
+        RequestScene(overworldScene);
     }
 }
 
 void IslandPlayer::UpdateMotion()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     const NEVec2 step = {velocity.x * dt, velocity.y * dt};
     position.x += step.x;
     position.y += step.y;

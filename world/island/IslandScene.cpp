@@ -1,9 +1,10 @@
 #include "world/island/IslandScene.h"
 
-#include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/KeyBindings.h"
+#include "core/WorldView.h"
 #include "entity/Entity.h"
+#include "world/common/PlayCamera.h"
 #include "world/island/IslandEnemy.h"
 #include "world/island/IslandLevelLoader.h"
 #include "world/island/IslandPlayer.h"
@@ -23,8 +24,6 @@ constexpr int kIslandTopLayer = 40;
 constexpr float kIslandZoom = 0.5f;
 // Where the stats tab and the party panel rest on an island.
 constexpr PartyHudHomes kIslandHudHomes = {{-64.0f, 192.0f}, -208.0f};
-// The captain stands this far right of the view's middle.
-constexpr float kCameraLeadX = 25.0f;
 } // namespace
 
 IslandScene::IslandScene() : PlayScene(kIslandHudHomes) {}
@@ -32,11 +31,6 @@ IslandScene::IslandScene() : PlayScene(kIslandHudHomes) {}
 IslandScene::~IslandScene()
 {
     Unload();
-}
-
-NEVec2 IslandScene::CameraOn(const NEVec2& point)
-{
-    return {std::floor(point.x - kViewCentreX + kCameraLeadX), std::floor(point.y - kViewCentreY)};
 }
 
 void IslandScene::Load()
@@ -86,8 +80,7 @@ void IslandScene::Enter()
     hud.prompt.text = PressKeyTo(Action::Land, kReturnDeed);
     LayoutHud();
     EnterPlay();
-    gGameApp->zoomX = kIslandZoom;
-    gGameApp->zoomY = kIslandZoom;
+    SetWorldZoom(kIslandZoom, kIslandZoom);
 }
 
 void IslandScene::Exit()
@@ -97,8 +90,7 @@ void IslandScene::Exit()
     {
         player->footstepsLoop.Stop();
     }
-    gGameApp->zoomX = 1.0f;
-    gGameApp->zoomY = 1.0f;
+    SetWorldZoom(1.0f, 1.0f);
 }
 
 void IslandScene::Update()
@@ -108,7 +100,7 @@ void IslandScene::Update()
     Scene::Update();
     if (!player->cutsceneActive)
     {
-        const NEVec2 camera = CameraOn(player->position);
+        const NEVec2 camera = PlayCameraOn(player->position);
         SetCamera(camera.x, camera.y);
         TickHungerClock();
     }

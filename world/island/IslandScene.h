@@ -40,9 +40,6 @@ public:
     // Unloads what the island still holds.
     ~IslandScene() override;
 
-    // The camera that shows the captain standing at point in the middle of the view.
-    static NEVec2 CameraOn(const NEVec2& point);
-
     // Called by the landing once: the HUD, the sounds and the level's entities; a second
     // call does nothing.
     void Load() override;

@@ -39,5 +39,5 @@ public:
 
 private:
     // The scene the island joined last, where its circle lives.
-    Scene* home = nullptr;
+    EntityHost* home = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "world/overworld/Overworld.h"
 
-#include "core/GameApp.h"
 #include "core/GameConstants.h"
 #include "core/KeyBindings.h"
+#include "core/SceneSwitch.h"
 #include "entity/AABB.h"
 #include "entity/CollisionMask.h"
 #include "entity/LevelSchema.h"
@@ -12,6 +12,7 @@
 #include "world/overworld/OverworldEnemy.h"
 #include "world/overworld/OverworldObstacle.h"
 #include "world/overworld/OverworldPlayer.h"
+#include "world/overworld/SeaHudPlaces.h"
 #include "world/overworld/SeaKinds.h"
 
 #include <algorithm>
@@ -37,11 +38,8 @@ constexpr const char* kShipIconPath = "assets/graphics/sprites/entity/ship.png";
 constexpr const char* kIslandImageFolder = "assets/graphics/sprites/entity/";
 constexpr const char* kBossLabelText = "Distance to boss ship.";
 
-constexpr float kBossBarWidth = 384.0f;
-constexpr float kBossBarHeight = 24.0f;
 constexpr float kIconSize = 32.0f;
 constexpr int kBossLabelSize = 14;
-constexpr NEVec2 kBossBarHome = {608.0f, 48.0f};
 constexpr NEVec2 kBossIconHome = {800.0f, 48.0f};
 constexpr NEVec2 kShipIconHome = {416.0f, 48.0f};
 constexpr NEVec2 kBossLabelHome = {538.5f, 64.0f};
@@ -322,7 +320,7 @@ void Overworld::Exit()
 {
     ExitPlay();
     Island* landed = ship->landingIsland;
-    if (landed != nullptr && gGameApp->requestedScene == &landed->islandScene)
+    if (landed != nullptr && RequestedScene() == &landed->islandScene)
     {
         landed->visited = true;
     }

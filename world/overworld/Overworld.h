@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LevelFiles.h"
 #include "engine/NEVec2.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
@@ -24,7 +25,7 @@ class Overworld : public PlayScene
 {
 public:
     // The shipped sea, relative to the working directory.
-    static constexpr const char* kDefaultLevel = "assets/data/levels/overworld.arc";
+    static constexpr const char* kDefaultLevel = kShippedSeaLevel;
 
     // The level Load reads (the player's copy of a shipped level when there is one); tests
     // point it at a level of their own.

@@ -1,7 +1,7 @@
 #include "world/overworld/OverworldEnemy.h"
 
 #include "core/GameConstants.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 #include "entity/Sprite.h"
 #include "world/overworld/ShipSpray.h"
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class EntityHost;
 class Sprite;
 
 // A pirate ship of the sea, or the boss ship. It sails back and forth between two points,
@@ -47,5 +48,5 @@ protected:
 
 private:
     // The scene the ship joined last, where its particles live.
-    Scene* home = nullptr;
+    EntityHost* home = nullptr;
 };

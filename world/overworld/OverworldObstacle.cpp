@@ -2,7 +2,7 @@
 
 #include "core/GameClock.h"
 #include "core/GameConstants.h"
-#include "entity/Scene.h"
+#include "entity/EntityHost.h"
 #include "world/overworld/OverworldPlayer.h"
 
 OverworldObstacle::OverworldObstacle()

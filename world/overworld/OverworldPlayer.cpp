@@ -1,17 +1,21 @@
 #include "world/overworld/OverworldPlayer.h"
 
+#include "core/Audio.h"
 #include "core/Controls.h"
-#include "core/GameApp.h"
+#include "core/DebugFlags.h"
+#include "core/GameClock.h"
 #include "core/GameConstants.h"
 #include "core/GameMath.h"
 #include "core/GlobalData.h"
 #include "core/PlayHandOvers.h"
+#include "core/SceneSwitch.h"
 #include "engine/NEInput.h"
 #include "engine/NEKeys.h"
 #include "entity/GameState.h"
 #include "entity/Sprite.h"
 #include "entity/Text.h"
 #include "gui/TextFeedBack.h"
+#include "world/common/PlayCamera.h"
 #include "world/overworld/Island.h"
 #include "world/overworld/IslandCircle.h"
 #include "world/overworld/Overworld.h"
@@ -60,8 +64,6 @@ constexpr double kHitChipLifeRange = 0.25;
 constexpr int kHitChips = 50;
 constexpr int kHitChipSpread = 30;
 
-// The camera keeps the ship a little left of the view's middle.
-constexpr float kCameraLeadX = 25.0f;
 // The camera closes this share of its distance to the target each frame.
 constexpr double kCameraCatchUp = 1.0 / 25.0;
 // Where Left Ctrl+F4 puts the ship: beside the boss of the shipped sea.
@@ -76,7 +78,7 @@ constexpr Color kDamageTextColour = {1.0f, 0.25f, 0.25f, 1.0f};
 // Runs an emitter for some seconds of simulated frames of the current frame time.
 void Prewarm(ParticleEmitter& emitter)
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     if (dt <= 0.0f)
     {
         return;
@@ -222,14 +224,14 @@ void OverworldPlayer::SetHullSprite(std::unique_ptr<Sprite> sprite)
 
 void OverworldPlayer::Update()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     const float speed = std::hypot(velocity.x, velocity.y);
     velocity.x *= friction;
     velocity.y *= friction;
 
     KeepLooping(wavesLoop);
     const int loudness = static_cast<int>(speed * kWavesVolumePerSpeed) & 0xFF;
-    wavesLoop.SetVolume(gGameApp->muted ? 0 : loudness);
+    wavesLoop.SetVolume(SoundMuted() ? 0 : loudness);
 
     SteerWater(speed);
     Steer(speed, dt);
@@ -301,7 +303,7 @@ void OverworldPlayer::CheckLanding()
     landingIsland = island;
     island->islandScene.Load();
     island->islandScene.Initialize();
-    gGameApp->requestedScene = &island->islandScene;
+    RequestScene(&island->islandScene);
 }
 
 void OverworldPlayer::DebugKeys()
@@ -326,7 +328,7 @@ void OverworldPlayer::LeadCamera()
     {
         return;
     }
-    float targetX = std::floor(position.x - kViewCentreX + kCameraLeadX + shakeX);
+    float targetX = std::floor(position.x - kViewCentreX + kPlayCameraLeadX + shakeX);
     float targetY = std::floor(position.y - kViewCentreY + shakeY);
     // A sea without a storm wall has no bounds to hold the camera in.
     if (world->boundsMinX <= world->boundsMaxX)
@@ -351,7 +353,7 @@ void OverworldPlayer::LeadCamera()
 
 void OverworldPlayer::UpdateMotion()
 {
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     position.x += velocity.x * dt;
     position.y += velocity.y * dt;
     if (!collidable)
@@ -378,7 +380,7 @@ void OverworldPlayer::HitObstacle(const std::string& tag, Entity* hit)
     {
         std::printf("Ent: %s\n", hit->name.c_str());
     }
-    if (hurts && damage >= 1 && !gGameApp->debugInvulnerable)
+    if (hurts && damage >= 1 && !DebugInvulnerable())
     {
         DamageShip(damage);
         scene->AddEntity(std::make_unique<TextFeedBack>(
@@ -402,7 +404,7 @@ void OverworldPlayer::BackOff(const std::string& tag, const Entity& hit)
     debrisParticles.emitter.lifetimeRange = kBumpChipLife;
     debrisParticles.emitter.EmitRadial(kBumpChips, kBumpChipSpread);
     Rebound();
-    const float dt = gGameApp->ScaledFrameTime();
+    const float dt = GameFrameTime();
     const bool moving = (velocity.x != 0.0f || velocity.y != 0.0f) && dt > 0.0f;
     for (int step = 0;
          moving && step < kMaxBackOffSteps && CheckCollisionWithTag(tag, &pushVector, nullptr);

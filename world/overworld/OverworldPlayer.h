@@ -85,7 +85,7 @@ public:
 
 private:
     // The scene the ship joined last, where its particles live.
-    Scene* home = nullptr;
+    EntityHost* home = nullptr;
 
     // The five particle entities that follow the ship, spray first.
     std::array<ParticleEntity*, 5> AllParticles();
