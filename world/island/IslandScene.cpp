@@ -9,7 +9,6 @@
 #include "world/island/IslandLevelLoader.h"
 #include "world/island/IslandPlayer.h"
 
-#include <cmath>
 
 namespace
 {
