@@ -1,5 +1,6 @@
 #include "combat/CombatScene.h"
 
+#include "combat/BattleButtonPlaces.h"
 #include "combat/CombatCompletionScene.h"
 #include "combat/CombatFile.h"
 #include "core/Audio.h"
@@ -48,7 +49,6 @@ constexpr float kEnemyColumnX = 848.0f;
 constexpr float kPartyColumnX = 64.0f;
 constexpr float kHeaderY = 448.0f;
 constexpr float kRowStep = 32.0f;
-constexpr float kMessageY = 384.0f;
 // The stats tables' columns: where each field starts, in pixels from the row's left edge,
 // wide enough for the longest enemy name and for health and experience as "50/50". The last
 // column, without a heading, marks a stunned combatant.
@@ -173,7 +173,7 @@ void CombatScene::SetUpWidgets()
     }
     actorArrow.tint = kActorArrowTint;
     targetArrow.tint = kTargetArrowTint;
-    SetUpText(messageText, kMessageFontSize, kViewCentreX, kMessageY);
+    SetUpText(messageText, kMessageFontSize, kViewCentreX, kBattleMessageY);
     SetUpText(damageText, kDamageFontSize, 0.0f, 0.0f);
     // Both stand over the battle's ground, pale sand on an island.
     messageText.outlined = true;

@@ -1,3 +1,4 @@
+#include "combat/BattleButtonPlaces.h"
 #include "core/GameConstants.h"
 #include "engine/NESystem.h"
 #include "entity/GameState.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(BattleDrawTest, TheBackgroundShowsWhereTheBattleBeganAndNothingIsDrawnWithoutOne)
 {
     // High in the middle: the ship's sail, or the island's sky.
-    constexpr float kX = 640.0f;
+    constexpr float kX = kViewCentreX;
     constexpr float kY = 40.0f;
     Begin(WriteBattle("look.arc", {Data(0, 0, 0), Enemy("Crab", 40, 0, 5, -100, "Heal")}), &scene);
     const Rgb ship = DrawAndRead(kX, kY);
@@ -107,9 +108,10 @@ TEST_F(BattleDrawTest, EveryStatsFieldStandsUnderItsHeading)
 TEST_F(BattleDrawTest, TheTurnMessageStandsInTheMiddleOfTheView)
 {
     constexpr double kTolerance = 2.0;
-    // The band the message line is drawn in, clear of the portraits' bursts.
-    constexpr float kBandTop = 376.0f;
-    constexpr float kBandBottom = 416.0f;
+    // The band the message line is drawn in, from a little above its top to below its
+    // letters, clear of the portraits' bursts.
+    constexpr float kBandTop = kBattleMessageY - 8.0f;
+    constexpr float kBandBottom = kBattleMessageY + 32.0f;
     SetPartySpeeds({100, 1, 1, 1});
     Begin(WriteBattle("message.arc", {Enemy("Crab", 40, 0, 5, -100, "Heal")}), &scene);
     ASSERT_TRUE(WaitForTurnOf(gGameState.party[0]));

@@ -15,11 +15,12 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The splash's logo in the middle of the view, and the share of its pixels lit once it shows.
-constexpr int kLogoLeft = 320;
-constexpr int kLogoTop = 260;
+// A stretch of the splash's logo, which stands centred on the view's middle, and the share of
+// its pixels lit once it shows.
 constexpr int kLogoWidth = 640;
 constexpr int kLogoHeight = 200;
+constexpr int kLogoLeft = static_cast<int>(kViewCentreX) - kLogoWidth / 2;
+constexpr int kLogoTop = static_cast<int>(kViewCentreY) - kLogoHeight / 2;
 constexpr int kLogoLitShare = 50;
 constexpr int kLitBrightness = 150;
 // Lit looks: how much redder a button's end gets under the pointer, and how near its rest a

@@ -9,7 +9,6 @@
 #include "world/island/IslandLevelLoader.h"
 #include "world/island/IslandPlayer.h"
 
-
 namespace
 {
 constexpr const char* kAmbiencePath = "assets/audio/sfx/SFX_IslandAmb_Loop.ogg";
