@@ -30,9 +30,6 @@ constexpr int kHeaderSize = 14;
 constexpr int kMemberSize = 16;
 constexpr int kCallSize = 24;
 
-constexpr NEVec2 kHungerIconHome = {64.0f, 48.0f};
-constexpr NEVec2 kHealthIconHome = {64.0f, 96.0f};
-constexpr float kHeaderHomeY = 144.0f;
 constexpr float kFirstMemberHomeY = 160.0f;
 constexpr float kMemberSpacing = 16.0f;
 // The starvation warning stands centred across the view below the prompt, its top here.
@@ -41,12 +38,12 @@ constexpr float kStarvingTop = 565.3333f;
 // Pixels per second the tab and the panel slide.
 constexpr double kSlideSpeed = 1000.0;
 // Slide targets measured from the health icon's x: the tab's centre and the panel's left
-// edge, hidden (tucked off the left edge of the view) and shown. A hidden panel whose
-// lines are wider than the room left of the view goes further, until its right end is off.
+// edge, hidden (tucked off the left edge of the view) and shown (the panel's shown edge is
+// in gui/PartyHudPlaces.h). A hidden panel whose lines are wider than the room left of the
+// view goes further, until its right end is off.
 constexpr float kHiddenTabFromIcon = -192.0f;
 constexpr float kHiddenPanelFromIcon = -256.0f;
 constexpr float kShownTabFromIcon = 32.0f;
-constexpr float kShownPanelFromIcon = -48.0f;
 
 constexpr Color kHungerFill = {0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kHealthFill = {1.0f, 0.0f, 0.0f, 1.0f};

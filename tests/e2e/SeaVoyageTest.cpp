@@ -1,3 +1,4 @@
+#include "gui/PartyHudPlaces.h"
 #include "tests/e2e/ScreenFlowTest.h"
 
 #include <algorithm>
@@ -10,9 +11,10 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// Where the party panel shows once open: the tab and the member lines, left of the view.
-constexpr int kPanelLeft = 8;
-constexpr int kPanelTop = 140;
+// Where the party panel shows once open: its header and member lines, left of the view, from
+// a little left of and above the header's corner.
+constexpr int kPanelLeft = static_cast<int>(kHealthIconHome.x + kShownPanelFromIcon) - 8;
+constexpr int kPanelTop = static_cast<int>(kHeaderHomeY) - 4;
 constexpr int kPanelWidth = 240;
 constexpr int kPanelHeight = 80;
 // A patch of open sea away from the HUD, the signs and the ship's start.
