@@ -1,5 +1,6 @@
 #include "engine/NEQuadBatch.h"
 
+#include "engine/NEBatchPrograms.h"
 #include "engine/NEGraphics.h"
 #include "engine/NEGraphicsInternal.h"
 #include "engine/NETexture.h"
@@ -9,70 +10,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace
 {
-
-// Every batch program places pre-transformed corners with the camera's projection and view.
-const char* const kBatchVertexSource = R"(#version 110
-uniform mat4 uPMatrix;
-uniform mat4 uVMatrix;
-attribute vec2 aPosition;
-attribute vec2 aTextureCoordinate;
-attribute vec4 aColor;
-varying vec2 vTextureCoordinate;
-varying vec4 vColor;
-void main()
-{
-    vTextureCoordinate = aTextureCoordinate;
-    vColor = aColor;
-    gl_Position = uPMatrix * uVMatrix * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
-// Textures repeat, so the coordinates need no wrapping of their own here.
-const char* const kPlainFragmentSource = R"(#version 110
-uniform sampler2D uTexture;
-varying vec2 vTextureCoordinate;
-void main()
-{
-    gl_FragColor = texture2D(uTexture, vTextureCoordinate);
-}
-)";
-
-// vColor holds the tint, its opacity times the transparency.
-const char* const kTintedFragmentSource = R"(#version 110
-uniform sampler2D uTexture;
-varying vec2 vTextureCoordinate;
-varying vec4 vColor;
-void main()
-{
-    gl_FragColor = texture2D(uTexture, vTextureCoordinate) * vColor;
-}
-)";
-
-const char* const kMixedFragmentSource = R"(#version 110
-uniform sampler2D uTexture;
-uniform vec4 uBlendColor;
-varying vec2 vTextureCoordinate;
-varying vec4 vColor;
-void main()
-{
-    vec4 s = texture2D(uTexture, vTextureCoordinate);
-    vec3 mixed = s.rgb * (1.0 - uBlendColor.w) + uBlendColor.rgb * uBlendColor.w;
-    gl_FragColor = vec4(mixed, s.w) * vColor;
-}
-)";
-
-// The batch programs, cheapest first.
-enum BatchProgram
-{
-    kPlain,
-    kTinted,
-    kMixed,
-    kBatchProgramCount,
-};
 
 struct BatchVertex
 {
@@ -95,7 +37,7 @@ constexpr float kCornerV[kVerticesPerQuad] = {1.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f
 struct BatchKey
 {
     GLuint texture = 0;
-    int program = kPlain;
+    int program = kNEBatchPlain;
     bool blendOff = false;
     float blend[4] = {};
 
@@ -151,9 +93,9 @@ struct Hider
 struct QuadBatch
 {
     bool batching = true;
-    NEGfxProgram programs[kBatchProgramCount] = {};
+    NEGfxProgram programs[kNEBatchProgramCount] = {};
     // The camera matrices each program holds (see NEGfxMatrixVersion); 0 for none yet.
-    unsigned matrixVersions[kBatchProgramCount] = {};
+    unsigned matrixVersions[kNEBatchProgramCount] = {};
     GLuint buffer = 0;
     std::vector<Run> runs;
     std::vector<PendingQuad> quads;
@@ -190,11 +132,11 @@ BatchKey KeyFor(const NEGfxTexture& texture, const float* color)
     std::memcpy(key.blend, NEGfxTextureProgramValues().blend, sizeof(key.blend));
     if (key.blend[3] != 0.0f)
     {
-        key.program = kMixed;
+        key.program = kNEBatchMixed;
     }
     else
     {
-        key.program = IsWhite(color) ? kPlain : kTinted;
+        key.program = IsWhite(color) ? kNEBatchPlain : kNEBatchTinted;
     }
     // A pixel of opacity 1 blended by its opacity replaces what lies under it.
     key.blendOff =
@@ -634,15 +576,8 @@ void DrawAtOnce(const NEGfxTexture& texture, const NEGfxTexturedQuad& quad)
 
 void NEGfxQuadBatchInit()
 {
-    const char* const fragments[kBatchProgramCount] = {kPlainFragmentSource, kTintedFragmentSource,
-                                                       kMixedFragmentSource};
-    for (int i = 0; i < kBatchProgramCount; ++i)
-    {
-        gBatch.programs[i] = NEGfxBuildProgram(kBatchVertexSource, fragments[i]);
-        gBatch.matrixVersions[i] = 0;
-        glUseProgram(gBatch.programs[i].name);
-        glUniform1i(gBatch.programs[i].uTexture, 0);
-    }
+    NEGfxBuildBatchPrograms(gBatch.programs);
+    std::fill(std::begin(gBatch.matrixVersions), std::end(gBatch.matrixVersions), 0u);
     NEGfxUseProgramOfRenderMode();
     glGenBuffers(1, &gBatch.buffer);
     ClearPending();
