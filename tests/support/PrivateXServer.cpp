@@ -19,20 +19,29 @@ constexpr auto kStartPatience = 60s;
 constexpr auto kStopPatience = 30s;
 constexpr auto kPollInterval = 50ms;
 
+// The process that holds the display number's lock, or 0 when there is no lock.
+pid_t LockHolder(int display)
+{
+    std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
+    pid_t holder = 0;
+    return lock >> holder ? holder : 0;
+}
+
 // True when no X server holds the display number: it has no lock file, or the lock of a server
 // that is gone (a new server takes over its lock and socket).
 bool DisplayFree(int display)
 {
-    std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
-    pid_t holder = 0;
-    return !lock || !(lock >> holder) || (kill(holder, 0) != 0 && errno == ESRCH);
+    const pid_t holder = LockHolder(display);
+    return holder == 0 || (kill(holder, 0) != 0 && errno == ESRCH);
 }
 
 // A connection to the display once the server there takes one; null when the server ends
-// first (another took the number) or the screen is not the size asked for.
-std::unique_ptr<XDesktop> Connect(const std::string& name, const RunningProgram& server, int width,
-                                  int height)
+// first or the screen is not the size asked for. Two tests may start a server on the same free
+// number at once: the one that loses sees the winner's lock and ends, but until it has ended
+// its test could connect to the winner's server, so only a server holding the lock counts.
+std::unique_ptr<XDesktop> Connect(int display, const RunningProgram& server, int width, int height)
 {
+    const std::string name = ":" + std::to_string(display);
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     auto connection = std::make_unique<XDesktop>(name);
     while (!connection->IsOpen() && server.Running() && std::chrono::steady_clock::now() < deadline)
@@ -40,7 +49,7 @@ std::unique_ptr<XDesktop> Connect(const std::string& name, const RunningProgram&
         std::this_thread::sleep_for(kPollInterval);
         connection = std::make_unique<XDesktop>(name);
     }
-    if (!connection->IsOpen() || !server.Running())
+    if (!connection->IsOpen() || !server.Running() || LockHolder(display) != server.Id())
     {
         return nullptr;
     }
@@ -66,7 +75,7 @@ PrivateXServer::PrivateXServer(int width, int height, const std::string& folder)
             "Xvfb", folder, folder + "/xvfb.txt",
             std::vector<std::string>{name, "-screen", "0", depth, "-nolisten", "tcp"});
         // Another test may have taken the number meanwhile: then this server gives up.
-        desktop = Connect(name, *server, width, height);
+        desktop = Connect(display, *server, width, height);
     }
 }
 
