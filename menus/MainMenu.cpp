@@ -238,20 +238,8 @@ void MainMenu::Draw()
     background.Draw();
     dots.Draw();
     cross.Draw();
-    // The Controls page has a board of its own in place of the panel and the picture.
-    if (controls.IsOpen())
-    {
-        controls.Draw();
-    }
-    else
-    {
-        panel.Draw();
-        PagePicture()->Draw();
-    }
-    if (howToPlayBackButton.scene != nullptr)
-    {
-        howToPlayKeys.Draw();
-    }
+    DrawMenuPage(controls, panel, *PagePicture(), howToPlayKeys,
+                 howToPlayBackButton.scene != nullptr);
     if (IsQuitPageOpen())
     {
         confirmText.Draw();

@@ -2,6 +2,8 @@
 
 #include "core/GameConstants.h"
 #include "entity/EntityHost.h"
+#include "menus/ControlsPage.h"
+#include "menus/HowToPlayKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,4 +95,23 @@ void SwayBackground(Sprite& background, float& swayPhase, float dt)
 {
     swayPhase += dt * kSwayRate;
     background.offset = {kViewCentreX + kSwayReach * std::sin(swayPhase), kViewCentreY};
+}
+
+void DrawMenuPage(ControlsPage& controls, Sprite& panel, Sprite& picture, HowToPlayKeys& keys,
+                  bool howToPlayShown)
+{
+    // The Controls page has a board of its own in place of the panel and the picture.
+    if (controls.IsOpen())
+    {
+        controls.Draw();
+    }
+    else
+    {
+        panel.Draw();
+        picture.Draw();
+    }
+    if (howToPlayShown)
+    {
+        keys.Draw();
+    }
 }

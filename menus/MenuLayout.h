@@ -8,7 +8,9 @@
 
 #include <vector>
 
+class ControlsPage;
 class EntityHost;
+class HowToPlayKeys;
 
 // What the menus share about their looks: how their pictures and buttons are set up, how a
 // menu switches between pages of buttons, and the swaying background.
@@ -49,6 +51,11 @@ void SetUpMenuButton(Button& button, const MenuButtonLook& look, Button::Callbac
 // in the same frame is overridden, not combined.
 void ShowMenuPage(EntityHost& scene, const std::vector<Button*>& allButtons,
                   const std::vector<Button*>& page);
+
+// Draws a menu's page under its buttons: the Controls page's own board when it is open, else
+// the panel and the page's picture, with the How To Play key caps over it while that page shows.
+void DrawMenuPage(ControlsPage& controls, Sprite& panel, Sprite& picture, HowToPlayKeys& keys,
+                  bool howToPlayShown);
 
 // Advances the sway by dt seconds and sets the background's centre to it: the background
 // swings slowly left and right about the middle of the view.
